@@ -1,0 +1,67 @@
+#include "console/standard_streams.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace console {
+
+bool DescriptorSource::ready() {
+    pollfd request{fd_, POLLIN, 0};
+    int result = 0;
+    do {
+        result = ::poll(&request, 1, 0);
+    } while (result < 0 && errno == EINTR);
+    // On a poll error the read itself will answer at once with an error.
+    return result != 0;
+}
+
+std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, capacity);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            return 0;  // a read error counts as end of input
+        }
+    }
+}
+
+int DescriptorSink::write(const char* bytes, std::size_t size) {
+    while (size != 0) {
+        const ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;  // no progress and no reason given
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+void report_write_error(int error_number) {
+    constexpr std::string_view prefix = "aufgabengenerator: Schreibfehler: ";
+    const std::string_view reason = std::strerror(error_number);
+    char line[512];
+    std::size_t size = 0;
+    for (const std::string_view part : {prefix, reason, std::string_view("\n")}) {
+        const std::size_t take = std::min(part.size(), sizeof line - size);
+        std::memcpy(line + size, part.data(), take);
+        size += take;
+    }
+    // Nothing is left to tell if standard error fails as well.
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
+}
+
+}  // namespace console

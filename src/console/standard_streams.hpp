@@ -1,0 +1,31 @@
+#pragma once
+
+// The console's connection to the process's standard input and output.
+
+#include "console/console.hpp"
+
+namespace console {
+
+class DescriptorSource final : public ByteSource {
+public:
+    explicit DescriptorSource(int fd) : fd_(fd) {}
+    [[nodiscard]] bool ready() override;
+    std::size_t read(char* into, std::size_t capacity) override;
+
+private:
+    int fd_;
+};
+
+class DescriptorSink final : public ByteSink {
+public:
+    explicit DescriptorSink(int fd) : fd_(fd) {}
+    int write(const char* bytes, std::size_t size) override;
+
+private:
+    int fd_;
+};
+
+// One line on standard error: "aufgabengenerator: Schreibfehler: <reason>".
+void report_write_error(int error_number);
+
+}  // namespace console

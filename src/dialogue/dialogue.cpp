@@ -1,0 +1,78 @@
+#include "dialogue/dialogue.hpp"
+
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "console/standard_streams.hpp"
+#include "curve/analysis.hpp"
+#include "report/solution_report.hpp"
+
+namespace dialogue {
+
+int run_dialogue(console::Console& io) {
+    // Counted in 64 bits: wide bounds accept more triples than 32 bits hold.
+    std::int64_t exercise_count = 0;
+    std::int32_t lower_bound = -5;
+    std::int32_t upper_bound = 5;
+    char answer = '\0';
+    char pause_key = '\0';
+    char closing_key = '\0';
+
+    io.print<"Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)\n">();
+    io.print<"Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n">();
+    io.print<"FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen\n">();
+    io.print<"d.h. liegen zwischen den Grenzen %d und %d\n">(lower_bound, upper_bound);
+    io.print<"Wollen Sie die Grenzen aendern (j/n)?\n">();
+    io.read_char(answer);
+    if (answer == 'j') {
+        io.print<"untere Grenze eingeben\n">();
+        io.read_int(lower_bound);
+        io.print<"obere Grenze eingeben\n">();
+        io.read_int(upper_bound);
+    }
+    if (io.failed()) {
+        return EXIT_WRITE_ERROR;
+    }
+
+    // The counters are doubles, so an upper bound of INT32_MAX ends the walk
+    // instead of overflowing.
+    const double lower = lower_bound;
+    const double upper = upper_bound;
+    for (double a = lower; upper >= a; a += 1.0) {
+        for (double b = lower; upper >= b; b += 1.0) {
+            for (double c = lower; upper >= c; c += 1.0) {
+                const curve::ExerciseAnalysis analysis = curve::analyse_exercise({a, b, c});
+                if (!curve::is_nice_exercise(analysis)) {
+                    continue;
+                }
+                ++exercise_count;
+                report::print_solution(io, analysis);
+                io.print<"Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n">();
+                io.read_char(pause_key);
+                if (io.failed()) {
+                    return EXIT_WRITE_ERROR;
+                }
+            }
+        }
+    }
+
+    io.print<"Anzahl Aufgaben = %d\n">(exercise_count);
+    io.print<"\n\nBitte Programm beenden mit ENTER\n">();
+    io.read_char(closing_key);
+    io.flush();
+    return io.failed() ? EXIT_WRITE_ERROR : 0;
+}
+
+int run_dialogue() {
+    console::DescriptorSource input(STDIN_FILENO);
+    console::DescriptorSink output(STDOUT_FILENO);
+    console::Console io(input, output);
+    const int status = run_dialogue(io);
+    if (io.failed()) {
+        console::report_write_error(io.write_error());
+    }
+    return status;
+}
+
+}  // namespace dialogue

@@ -1,0 +1,13 @@
+#pragma once
+
+// The text of one accepted exercise: the polynomial, a heading, the zeros,
+// the critical points with their type and the inflection points.
+
+#include "console/console.hpp"
+#include "curve/analysis.hpp"
+
+namespace report {
+
+void print_solution(console::Console& out, const curve::ExerciseAnalysis& analysis);
+
+}  // namespace report
