@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::occurrences;
 using testing_support::Outcome;
 using testing_support::read_until;
 using testing_support::run_program;
@@ -28,14 +29,7 @@ const std::string banner =
 const std::string pause_prompt = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
 const std::string closing_prompt = "\n\nBitte Programm beenden mit ENTER\n";
 
-std::size_t exercises_in(const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find("Die Parabel"); at != std::string::npos;
-         at = text.find("Die Parabel", at + 1)) {
-        ++n;
-    }
-    return n;
-}
+std::size_t exercises_in(const std::string& text) { return occurrences(text, "Die Parabel"); }
 
 std::string ending_with_count(long count) {
     return "Anzahl Aufgaben = " + std::to_string(count) + "\n" + closing_prompt;
@@ -145,17 +139,21 @@ TEST(Program, DialogueThroughPipesShowsEveryPromptBeforeWaiting) {
     // The newline after the upper bound serves the first pause; every later
     // pause waits for its own key, after its exercise is on the screen.
     std::size_t pauses = 2;
-    while (read_until(from_program[0], screen, pause_prompt, pauses, std::chrono::seconds(2))) {
+    auto next_wait = [&](const std::string& t) {
+        return occurrences(t, pause_prompt) >= pauses || occurrences(t, closing_prompt) == 1;
+    };
+    while (read_until(from_program[0], screen, next_wait) &&
+           occurrences(screen, closing_prompt) == 0) {
         ASSERT_EQ(pauses, exercises_in(screen));
         type("\n");
         ++pauses;
     }
-    ASSERT_TRUE(read_until(from_program[0], screen, closing_prompt, 1)) << screen;
+    ASSERT_EQ(1u, occurrences(screen, closing_prompt)) << screen;
     EXPECT_TRUE(ends_with(screen, ending_with_count(static_cast<long>(pauses - 1))));
     type("\n");
     ::close(to_program[1]);
     std::string rest;
-    read_until(from_program[0], rest, "never printed", 1);
+    read_until(from_program[0], rest, [](const std::string&) { return false; });
     ::close(from_program[0]);
     EXPECT_EQ("", rest);
     EXPECT_EQ(0, wait_status(pid));
@@ -197,6 +195,38 @@ TEST(Program, WriteErrorIsReportedWithStatusOne) {
     ::close(full);
     EXPECT_EQ(1, run.status);
     EXPECT_EQ(std::string("aufgabengenerator: Schreibfehler: ") + std::strerror(ENOSPC) + "\n",
+              run.err);
+}
+
+// The reader goes away after the first exercise while plenty is left to write.
+Outcome run_into_closed_pipe(bool ignore_sigpipe) {
+    int from_program[2];
+    EXPECT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
+    const int in = testing_support::memory_file("j\n-30\n30\n");
+    const int err = testing_support::memory_file("");
+    const pid_t pid = spawn_program(in, from_program[1], err, ignore_sigpipe);
+    ::close(from_program[1]);
+    std::string screen;
+    EXPECT_TRUE(read_until(from_program[0], screen, "Die Parabel"));
+    ::close(from_program[0]);
+    Outcome outcome;
+    outcome.status = wait_status(pid);
+    outcome.err = testing_support::read_all(err);
+    ::close(in);
+    ::close(err);
+    return outcome;
+}
+
+TEST(Program, ClosedPipeEndsTheProgramBySignal) {
+    const Outcome run = run_into_closed_pipe(false);
+    EXPECT_EQ(128 + SIGPIPE, run.status);
+    EXPECT_EQ("", run.err);
+}
+
+TEST(Program, ClosedPipeWithSigpipeIgnoredIsAWriteError) {
+    const Outcome run = run_into_closed_pipe(true);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(std::string("aufgabengenerator: Schreibfehler: ") + std::strerror(EPIPE) + "\n",
               run.err);
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,10 @@ inline std::string read_all(int fd) {
 
 // Starts the program with the given descriptors as its standard streams; -1
 // leaves that stream closed. Returns the child's pid.
-inline pid_t spawn_program(int in, int out, int err) {
+inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
         const int wanted[3] = {in, out, err};
         int moved[3];
         for (int i = 0; i < 3; ++i) {  // out of the way of 0..2 first
@@ -98,38 +100,43 @@ inline Outcome run_program(std::string_view input, int out_fd = -2) {
     return outcome;
 }
 
-// Reads from fd into text until it contains `wanted` occurrences of marker,
-// the stream ends, or the time runs out. Returns whether the marker count
-// was reached.
-inline bool read_until(int fd, std::string& text, std::string_view marker, std::size_t wanted,
-                       std::chrono::milliseconds patience = std::chrono::seconds(10)) {
-    auto count = [&] {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(marker); at != std::string::npos;
-             at = text.find(marker, at + 1)) {
-            ++n;
-        }
-        return n;
-    };
+inline std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Reads from fd into text until done(text) holds, the stream ends, or the
+// time runs out. Returns whether done(text) holds.
+template <typename Done>
+requires std::predicate<Done&, const std::string&>
+bool read_until(int fd, std::string& text, Done done,
+                std::chrono::milliseconds patience = std::chrono::seconds(10)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (count() < wanted) {
+    while (!done(text)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
         pollfd request{fd, POLLIN, 0};
-        if (::poll(&request, 1, static_cast<int>(left.count())) <= 0) {
+        if (left.count() <= 0 || ::poll(&request, 1, static_cast<int>(left.count())) <= 0) {
             return false;
         }
         char buffer[65536];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0) {
-            return count() >= wanted;
+            return done(text);
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// Reads until text contains marker `wanted` times.
+inline bool read_until(int fd, std::string& text, std::string_view marker, std::size_t wanted = 1) {
+    return read_until(fd, text,
+                      [&](const std::string& t) { return occurrences(t, marker) >= wanted; });
 }
 
 }  // namespace testing_support
