@@ -136,13 +136,42 @@ inline char* put_literal(char* out, const char* text, std::size_t size) {
     return out + size;
 }
 
+// "00" "01" ... "99", for writing two digits at a time.
+inline constexpr auto digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 inline char* put_integer(char* out, std::int64_t value) {
+    // Exercises are full of small numbers; they take a short path.
+    if (value > -1000 && value < 1000) {
+        if (value < 0) {
+            *out++ = '-';
+            value = -value;
+        }
+        const auto small = static_cast<std::size_t>(value);
+        if (small < 10) {
+            *out = static_cast<char>('0' + small);
+            return out + 1;
+        }
+        if (small < 100) {
+            std::memcpy(out, digit_pairs.data() + 2 * small, 2);
+            return out + 2;
+        }
+        *out = static_cast<char>('0' + small / 100);
+        std::memcpy(out + 1, digit_pairs.data() + 2 * (small % 100), 2);
+        return out + 3;
+    }
     return std::to_chars(out, out + max_conversion_width, value).ptr;
 }
 
 // Whole doubles within the 64-bit range print exactly like the integer they
 // hold, which is also what printf gives them; anything else takes the general
-// shortest-exact path.
+// exact path.
 inline bool holds_int64(double value) {
     return value >= -9223372036854775808.0 && value < 9223372036854775808.0 &&
            static_cast<double>(static_cast<std::int64_t>(value)) == value;
@@ -158,7 +187,8 @@ inline char* put_whole(char* out, double value) {
 inline char* put_six_decimals(char* out, double value) {
     if (holds_int64(value)) {
         out = put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
-        return put_literal(out, ".000000", 7);
+        std::memcpy(out, ".000000", 7);
+        return out + 7;
     }
     return std::to_chars(out, out + max_conversion_width, value, std::chars_format::fixed, 6).ptr;
 }

@@ -1,6 +1,8 @@
 #include "console/standard_streams.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +30,18 @@ std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
         }
         if (errno != EINTR) {
             return 0;  // a read error counts as end of input
+        }
+    }
+}
+
+DescriptorSink::DescriptorSink(int fd, std::size_t preferred_pipe_size) : fd_(fd) {
+    struct stat status {};
+    if (preferred_pipe_size != 0 && ::fstat(fd_, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        const int current = ::fcntl(fd_, F_GETPIPE_SZ);
+        if (current >= 0 && static_cast<std::size_t>(current) < preferred_pipe_size) {
+            // Unprivileged processes may be refused above the system's limit.
+            [[maybe_unused]] const int ignored =
+                ::fcntl(fd_, F_SETPIPE_SZ, static_cast<int>(preferred_pipe_size));
         }
     }
 }

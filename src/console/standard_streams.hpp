@@ -18,7 +18,9 @@ private:
 
 class DescriptorSink final : public ByteSink {
 public:
-    explicit DescriptorSink(int fd) : fd_(fd) {}
+    // Where fd is a pipe, asks for a pipe buffer of preferred_pipe_size so
+    // that whole output blocks pass at once; a refusal changes nothing.
+    explicit DescriptorSink(int fd, std::size_t preferred_pipe_size = 0);
     int write(const char* bytes, std::size_t size) override;
 
 private:

@@ -61,4 +61,9 @@ struct ExerciseAnalysis {
 
 [[nodiscard]] bool is_nice_exercise(const ExerciseAnalysis& analysis);
 
+// The verdict of is_nice_exercise(analyse_exercise(coefficients)) for finite
+// coefficients, reached without building the analysis: it computes the same
+// values by the same operations, but stops at the first one that fails.
+[[nodiscard]] bool is_nice_triple(Coefficients coefficients);
+
 }  // namespace curve

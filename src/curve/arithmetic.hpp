@@ -7,6 +7,8 @@
 // decides the sign of zero results and whether a result is exactly whole, so
 // the expressions below must not be "simplified".
 
+#include <cmath>
+
 namespace curve {
 
 struct Coefficients {
@@ -38,6 +40,28 @@ inline constexpr int ROOTS_ALL = 3;   // every x solves it (all coefficients zer
 // Solves qa*x^2 + qb*x + qc = 0. x1 is written only for ROOTS_ONE and
 // ROOTS_TWO, x2 only for ROOTS_TWO; otherwise both keep what they held.
 // The roots are not sorted: x1 takes +sqrt(D), x2 takes -sqrt(D).
-[[nodiscard]] int solve_quadratic(double qa, double qb, double qc, double& x1, double& x2);
+// Inline, because it sits in the innermost loop over every triple.
+[[nodiscard]] inline int solve_quadratic(double qa, double qb, double qc, double& x1, double& x2) {
+    const double discriminant = qb * qb - (4.0 * qa) * qc;
+    if (qa == 0.0) {
+        if (qb != 0.0) {
+            // Negating the coefficient, not the quotient, decides the sign of a zero root.
+            x1 = (-qc) / qb;
+            return ROOTS_ONE;
+        }
+        return qc == 0.0 ? ROOTS_ALL : ROOTS_NONE;
+    }
+    if (discriminant == 0.0) {
+        x1 = (-qb) / (2.0 * qa);
+        return ROOTS_ONE;
+    }
+    if (discriminant > 0.0) {
+        const double root = std::sqrt(discriminant);
+        x1 = (root + (-qb)) / (2.0 * qa);
+        x2 = ((-qb) - root) / (2.0 * qa);
+        return ROOTS_TWO;
+    }
+    return ROOTS_NONE;
+}
 
 }  // namespace curve

@@ -42,12 +42,13 @@ int run_dialogue(console::Console& io) {
     for (double a = lower; upper >= a; a += 1.0) {
         for (double b = lower; upper >= b; b += 1.0) {
             for (double c = lower; upper >= c; c += 1.0) {
-                const curve::ExerciseAnalysis analysis = curve::analyse_exercise({a, b, c});
-                if (!curve::is_nice_exercise(analysis)) {
+                // Two thirds of the triples are rejected; the full analysis is
+                // built only for those that are printed.
+                if (!curve::is_nice_triple({a, b, c})) {
                     continue;
                 }
                 ++exercise_count;
-                report::print_solution(io, analysis);
+                report::print_solution(io, curve::analyse_exercise({a, b, c}));
                 io.print<"Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n">();
                 io.read_char(pause_key);
                 if (io.failed()) {
@@ -66,7 +67,8 @@ int run_dialogue(console::Console& io) {
 
 int run_dialogue() {
     console::DescriptorSource input(STDIN_FILENO);
-    console::DescriptorSink output(STDOUT_FILENO);
+    constexpr std::size_t preferred_pipe_size = std::size_t{1} << 20;
+    console::DescriptorSink output(STDOUT_FILENO, preferred_pipe_size);
     console::Console io(input, output);
     const int status = run_dialogue(io);
     if (io.failed()) {

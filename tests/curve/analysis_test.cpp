@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <utility>
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using curve::analyse_exercise;
 using curve::ExerciseAnalysis;
 using curve::is_nice_exercise;
+using curve::is_nice_triple;
 using curve::is_nice_value;
 using curve::KIND_INFLECTION;
 using curve::KIND_MAX;
@@ -151,6 +153,46 @@ TEST(IsNiceValue, WholeNumbersOfThe32BitRangeOnly) {
     };
     for (const auto& [value, nice] : cases) {
         EXPECT_EQ(nice, is_nice_value(value)) << value;
+    }
+}
+
+// The shortcut the dialogue takes must agree with the full analysis and the
+// filter on every triple it can meet.
+TEST(IsNiceTriple, SameVerdictAsTheFullAnalysisOverAWholeCube) {
+    long accepted = 0;
+    for (double a = -100; a <= 100; a += 1) {
+        for (double b = -100; b <= 100; b += 1) {
+            for (double c = -100; c <= 100; c += 1) {
+                const bool full = is_nice_exercise(analyse_exercise({a, b, c}));
+                ASSERT_EQ(full, is_nice_triple({a, b, c})) << a << ", " << b << ", " << c;
+                accepted += full ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(2715305, accepted);
+}
+
+TEST(IsNiceTriple, SameVerdictForCoefficientsAcrossThe32BitRange) {
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> small(-3000, 3000);
+    const double edges[] = {INT32_MIN, INT32_MIN + 1.0, -65536,          -1,       0,
+                            1,         65536,           INT32_MAX - 1.0, INT32_MAX};
+    auto check = [](double a, double b, double c) {
+        ASSERT_EQ(is_nice_exercise(analyse_exercise({a, b, c})), is_nice_triple({a, b, c}))
+            << a << ", " << b << ", " << c;
+    };
+    for (double a : edges) {
+        for (double b : edges) {
+            for (double c : edges) {
+                check(a, b, c);
+            }
+        }
+    }
+    for (int i = 0; i < 300000; ++i) {
+        check(any(random), any(random), any(random));
+        check(small(random), small(random), small(random));
+        check(small(random), any(random), small(random));
     }
 }
 
