@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double lower = -100.0;
-constexpr double upper = 100.0;
+constexpr int lower = -100;
+constexpr int upper = 100;
 constexpr double triples_per_cube = 201.0 * 201.0 * 201.0;
 
 // What the dialogue does for every triple: the verdict, and for an accepted
@@ -16,9 +16,12 @@ constexpr double triples_per_cube = 201.0 * 201.0 * 201.0;
 void decide_and_analyse_accepted(benchmark::State& state) {
     for (auto _ : state) {
         long accepted = 0;
-        for (double a = lower; upper >= a; a += 1.0) {
-            for (double b = lower; upper >= b; b += 1.0) {
-                for (double c = lower; upper >= c; c += 1.0) {
+        for (int ia = lower; ia <= upper; ++ia) {
+            for (int ib = lower; ib <= upper; ++ib) {
+                for (int ic = lower; ic <= upper; ++ic) {
+                    const double a = ia;
+                    const double b = ib;
+                    const double c = ic;
                     if (curve::is_nice_triple({a, b, c})) {
                         const curve::ExerciseAnalysis analysis = curve::analyse_exercise({a, b, c});
                         benchmark::DoNotOptimize(analysis);
@@ -38,9 +41,12 @@ void decide_and_analyse_accepted(benchmark::State& state) {
 void decide_only(benchmark::State& state) {
     for (auto _ : state) {
         long accepted = 0;
-        for (double a = lower; upper >= a; a += 1.0) {
-            for (double b = lower; upper >= b; b += 1.0) {
-                for (double c = lower; upper >= c; c += 1.0) {
+        for (int ia = lower; ia <= upper; ++ia) {
+            for (int ib = lower; ib <= upper; ++ib) {
+                for (int ic = lower; ic <= upper; ++ic) {
+                    const double a = ia;
+                    const double b = ib;
+                    const double c = ic;
                     accepted += curve::is_nice_triple({a, b, c}) ? 1 : 0;
                 }
             }
@@ -56,9 +62,12 @@ void decide_only(benchmark::State& state) {
 void analyse_every_triple(benchmark::State& state) {
     for (auto _ : state) {
         long accepted = 0;
-        for (double a = lower; upper >= a; a += 1.0) {
-            for (double b = lower; upper >= b; b += 1.0) {
-                for (double c = lower; upper >= c; c += 1.0) {
+        for (int ia = lower; ia <= upper; ++ia) {
+            for (int ib = lower; ib <= upper; ++ib) {
+                for (int ic = lower; ic <= upper; ++ic) {
+                    const double a = ia;
+                    const double b = ib;
+                    const double c = ic;
                     accepted += curve::is_nice_exercise(curve::analyse_exercise({a, b, c})) ? 1 : 0;
                 }
             }

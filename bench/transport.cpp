@@ -12,13 +12,15 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: transport BYTES\n");
+    char* end = nullptr;
+    long long remaining = argc == 2 ? std::strtoll(argv[1], &end, 10) : 0;
+    if (argc != 2 || end == argv[1] || *end != '\0' || remaining < 0) {
+        static_cast<void>(std::fprintf(stderr, "usage: transport BYTES\n"));
         return 2;
     }
-    long long remaining = std::atoll(argv[1]);
     constexpr std::size_t block_size = std::size_t{1} << 20;
-    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(block_size));
+    // Where standard output is no pipe this is refused, and changes nothing.
+    static_cast<void>(::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(block_size)));
     std::vector<char> block(block_size);
     for (std::size_t i = 0; i < block_size; ++i) {
         block[i] = i % 64 == 63 ? '\n' : static_cast<char>('a' + i % 26);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "console/format.hpp"
@@ -53,6 +54,15 @@ public:
         output_size_ += static_cast<std::size_t>(format_to<F>(start, args...) - start);
     }
 
+    // Prints a text without conversions.
+    void put(PlainText plain) {
+        if (output_capacity_ - output_size_ < plain.size) {
+            flush();
+        }
+        std::memcpy(output_.get() + output_size_, plain.text, plain.size);
+        output_size_ += plain.size;
+    }
+
     // "%c": takes the next byte, whitespace included. At end of input the
     // variable keeps its value.
     void read_char(char& into);
@@ -72,6 +82,7 @@ public:
     [[nodiscard]] int write_error() const { return write_error_; }
 
     static constexpr std::size_t minimum_output_capacity = 4096;
+    static_assert(PlainText::max_plain_text_size <= minimum_output_capacity);
 
 private:
     // Makes at least one unread byte available unless the input has ended.

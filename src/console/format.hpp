@@ -24,13 +24,39 @@ template <std::size_t N>
 struct FormatString {
     char text[N]{};
 
-    consteval FormatString(const char (&literal)[N]) {  // NOLINT: implicit by design
+    // Implicit, so that a string literal can stand as the template argument.
+    // cppcheck-suppress noExplicitConstructor
+    consteval FormatString(const char (&literal)[N]) {  // NOLINT(google-explicit-constructor)
         for (std::size_t i = 0; i < N; ++i) {
             text[i] = literal[i];
         }
     }
 
     [[nodiscard]] static constexpr std::size_t size() { return N - 1; }
+};
+
+// A text printed as it stands, checked at compile time to hold no
+// conversion.
+struct PlainText {
+    const char* text;
+    std::size_t size;
+
+    // Implicit, so that a string literal can stand as the argument.
+    template <std::size_t N>
+    // cppcheck-suppress noExplicitConstructor
+    consteval PlainText(const char (&literal)[N])  // NOLINT(google-explicit-constructor)
+        : text(literal), size(N - 1) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (literal[i] == '%') {
+                throw "a plain text holds no conversion: use print<format>(arguments)";
+            }
+        }
+        if (size > max_plain_text_size) {
+            throw "a plain text this long does not fit the output buffer";
+        }
+    }
+
+    static constexpr std::size_t max_plain_text_size = 1024;
 };
 
 enum class Conversion : std::uint8_t { integer, whole, six_decimals };
@@ -56,7 +82,7 @@ namespace detail {
 struct unsupported_conversion_in_format_string {};
 
 template <FormatString F>
-consteval std::size_t count_conversions() {
+constexpr std::size_t count_conversions() {
     std::size_t count = 0;
     for (std::size_t i = 0; i < F.size(); ++i) {
         if (F.text[i] == '%') {
@@ -67,7 +93,7 @@ consteval std::size_t count_conversions() {
 }
 
 // Returns the conversion starting at text[i] (just after '%') and its length.
-consteval std::pair<Conversion, std::size_t> parse_conversion(const char* text, std::size_t i,
+constexpr std::pair<Conversion, std::size_t> parse_conversion(const char* text, std::size_t i,
                                                               std::size_t size) {
     auto rest_is = [&](const char* spec) {
         std::size_t n = 0;
@@ -95,7 +121,7 @@ consteval std::pair<Conversion, std::size_t> parse_conversion(const char* text, 
 }
 
 template <FormatString F>
-consteval auto parse_format() {
+constexpr auto parse_format() {
     constexpr std::size_t count = count_conversions<F>();
     ParsedFormat<count> parsed{};
     std::size_t segment = 0;
@@ -119,7 +145,7 @@ consteval auto parse_format() {
 }
 
 template <Conversion C, typename T>
-consteval bool argument_fits() {
+constexpr bool argument_fits() {
     if constexpr (C == Conversion::integer) {
         return std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t>;
     } else {
@@ -187,8 +213,7 @@ inline char* put_whole(char* out, double value) {
 inline char* put_six_decimals(char* out, double value) {
     if (holds_int64(value)) {
         out = put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
-        std::memcpy(out, ".000000", 7);
-        return out + 7;
+        return put_literal(out, ".000000", 7);
     }
     return std::to_chars(out, out + max_conversion_width, value, std::chars_format::fixed, 6).ptr;
 }

@@ -1,5 +1,7 @@
 #include "curve/analysis.hpp"
 
+#include <algorithm>
+
 namespace curve {
 namespace {
 
@@ -82,21 +84,17 @@ ExerciseAnalysis analyse_exercise(Coefficients coefficients) {
 bool is_nice_exercise(const ExerciseAnalysis& analysis) {
     // Unfilled slots still hold zeros and pass; zeros and inflection kinds
     // are deliberately not examined.
-    for (const PointSlot& slot : analysis.extrema) {
-        if (!is_nice_point(slot)) {
-            return false;
-        }
-    }
-    for (const PointSlot& slot : analysis.inflections) {
-        if (!is_nice_value(slot.x) || !is_nice_value(slot.y)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(analysis.extrema.begin(), analysis.extrema.end(), is_nice_point) &&
+           std::all_of(analysis.inflections.begin(), analysis.inflections.end(),
+                       [](const PointSlot& slot) {
+                           return is_nice_value(slot.x) && is_nice_value(slot.y);
+                       });
 }
 
 bool is_nice_triple(Coefficients coefficients) {
-    const auto [a, b, c] = coefficients;
+    const double a = coefficients.a;
+    const double b = coefficients.b;
+    const double c = coefficients.c;
     // Slot 0 needs no test: for finite coefficients f(0) is a zero of either
     // sign and every kind code is whole. Nor do the kinds of the other
     // critical points. What is left are the coordinates of the roots, and

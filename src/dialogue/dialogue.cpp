@@ -19,16 +19,18 @@ int run_dialogue(console::Console& io) {
     char pause_key = '\0';
     char closing_key = '\0';
 
-    io.print<"Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)\n">();
-    io.print<"Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n">();
-    io.print<"FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen\n">();
+    io.put("Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)\n");
+    io.put("Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
+    io.put("FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen\n");
+    // cppcheck takes the angle brackets of the format for comparisons.
+    // cppcheck-suppress compareBoolExpressionWithInt
     io.print<"d.h. liegen zwischen den Grenzen %d und %d\n">(lower_bound, upper_bound);
-    io.print<"Wollen Sie die Grenzen aendern (j/n)?\n">();
+    io.put("Wollen Sie die Grenzen aendern (j/n)?\n");
     io.read_char(answer);
     if (answer == 'j') {
-        io.print<"untere Grenze eingeben\n">();
+        io.put("untere Grenze eingeben\n");
         io.read_int(lower_bound);
-        io.print<"obere Grenze eingeben\n">();
+        io.put("obere Grenze eingeben\n");
         io.read_int(upper_bound);
     }
     if (io.failed()) {
@@ -36,12 +38,13 @@ int run_dialogue(console::Console& io) {
     }
 
     // The counters are doubles, so an upper bound of INT32_MAX ends the walk
-    // instead of overflowing.
+    // instead of overflowing. Every value they take is a whole number below
+    // 2^32, which doubles hold exactly.
     const double lower = lower_bound;
     const double upper = upper_bound;
-    for (double a = lower; upper >= a; a += 1.0) {
-        for (double b = lower; upper >= b; b += 1.0) {
-            for (double c = lower; upper >= c; c += 1.0) {
+    for (double a = lower; upper >= a; a += 1.0) {          // NOLINT(cert-flp30-c)
+        for (double b = lower; upper >= b; b += 1.0) {      // NOLINT(cert-flp30-c)
+            for (double c = lower; upper >= c; c += 1.0) {  // NOLINT(cert-flp30-c)
                 // Two thirds of the triples are rejected; the full analysis is
                 // built only for those that are printed.
                 if (!curve::is_nice_triple({a, b, c})) {
@@ -49,7 +52,7 @@ int run_dialogue(console::Console& io) {
                 }
                 ++exercise_count;
                 report::print_solution(io, curve::analyse_exercise({a, b, c}));
-                io.print<"Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n">();
+                io.put("Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
                 io.read_char(pause_key);
                 if (io.failed()) {
                     return EXIT_WRITE_ERROR;
@@ -59,7 +62,7 @@ int run_dialogue(console::Console& io) {
     }
 
     io.print<"Anzahl Aufgaben = %d\n">(exercise_count);
-    io.print<"\n\nBitte Programm beenden mit ENTER\n">();
+    io.put("\n\nBitte Programm beenden mit ENTER\n");
     io.read_char(closing_key);
     io.flush();
     return io.failed() ? EXIT_WRITE_ERROR : 0;

@@ -16,7 +16,7 @@ using curve::PointSlot;
 void print_zeros(Console& out, const ExerciseAnalysis& analysis) {
     const curve::ZeroList& zeros = analysis.zeros;
     if (zeros.zero_code == curve::ROOTS_ALL) {
-        out.print<"unendlich viele L\xF6sungen, weil die Kurve die x-Achse ist\n">();
+        out.put("unendlich viele L\xF6sungen, weil die Kurve die x-Achse ist\n");
         return;
     }
     out.print<"N(%f|%0f) ist eine Nullstelle\n">(zeros.origin_x, zeros.origin_y);
@@ -60,7 +60,7 @@ void print_extrema(Console& out, const ExerciseAnalysis& analysis) {
     const auto& slots = analysis.extrema;
     switch (analysis.extremum_count) {
         case 0:
-            out.print<"Es gibt keine Extrempunkte \n">();
+            out.put("Es gibt keine Extrempunkte \n");
             return;
         case 1:
             print_extremum<"H(%0.f|%0.f) ist ein Hochpunkt\n", "T(%0.f|%0.f) ist ein TiefpunktH\n",
@@ -86,6 +86,8 @@ void print_extrema(Console& out, const ExerciseAnalysis& analysis) {
     }
 }
 
+// cppcheck does not see the printing through a format template argument.
+// cppcheck-suppress constParameter
 void print_inflection(Console& out, const PointSlot& p) {
     if (p.kind == KIND_INFLECTION) {
         out.print<"W(%0.f|%0.f) ist ein Wendepunkt\n">(p.x, p.y);
@@ -96,7 +98,7 @@ void print_inflection(Console& out, const PointSlot& p) {
 
 void print_inflections(Console& out, const ExerciseAnalysis& analysis) {
     if (analysis.inflection_count == 0) {
-        out.print<"Es gibt keine Wendepunkte\n">();
+        out.put("Es gibt keine Wendepunkte\n");
         return;
     }
     print_inflection(out, analysis.inflections[0]);
@@ -110,7 +112,7 @@ void print_inflections(Console& out, const ExerciseAnalysis& analysis) {
 void print_solution(Console& out, const ExerciseAnalysis& analysis) {
     const curve::Coefficients& k = analysis.coefficients;
     out.print<"Die Parabel: f(x) = %.0f*x*x + %.0f*x*x*x + %.0f*x*x*x*x\n">(k.a, k.b, k.c);
-    out.print<"hat die folgenden Nullstellen, Extrempunkte bzw. Wendepunkte:\n">();
+    out.put("hat die folgenden Nullstellen, Extrempunkte bzw. Wendepunkte:\n");
     print_zeros(out, analysis);
     print_extrema(out, analysis);
     print_inflections(out, analysis);

@@ -89,11 +89,11 @@ TEST(ConsoleOutput, PromptIsShownBeforeEveryWaitingRead) {
     char answer = 'n';
     std::int32_t lower = 0;
     std::int32_t upper = 0;
-    io.print<"Frage\n">();
+    io.put("Frage\n");
     io.read_char(answer);
-    io.print<"untere\n">();
+    io.put("untere\n");
     io.read_int(lower);  // the newline after j is skipped, then it waits
-    io.print<"obere\n">();
+    io.put("obere\n");
     io.read_int(upper);
     EXPECT_EQ('j', answer);
     EXPECT_EQ(-3, lower);
@@ -108,7 +108,7 @@ TEST(ConsoleOutput, BatchInputDoesNotFlushPerRead) {
     Console io(source, sink);
     char key = 0;
     for (int i = 0; i < 1000; ++i) {  // runs past the end of input as well
-        io.print<"Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n">();
+        io.put("Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
         io.read_char(key);
     }
     EXPECT_EQ(0u, sink.writes());
@@ -143,7 +143,7 @@ TEST(ConsoleOutput, AfterAWriteErrorNothingMoreIsWrittenOrRead) {
     ASSERT_TRUE(io.failed());
     EXPECT_EQ(ENOSPC, io.write_error());
     const std::size_t writes = sink.writes();
-    io.print<"mehr\n">();
+    io.put("mehr\n");
     io.flush();
     char key = '#';
     io.read_char(key);
@@ -156,7 +156,7 @@ TEST(ConsoleOutput, WriteErrorBeforeAWaitEndsTheInput) {
     StringSink screen(0);
     WatchedSource keyboard({"j\n"}, screen);
     Console io(keyboard, screen);
-    io.print<"Frage\n">();
+    io.put("Frage\n");
     char answer = 'n';
     io.read_char(answer);
     EXPECT_TRUE(io.failed());

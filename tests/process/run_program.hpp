@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,32 +46,54 @@ inline std::string read_all(int fd) {
 }
 
 // Starts the program with the given descriptors as its standard streams; -1
-// leaves that stream closed. Returns the child's pid.
+// leaves that stream closed. Returns the child's pid. The child is spawned
+// without copying this process, so its peak memory is its own.
 inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
-        const int wanted[3] = {in, out, err};
-        int moved[3];
-        for (int i = 0; i < 3; ++i) {  // out of the way of 0..2 first
-            moved[i] = wanted[i] < 0 ? -1 : ::fcntl(wanted[i], F_DUPFD_CLOEXEC, 10);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    const int wanted[3] = {in, out, err};
+    for (int fd = 0; fd < 3; ++fd) {
+        if (wanted[fd] < 0) {
+            ::posix_spawn_file_actions_addclose(&actions, fd);
+        } else {
+            ::posix_spawn_file_actions_adddup2(&actions, wanted[fd], fd);
         }
-        for (int i = 0; i < 3; ++i) {
-            if (moved[i] < 0) {
-                ::close(i);
-            } else {
-                ::dup2(moved[i], i);
-            }
-        }
-        ::execl(program_path, program_path, static_cast<char*>(nullptr));
-        ::_exit(127);
     }
-    return pid;
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    ::sigemptyset(&defaults);
+    if (!ignore_sigpipe) {
+        ::sigaddset(&defaults, SIGPIPE);
+    }
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // An ignored signal stays ignored across exec.
+    struct sigaction previous {};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    if (ignore_sigpipe) {
+        ::sigaction(SIGPIPE, &ignore, &previous);
+    }
+    pid_t pid = -1;
+    char* const argv[] = {const_cast<char*>(program_path), nullptr};
+    const int error = ::posix_spawn(&pid, program_path, &actions, &attributes, argv, environ);
+    if (ignore_sigpipe) {
+        ::sigaction(SIGPIPE, &previous, nullptr);
+    }
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
 }
 
-inline int wait_status(pid_t pid) {
+// Waits for the child; its peak resident memory in KiB goes to peak_kib.
+inline int wait_status(pid_t pid, long* peak_kib = nullptr) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (peak_kib != nullptr) {
+        *peak_kib = usage.ru_maxrss;
+    }
     if (WIFEXITED(status)) {
         return WEXITSTATUS(status);
     }
@@ -80,23 +104,33 @@ struct Outcome {
     int status = -1;
     std::string out;
     std::string err;
+    long peak_kib = 0;
 };
 
-// Runs the program on input given as a file, standard output into a file,
-// or into out_fd when that is given.
-inline Outcome run_program(std::string_view input, int out_fd = -2) {
-    const int in = memory_file(input);
-    const int out = out_fd == -2 ? memory_file("") : out_fd;
+inline constexpr int captured = -2;
+
+// Runs the program with the given descriptors as standard input and output;
+// `captured` stands for a fresh file whose contents end up in the outcome,
+// -1 for a closed stream.
+inline Outcome run_program_on(int in, int out_fd) {
+    const int out = out_fd == captured ? memory_file("") : out_fd;
     const int err = memory_file("");
     Outcome outcome;
-    outcome.status = wait_status(spawn_program(in, out, err));
-    if (out_fd == -2) {
+    outcome.status = wait_status(spawn_program(in, out, err), &outcome.peak_kib);
+    if (out_fd == captured) {
         outcome.out = read_all(out);
         ::close(out);
     }
     outcome.err = read_all(err);
-    ::close(in);
     ::close(err);
+    return outcome;
+}
+
+// Runs the program on input given as a file.
+inline Outcome run_program(std::string_view input, int out_fd = captured) {
+    const int in = memory_file(input);
+    Outcome outcome = run_program_on(in, out_fd);
+    ::close(in);
     return outcome;
 }
 

@@ -1,0 +1,122 @@
+// The program as a process under hostile conditions: broken streams, absurd
+// input, bytes no keyboard sends.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "process/run_program.hpp"
+
+namespace {
+
+using testing_support::captured;
+using testing_support::occurrences;
+using testing_support::Outcome;
+using testing_support::run_program;
+using testing_support::run_program_on;
+
+const std::string default_ending = "Anzahl Aufgaben = 457\n\n\nBitte Programm beenden mit ENTER\n";
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(Faults, ClosedStandardOutputIsAWriteError) {
+    const int no_input = testing_support::memory_file("n\n");
+    const Outcome run = run_program_on(no_input, -1);
+    ::close(no_input);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(std::string("aufgabengenerator: Schreibfehler: ") + std::strerror(EBADF) + "\n",
+              run.err);
+}
+
+TEST(Faults, UnreadableStandardInputCountsAsEndOfInput) {
+    const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    for (const int in : {-1, directory}) {
+        const Outcome run = run_program_on(in, captured);
+        EXPECT_EQ(0, run.status) << "standard input " << in;
+        EXPECT_EQ("", run.err);
+        EXPECT_TRUE(ends_with(run.out, default_ending)) << "standard input " << in;
+        EXPECT_EQ(0u, occurrences(run.out, "untere Grenze")) << "the answer counts as no";
+    }
+    ::close(directory);
+}
+
+// Peak resident memory of a running process, in KiB, from /proc.
+long peak_resident_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+TEST(Faults, TwentyMillionDigitsKeepTheBoundInSmallMemory) {
+    int to_program[2];
+    int from_program[2];
+    ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
+    ASSERT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
+    const pid_t pid = testing_support::spawn_program(to_program[0], from_program[1], STDERR_FILENO);
+    ::close(to_program[0]);
+    ::close(from_program[1]);
+
+    const std::string typed = "j\n" + std::string(20'000'000, '9') + "\n3\n";
+    std::size_t sent = 0;
+    while (sent < typed.size()) {
+        const ssize_t n = ::write(to_program[1], typed.data() + sent, typed.size() - sent);
+        ASSERT_GT(n, 0);
+        sent += static_cast<std::size_t>(n);
+    }
+    // The newline after the 3 serves the first pause; at the second the
+    // program waits, with the input still open, and can be looked at.
+    std::string screen;
+    ASSERT_TRUE(testing_support::read_until(
+        from_program[0], screen, "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n", 2));
+    const long peak_kib = peak_resident_kib(pid);
+    ::close(to_program[1]);
+    testing_support::read_until(from_program[0], screen, [](const std::string&) { return false; });
+    ::close(from_program[0]);
+    EXPECT_EQ(0, testing_support::wait_status(pid));
+
+    EXPECT_GT(peak_kib, 0);
+    EXPECT_LT(peak_kib, 16 * 1024) << "peak resident memory in KiB";
+    EXPECT_EQ(run_program("j\n-5\n3\n").out, screen);
+}
+
+TEST(Faults, NulAndFfBytesAtEveryRead) {
+    const std::string nul(1, '\0');
+    const std::string ff(1, '\xFF');
+    struct Case {
+        std::string input;
+        std::string equivalent;
+    };
+    const Case cases[] = {
+        {nul, "n"},
+        {ff, "n"},
+        {"j" + nul, "ja"},
+        {"j" + ff + "\n-1\n1\n", "ja"},
+        {"j\n" + nul + "5\n", "ja"},  // the NUL blocks both bound reads
+        {"j\n-1" + nul + "\n1\n", "j\n-1\n5\n"},
+        {"j\n-1\n1" + ff, "j\n-1\n1\n"},
+        {"j\n-1\n1\n" + std::string(40, '\0') + std::string(40, '\xFF'), "j\n-1\n1\n"},
+    };
+    for (const Case& t : cases) {
+        const Outcome run = run_program(t.input);
+        const Outcome reference = run_program(t.equivalent);
+        EXPECT_EQ(0, run.status);
+        EXPECT_EQ(reference.out, run.out) << "input of " << t.input.size() << " bytes";
+        EXPECT_GT(occurrences(run.out, "Die Parabel"), 0u);
+    }
+}
+
+}  // namespace
