@@ -22,15 +22,33 @@ bool DescriptorSource::ready() {
     return result != 0;
 }
 
+namespace {
+
+// A descriptor some other process left in non-blocking mode answers EAGAIN
+// instead of waiting; wait here instead, as a blocking one would.
+bool wait_until(int fd, short events) {
+    pollfd request{fd, events, 0};
+    int result = 0;
+    do {
+        result = ::poll(&request, 1, -1);
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+bool would_block(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
+}  // namespace
+
 std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
     for (;;) {
         const ssize_t got = ::read(fd_, into, capacity);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
-        if (errno != EINTR) {
-            return 0;  // a read error counts as end of input
+        if (errno == EINTR || (would_block(errno) && wait_until(fd_, POLLIN))) {
+            continue;
         }
+        return 0;  // a read error counts as end of input
     }
 }
 
@@ -50,10 +68,11 @@ int DescriptorSink::write(const char* bytes, std::size_t size) {
     while (size != 0) {
         const ssize_t written = ::write(fd_, bytes, size);
         if (written < 0) {
-            if (errno == EINTR) {
+            const int error = errno;
+            if (error == EINTR || (would_block(error) && wait_until(fd_, POLLOUT))) {
                 continue;
             }
-            return errno;
+            return error;
         }
         if (written == 0) {
             return EIO;  // no progress and no reason given

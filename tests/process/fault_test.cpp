@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -62,6 +63,8 @@ long peak_resident_kib(pid_t pid) {
 }
 
 TEST(Faults, TwentyMillionDigitsKeepTheBoundInSmallMemory) {
+    // A program that ends early must fail the test, not kill it.
+    ::signal(SIGPIPE, SIG_IGN);
     int to_program[2];
     int from_program[2];
     ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
@@ -117,6 +120,38 @@ TEST(Faults, NulAndFfBytesAtEveryRead) {
         EXPECT_EQ(reference.out, run.out) << "input of " << t.input.size() << " bytes";
         EXPECT_GT(occurrences(run.out, "Die Parabel"), 0u);
     }
+}
+
+// Streams that another process left in non-blocking mode answer "try again"
+// instead of waiting; that is neither the end of the input nor a write error.
+TEST(Faults, NonBlockingStreamsAreWaitedFor) {
+    // A program that ends early must fail the test, not kill it.
+    ::signal(SIGPIPE, SIG_IGN);
+    int to_program[2];
+    int from_program[2];
+    ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
+    ASSERT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
+    ASSERT_EQ(0, ::fcntl(to_program[0], F_SETFL, O_NONBLOCK));
+    ASSERT_EQ(0, ::fcntl(from_program[1], F_SETFL, O_NONBLOCK));
+    const pid_t pid = testing_support::spawn_program(to_program[0], from_program[1], STDERR_FILENO);
+    ::close(to_program[0]);
+    ::close(from_program[1]);
+
+    std::string screen;
+    ASSERT_TRUE(testing_support::read_until(from_program[0], screen, "(j/n)?\n"));
+    ::usleep(100'000);  // the program is waiting for the answer now
+    const std::string typed = "j\n-20\n20\n";
+    ASSERT_EQ(static_cast<ssize_t>(typed.size()),
+              ::write(to_program[1], typed.data(), typed.size()));
+    ::close(to_program[1]);
+    ::usleep(300'000);  // a slow reader: the output pipe fills up meanwhile
+    testing_support::read_until(from_program[0], screen, [](const std::string&) { return false; });
+    ::close(from_program[0]);
+
+    EXPECT_EQ(0, testing_support::wait_status(pid));
+    const Outcome reference = run_program(typed);
+    EXPECT_GT(reference.out.size(), std::size_t{2} << 20) << "enough to fill the pipe";
+    EXPECT_EQ(reference.out, screen);
 }
 
 }  // namespace

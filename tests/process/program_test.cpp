@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -117,6 +118,8 @@ TEST(Program, UpperBoundAtTheTopOfTheRangeEnds) {
 }
 
 TEST(Program, DialogueThroughPipesShowsEveryPromptBeforeWaiting) {
+    // A program that ends early must fail the test, not kill it.
+    ::signal(SIGPIPE, SIG_IGN);
     int to_program[2];
     int from_program[2];
     ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
