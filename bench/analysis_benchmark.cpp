@@ -11,72 +11,48 @@ constexpr int lower = -100;
 constexpr int upper = 100;
 constexpr double triples_per_cube = 201.0 * 201.0 * 201.0;
 
+// Runs decide(triple) -> bool over the cube, in the dialogue's order.
+template <typename Decide>
+void walk_cube(benchmark::State& state, Decide decide) {
+    for (auto _ : state) {
+        long accepted = 0;
+        for (int ia = lower; ia <= upper; ++ia) {
+            for (int ib = lower; ib <= upper; ++ib) {
+                for (int ic = lower; ic <= upper; ++ic) {
+                    const curve::Coefficients triple{
+                        static_cast<double>(ia), static_cast<double>(ib), static_cast<double>(ic)};
+                    accepted += decide(triple) ? 1 : 0;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(accepted);
+    }
+    state.counters["per_triple"] =
+        benchmark::Counter(triples_per_cube, benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+
 // What the dialogue does for every triple: the verdict, and for an accepted
 // triple the analysis that its report prints.
 void decide_and_analyse_accepted(benchmark::State& state) {
-    for (auto _ : state) {
-        long accepted = 0;
-        for (int ia = lower; ia <= upper; ++ia) {
-            for (int ib = lower; ib <= upper; ++ib) {
-                for (int ic = lower; ic <= upper; ++ic) {
-                    const double a = ia;
-                    const double b = ib;
-                    const double c = ic;
-                    if (curve::is_nice_triple({a, b, c})) {
-                        const curve::ExerciseAnalysis analysis = curve::analyse_exercise({a, b, c});
-                        benchmark::DoNotOptimize(analysis);
-                        ++accepted;
-                    }
-                }
-            }
+    walk_cube(state, [](curve::Coefficients triple) {
+        if (!curve::is_nice_triple(triple)) {
+            return false;
         }
-        benchmark::DoNotOptimize(accepted);
-    }
-    state.counters["per_triple"] =
-        benchmark::Counter(triples_per_cube, benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+        const curve::ExerciseAnalysis analysis = curve::analyse_exercise(triple);
+        benchmark::DoNotOptimize(analysis);
+        return true;
+    });
 }
 
 // The verdict alone.
-void decide_only(benchmark::State& state) {
-    for (auto _ : state) {
-        long accepted = 0;
-        for (int ia = lower; ia <= upper; ++ia) {
-            for (int ib = lower; ib <= upper; ++ib) {
-                for (int ic = lower; ic <= upper; ++ic) {
-                    const double a = ia;
-                    const double b = ib;
-                    const double c = ic;
-                    accepted += curve::is_nice_triple({a, b, c}) ? 1 : 0;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(accepted);
-    }
-    state.counters["per_triple"] =
-        benchmark::Counter(triples_per_cube, benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
-}
+void decide_only(benchmark::State& state) { walk_cube(state, curve::is_nice_triple); }
 
 // The full analysis of every triple followed by the filter: the reference.
 void analyse_every_triple(benchmark::State& state) {
-    for (auto _ : state) {
-        long accepted = 0;
-        for (int ia = lower; ia <= upper; ++ia) {
-            for (int ib = lower; ib <= upper; ++ib) {
-                for (int ic = lower; ic <= upper; ++ic) {
-                    const double a = ia;
-                    const double b = ib;
-                    const double c = ic;
-                    accepted += curve::is_nice_exercise(curve::analyse_exercise({a, b, c})) ? 1 : 0;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(accepted);
-    }
-    state.counters["per_triple"] =
-        benchmark::Counter(triples_per_cube, benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+    walk_cube(state, [](curve::Coefficients triple) {
+        return curve::is_nice_exercise(curve::analyse_exercise(triple));
+    });
 }
 
 BENCHMARK(decide_and_analyse_accepted)->Unit(benchmark::kMillisecond);

@@ -63,37 +63,18 @@ long peak_resident_kib(pid_t pid) {
 }
 
 TEST(Faults, TwentyMillionDigitsKeepTheBoundInSmallMemory) {
-    // A program that ends early must fail the test, not kill it.
-    ::signal(SIGPIPE, SIG_IGN);
-    int to_program[2];
-    int from_program[2];
-    ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
-    ASSERT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
-    const pid_t pid = testing_support::spawn_program(to_program[0], from_program[1], STDERR_FILENO);
-    ::close(to_program[0]);
-    ::close(from_program[1]);
-
-    const std::string typed = "j\n" + std::string(20'000'000, '9') + "\n3\n";
-    std::size_t sent = 0;
-    while (sent < typed.size()) {
-        const ssize_t n = ::write(to_program[1], typed.data() + sent, typed.size() - sent);
-        ASSERT_GT(n, 0);
-        sent += static_cast<std::size_t>(n);
-    }
+    testing_support::PipedProgram program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.type("j\n" + std::string(20'000'000, '9') + "\n3\n"));
     // The newline after the 3 serves the first pause; at the second the
     // program waits, with the input still open, and can be looked at.
-    std::string screen;
-    ASSERT_TRUE(testing_support::read_until(
-        from_program[0], screen, "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n", 2));
-    const long peak_kib = peak_resident_kib(pid);
-    ::close(to_program[1]);
-    testing_support::read_until(from_program[0], screen, [](const std::string&) { return false; });
-    ::close(from_program[0]);
-    EXPECT_EQ(0, testing_support::wait_status(pid));
+    ASSERT_TRUE(program.read_until("Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n", 2));
+    const long peak_kib = peak_resident_kib(program.pid());
+    EXPECT_EQ(0, program.finish());
 
     EXPECT_GT(peak_kib, 0);
     EXPECT_LT(peak_kib, 16 * 1024) << "peak resident memory in KiB";
-    EXPECT_EQ(run_program("j\n-5\n3\n").out, screen);
+    EXPECT_EQ(run_program("j\n-5\n3\n").out, program.screen());
 }
 
 TEST(Faults, NulAndFfBytesAtEveryRead) {
@@ -125,33 +106,19 @@ TEST(Faults, NulAndFfBytesAtEveryRead) {
 // Streams that another process left in non-blocking mode answer "try again"
 // instead of waiting; that is neither the end of the input nor a write error.
 TEST(Faults, NonBlockingStreamsAreWaitedFor) {
-    // A program that ends early must fail the test, not kill it.
-    ::signal(SIGPIPE, SIG_IGN);
-    int to_program[2];
-    int from_program[2];
-    ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
-    ASSERT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
-    ASSERT_EQ(0, ::fcntl(to_program[0], F_SETFL, O_NONBLOCK));
-    ASSERT_EQ(0, ::fcntl(from_program[1], F_SETFL, O_NONBLOCK));
-    const pid_t pid = testing_support::spawn_program(to_program[0], from_program[1], STDERR_FILENO);
-    ::close(to_program[0]);
-    ::close(from_program[1]);
-
-    std::string screen;
-    ASSERT_TRUE(testing_support::read_until(from_program[0], screen, "(j/n)?\n"));
+    testing_support::PipedProgram program(true);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.read_until("(j/n)?\n"));
     ::usleep(100'000);  // the program is waiting for the answer now
     const std::string typed = "j\n-20\n20\n";
-    ASSERT_EQ(static_cast<ssize_t>(typed.size()),
-              ::write(to_program[1], typed.data(), typed.size()));
-    ::close(to_program[1]);
+    ASSERT_TRUE(program.type(typed));
+    program.close_input();
     ::usleep(300'000);  // a slow reader: the output pipe fills up meanwhile
-    testing_support::read_until(from_program[0], screen, [](const std::string&) { return false; });
-    ::close(from_program[0]);
+    EXPECT_EQ(0, program.finish());
 
-    EXPECT_EQ(0, testing_support::wait_status(pid));
     const Outcome reference = run_program(typed);
     EXPECT_GT(reference.out.size(), std::size_t{2} << 20) << "enough to fill the pipe";
-    EXPECT_EQ(reference.out, screen);
+    EXPECT_EQ(reference.out, program.screen());
 }
 
 }  // namespace

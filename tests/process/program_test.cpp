@@ -118,48 +118,31 @@ TEST(Program, UpperBoundAtTheTopOfTheRangeEnds) {
 }
 
 TEST(Program, DialogueThroughPipesShowsEveryPromptBeforeWaiting) {
-    // A program that ends early must fail the test, not kill it.
-    ::signal(SIGPIPE, SIG_IGN);
-    int to_program[2];
-    int from_program[2];
-    ASSERT_EQ(0, ::pipe2(to_program, O_CLOEXEC));
-    ASSERT_EQ(0, ::pipe2(from_program, O_CLOEXEC));
-    const pid_t pid = spawn_program(to_program[0], from_program[1], STDERR_FILENO);
-    ::close(to_program[0]);
-    ::close(from_program[1]);
-    auto type = [&](const char* line) {
-        ASSERT_EQ(static_cast<ssize_t>(std::strlen(line)),
-                  ::write(to_program[1], line, std::strlen(line)));
-    };
-
-    std::string screen;
-    ASSERT_TRUE(read_until(from_program[0], screen, "(j/n)?\n", 1)) << screen;
-    type("j\n");
-    ASSERT_TRUE(read_until(from_program[0], screen, "untere Grenze eingeben\n", 1)) << screen;
-    type("-1\n");
-    ASSERT_TRUE(read_until(from_program[0], screen, "obere Grenze eingeben\n", 1)) << screen;
-    type("1\n");
+    testing_support::PipedProgram program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.read_until("(j/n)?\n")) << program.screen();
+    ASSERT_TRUE(program.type("j\n"));
+    ASSERT_TRUE(program.read_until("untere Grenze eingeben\n")) << program.screen();
+    ASSERT_TRUE(program.type("-1\n"));
+    ASSERT_TRUE(program.read_until("obere Grenze eingeben\n")) << program.screen();
+    ASSERT_TRUE(program.type("1\n"));
     // The newline after the upper bound serves the first pause; every later
     // pause waits for its own key, after its exercise is on the screen.
     std::size_t pauses = 2;
     auto next_wait = [&](const std::string& t) {
         return occurrences(t, pause_prompt) >= pauses || occurrences(t, closing_prompt) == 1;
     };
-    while (read_until(from_program[0], screen, next_wait) &&
-           occurrences(screen, closing_prompt) == 0) {
-        ASSERT_EQ(pauses, exercises_in(screen));
-        type("\n");
+    while (program.read_until(next_wait) && occurrences(program.screen(), closing_prompt) == 0) {
+        ASSERT_EQ(pauses, exercises_in(program.screen()));
+        ASSERT_TRUE(program.type("\n"));
         ++pauses;
     }
-    ASSERT_EQ(1u, occurrences(screen, closing_prompt)) << screen;
-    EXPECT_TRUE(ends_with(screen, ending_with_count(static_cast<long>(pauses - 1))));
-    type("\n");
-    ::close(to_program[1]);
+    ASSERT_EQ(1u, occurrences(program.screen(), closing_prompt)) << program.screen();
+    EXPECT_TRUE(ends_with(program.screen(), ending_with_count(static_cast<long>(pauses - 1))));
+    ASSERT_TRUE(program.type("\n"));
     std::string rest;
-    read_until(from_program[0], rest, [](const std::string&) { return false; });
-    ::close(from_program[0]);
+    EXPECT_EQ(0, program.finish(&rest));
     EXPECT_EQ("", rest);
-    EXPECT_EQ(0, wait_status(pid));
 }
 
 TEST(Program, RunsOnATerminal) {

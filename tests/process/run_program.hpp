@@ -173,4 +173,95 @@ inline bool read_until(int fd, std::string& text, std::string_view marker, std::
                       [&](const std::string& t) { return occurrences(t, marker) >= wanted; });
 }
 
+// The program between two pipes: the test types into its input and reads its
+// output as a person at a console would.
+class PipedProgram {
+public:
+    // With nonblocking_ends, the program's own ends of both pipes are in
+    // non-blocking mode, as another process may have left them.
+    explicit PipedProgram(bool nonblocking_ends = false) {
+        // A program that ends early must fail the test, not kill it.
+        ::signal(SIGPIPE, SIG_IGN);
+        int to_program[2];
+        int from_program[2];
+        ready_ = ::pipe2(to_program, O_CLOEXEC) == 0 && ::pipe2(from_program, O_CLOEXEC) == 0;
+        if (ready_ && nonblocking_ends) {
+            ready_ = ::fcntl(to_program[0], F_SETFL, O_NONBLOCK) == 0 &&
+                     ::fcntl(from_program[1], F_SETFL, O_NONBLOCK) == 0;
+        }
+        if (ready_) {
+            pid_ = spawn_program(to_program[0], from_program[1], STDERR_FILENO);
+            ::close(to_program[0]);
+            ::close(from_program[1]);
+            input_ = to_program[1];
+            output_ = from_program[0];
+            ready_ = pid_ > 0;
+        }
+    }
+    PipedProgram(const PipedProgram&) = delete;
+    PipedProgram& operator=(const PipedProgram&) = delete;
+    ~PipedProgram() {
+        close_input();
+        if (output_ >= 0) {
+            ::close(output_);
+        }
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            wait_status(pid_);
+        }
+    }
+
+    [[nodiscard]] bool started() const { return ready_; }
+    [[nodiscard]] pid_t pid() const { return pid_; }
+    [[nodiscard]] const std::string& screen() const { return screen_; }
+
+    // Types the whole text; false when the program no longer reads.
+    bool type(std::string_view text) {
+        while (!text.empty()) {
+            const ssize_t n = ::write(input_, text.data(), text.size());
+            if (n <= 0) {
+                return false;
+            }
+            text.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    void close_input() {
+        if (input_ >= 0) {
+            ::close(input_);
+            input_ = -1;
+        }
+    }
+
+    template <typename Done>
+    requires std::predicate<Done&, const std::string&>
+    bool read_until(Done done) { return testing_support::read_until(output_, screen_, done); }
+
+    bool read_until(std::string_view marker, std::size_t wanted = 1) {
+        return testing_support::read_until(output_, screen_, marker, wanted);
+    }
+
+    // Ends the input, reads what is still printed and waits for the end.
+    // Returns the exit status; what came after the earlier reads is in rest.
+    int finish(std::string* rest = nullptr) {
+        close_input();
+        const std::size_t seen = screen_.size();
+        read_until([](const std::string&) { return false; });
+        if (rest != nullptr) {
+            *rest = screen_.substr(seen);
+        }
+        const int status = wait_status(pid_);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    bool ready_ = false;
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string screen_;
+};
+
 }  // namespace testing_support
