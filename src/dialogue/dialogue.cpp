@@ -6,6 +6,7 @@
 
 #include "console/standard_streams.hpp"
 #include "curve/analysis.hpp"
+#include "curve/row_screen.hpp"
 #include "report/solution_report.hpp"
 
 namespace dialogue {
@@ -42,12 +43,16 @@ int run_dialogue(console::Console& io) {
     // 2^32, which doubles hold exactly.
     const double lower = lower_bound;
     const double upper = upper_bound;
-    for (double a = lower; upper >= a; a += 1.0) {          // NOLINT(cert-flp30-c)
-        for (double b = lower; upper >= b; b += 1.0) {      // NOLINT(cert-flp30-c)
+    for (double a = lower; upper >= a; a += 1.0) {      // NOLINT(cert-flp30-c)
+        for (double b = lower; upper >= b; b += 1.0) {  // NOLINT(cert-flp30-c)
+            // The row screen settles most triples at once and the verdict
+            // the rest; the full analysis is built only for the triples that
+            // are printed.
+            curve::RowScreen row = curve::screen_row(a, b);
             for (double c = lower; upper >= c; c += 1.0) {  // NOLINT(cert-flp30-c)
-                // Two thirds of the triples are rejected; the full analysis is
-                // built only for those that are printed.
-                if (!curve::is_nice_triple({a, b, c})) {
+                const int screened = curve::screen_triple(row, c);
+                if (screened == curve::SCREEN_REJECTED ||
+                    (screened == curve::SCREEN_UNKNOWN && !curve::is_nice_triple({a, b, c}))) {
                     continue;
                 }
                 ++exercise_count;

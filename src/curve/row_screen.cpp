@@ -1,0 +1,50 @@
+#include "curve/row_screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+namespace curve {
+
+RowScreen screen_row(double a, double b) {
+    RowScreen row;
+    row.a = a;
+    row.b = b;
+    if (!(std::fabs(a) <= RowScreen::exact_limit && std::fabs(b) <= RowScreen::exact_limit)) {
+        return row;  // outside the proven range: no screening
+    }
+    row.screens = true;
+    const auto whole_a = static_cast<std::int64_t>(a);
+    const auto whole_b = static_cast<std::int64_t>(b);
+    if (whole_b % 2 != 0 || whole_a % 6 != 0) {
+        return row;  // no c divides both: every positive discriminant rejects
+    }
+    const std::int64_t common = std::gcd(whole_b / 2, whole_a / 6);
+    if (common == 0) {
+        row.any_c = true;
+        return row;
+    }
+    std::size_t count = 0;
+    for (std::int64_t d = 1; d * d <= common; ++d) {
+        if (common % d != 0) {
+            continue;
+        }
+        for (const std::int64_t divisor : {d, common / d}) {
+            if (count + 2 > RowScreen::max_candidates) {
+                row.screens = false;  // cannot happen in range; stay sound anyway
+                return row;
+            }
+            row.candidates[count++] = static_cast<double>(divisor);
+            row.candidates[count++] = -static_cast<double>(divisor);
+            if (d * d == common) {
+                break;
+            }
+        }
+    }
+    std::sort(row.candidates.begin(), row.candidates.begin() + static_cast<std::ptrdiff_t>(count));
+    row.candidate_count = count;
+    return row;
+}
+
+}  // namespace curve
