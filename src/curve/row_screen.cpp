@@ -11,8 +11,11 @@ RowScreen screen_row(double a, double b) {
     RowScreen row;
     row.a = a;
     row.b = b;
-    if (!(std::fabs(a) <= RowScreen::exact_limit && std::fabs(b) <= RowScreen::exact_limit)) {
-        return row;  // outside the proven range: no screening
+    const bool proven = std::fabs(a) <= RowScreen::exact_limit &&
+                        std::fabs(b) <= RowScreen::exact_limit && std::trunc(a) == a &&
+                        std::trunc(b) == b;
+    if (!proven) {
+        return row;  // outside what the reasoning covers: no screening
     }
     row.screens = true;
     const auto whole_a = static_cast<std::int64_t>(a);

@@ -55,7 +55,8 @@ inline constexpr int SCREEN_UNKNOWN = 2;   // only the full test can tell
 // Screens (a, b, c). Rising values of c cost a few operations each; a
 // falling c still gets the right answer.
 [[nodiscard]] inline int screen_triple(RowScreen& row, double c) {
-    if (!row.screens || c == 0.0 || !(std::fabs(c) <= RowScreen::exact_limit)) {
+    if (!row.screens || c == 0.0 || !(std::fabs(c) <= RowScreen::exact_limit) ||
+        std::trunc(c) != c) {
         return SCREEN_UNKNOWN;
     }
     // 36b^2 - 96ac, exact in this range.
