@@ -4,20 +4,26 @@
 // triple the filter can accept and stops most of the others with two
 // multiplications, without solving anything.
 //
-// Why it is sound. Where |a|, |b| and |c| are at most 2^20, every quantity
-// the solver forms for f'' = 12c x^2 + 6b x + 2a is computed exactly up to
-// the square root, and the rounding of the square root and of the two
-// divisions is far too small to make a root whole that is not an integer:
-// an irrational root stays more than 2^-26 away from any integer, a rational
-// one with denominator q <= 24|c| at least 1/q away, while the last rounding
-// moves it by less than 2^-28. So when the discriminant 36b^2 - 96ac is
-// positive and c is not 0, both inflection candidates are whole only if both
-// roots are integers, and then their sum -b/(2c) and product a/(6c) are
-// integers: 2c divides b and 6c divides a. A c that fails that test cannot
-// be accepted. A negative discriminant, on the other hand, means acceptance
-// (see screen_triple). Everything else (c = 0, a discriminant of 0, c values
-// that pass the divisor test, rows outside the exact range) needs the full
-// test.
+// Why it is sound. Let |a|, |b| and |c| be at most 2^20. The solver's
+// discriminant D = 36b^2 - 96ac for f'' = 12c x^2 + 6b x + 2a is then an
+// exact integer below 2^48, and a root is x = (+-s - 6b) / (24c) with s the
+// rounded square root of D.
+// - If D is no perfect square, sqrt(D) lies at least 1/(2^25 + 1) from any
+//   integer, and the roundings of the square root and of the sum move it by
+//   at most 2^-29 each, so the rounded numerator t stays more than 2^-26
+//   from any integer.
+//   For x to round to a whole m, t would have to lie within |24c m| 2^-53 <
+//   2^-28 of the integer 24c m. So x is not whole.
+// - If D is a perfect square, t is an exact integer and t / (24c), when not
+//   an integer, is at least 1/|24c| > 2^-25 from one, while rounding the
+//   quotient moves it by less than 2^-28. So x is whole exactly when the
+//   true root is an integer.
+// So when D > 0 and c != 0, both inflection candidates are whole only if both
+// true roots are integers, and then their sum -b/(2c) and their product
+// a/(6c) are integers: 2c divides b and 6c divides a. A c that fails that
+// test cannot be accepted. A negative D, on the other hand, means acceptance
+// (see screen_triple). Everything else (c = 0, D = 0, the c values that pass
+// the divisor test, rows outside the range) needs the full test.
 
 #include <array>
 #include <cmath>
