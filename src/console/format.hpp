@@ -95,10 +95,10 @@ constexpr std::size_t count_conversions() {
 // Returns the conversion starting at text[i] (just after '%') and its length.
 constexpr std::pair<Conversion, std::size_t> parse_conversion(const char* text, std::size_t i,
                                                               std::size_t size) {
-    auto rest_is = [&](const char* spec) {
+    auto rest_is = [&](const char* pattern) {
         std::size_t n = 0;
-        while (spec[n] != '\0') {
-            if (i + n >= size || text[i + n] != spec[n]) {
+        while (pattern[n] != '\0') {
+            if (i + n >= size || text[i + n] != pattern[n]) {
                 return false;
             }
             ++n;
