@@ -13,6 +13,7 @@
 #include "console/console.hpp"
 #include "dialogue/dialogue.hpp"
 #include "support/memory_console.hpp"
+#include "support/text.hpp"
 
 namespace {
 
@@ -34,16 +35,9 @@ std::pair<std::int32_t, std::int32_t> bounds_for(std::string_view typed) {
     return {lower, upper};
 }
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos;
-         at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 }  // namespace
+
+using testing_support::occurrences;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view typed(reinterpret_cast<const char*>(data), size);
@@ -64,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string ending = "Anzahl Aufgaben = " + std::to_string(exercises) +
                                "\n\n\nBitte Programm beenden mit ENTER\n";
     const std::string_view banner = "Dies ist ein A U F G A B E N - G E N E R A T O R";
-    if (text.compare(0, banner.size(), banner) != 0 || text.size() < ending.size() ||
-        text.compare(text.size() - ending.size(), ending.size(), ending) != 0 ||
+    if (!text.starts_with(banner) || !text.ends_with(ending) ||
         occurrences(text, "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n") != exercises ||
         occurrences(text, "Anzahl Aufgaben") != 1) {
         std::abort();

@@ -23,11 +23,9 @@ RowScreen screen_row(double a, double b) {
     if (whole_b % 2 != 0 || whole_a % 6 != 0) {
         return row;  // no c divides both: every positive discriminant rejects
     }
+    // For a = b = 0 the gcd is 0 and no candidate is listed; the
+    // discriminant is then 0 for every c, which the divisor test never sees.
     const std::int64_t common = std::gcd(whole_b / 2, whole_a / 6);
-    if (common == 0) {
-        row.any_c = true;
-        return row;
-    }
     std::size_t count = 0;
     for (std::int64_t d = 1; d * d <= common; ++d) {
         if (common % d != 0) {

@@ -40,7 +40,6 @@ struct RowScreen {
     double a = 0.0;
     double b = 0.0;
     bool screens = false;  // false: every triple of the row must be tested
-    bool any_c = false;    // a = b = 0: every c divides both
     // Rising: the c != 0 with 2c | b and 6c | a. Only the first
     // candidate_count are set; the rest is left uncleared on purpose, as
     // every row makes a new screen.
@@ -72,7 +71,7 @@ inline constexpr int SCREEN_UNKNOWN = 2;   // only the full test can tell
         // nor the factor of f' has a real root, and only the origin is listed.
         return SCREEN_ACCEPTED;
     }
-    if (discriminant == 0.0 || row.any_c) {
+    if (discriminant == 0.0) {
         return SCREEN_UNKNOWN;
     }
     if (c < row.last_c) {

@@ -7,25 +7,14 @@
 #include <vector>
 
 #include "support/memory_console.hpp"
+#include "support/text.hpp"
 
 namespace {
 
+using testing_support::occurrences;
 using testing_support::ScriptedSource;
 using testing_support::StringSink;
 using testing_support::WatchedSource;
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 const std::string pause_prompt = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
 
@@ -39,20 +28,20 @@ TEST(Dialogue, EveryWaitComesAfterItsPromptIsShown) {
 
     const std::vector<std::string>& waits = keyboard.seen_at_wait();
     ASSERT_GE(waits.size(), 4u);
-    EXPECT_TRUE(ends_with(waits[0], "Wollen Sie die Grenzen aendern (j/n)?\n"));
-    EXPECT_TRUE(ends_with(waits[1], "untere Grenze eingeben\n"));
-    EXPECT_TRUE(ends_with(waits[2], "obere Grenze eingeben\n"));
+    EXPECT_TRUE(waits[0].ends_with("Wollen Sie die Grenzen aendern (j/n)?\n"));
+    EXPECT_TRUE(waits[1].ends_with("untere Grenze eingeben\n"));
+    EXPECT_TRUE(waits[2].ends_with("obere Grenze eingeben\n"));
     // The newline after the upper bound serves the first pause, so the first
     // wait after the bounds is for the second exercise.
     const std::size_t exercises = occurrences(screen.text(), "Die Parabel");
     ASSERT_GT(exercises, 2u);
     EXPECT_EQ(3 + (exercises - 1) + 1, waits.size());
     for (std::size_t i = 3; i + 1 < waits.size(); ++i) {
-        EXPECT_TRUE(ends_with(waits[i], pause_prompt)) << "wait " << i;
+        EXPECT_TRUE(waits[i].ends_with(pause_prompt)) << "wait " << i;
         EXPECT_EQ(i - 1, occurrences(waits[i], "Die Parabel")) << "wait " << i;
     }
-    EXPECT_TRUE(ends_with(waits.back(), "\n\nBitte Programm beenden mit ENTER\n"));
-    EXPECT_TRUE(ends_with(screen.text(), "\n\nBitte Programm beenden mit ENTER\n"));
+    EXPECT_TRUE(waits.back().ends_with("\n\nBitte Programm beenden mit ENTER\n"));
+    EXPECT_TRUE(screen.text().ends_with("\n\nBitte Programm beenden mit ENTER\n"));
 }
 
 TEST(Dialogue, CountLineMatchesThePrintedExercises) {
@@ -64,8 +53,8 @@ TEST(Dialogue, CountLineMatchesThePrintedExercises) {
         const std::string& text = output.text();
         const std::size_t exercises = occurrences(text, "Die Parabel");
         EXPECT_EQ(exercises, occurrences(text, pause_prompt)) << bounds;
-        EXPECT_TRUE(ends_with(text, "Anzahl Aufgaben = " + std::to_string(exercises) +
-                                        "\n\n\nBitte Programm beenden mit ENTER\n"))
+        EXPECT_TRUE(text.ends_with("Anzahl Aufgaben = " + std::to_string(exercises) +
+                                   "\n\n\nBitte Programm beenden mit ENTER\n"))
             << bounds;
     }
 }

@@ -24,11 +24,6 @@ using testing_support::run_program_on;
 
 const std::string default_ending = "Anzahl Aufgaben = 457\n\n\nBitte Programm beenden mit ENTER\n";
 
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(Faults, ClosedStandardOutputIsAWriteError) {
     const int no_input = testing_support::memory_file("n\n");
     const Outcome run = run_program_on(no_input, -1);
@@ -45,7 +40,7 @@ TEST(Faults, UnreadableStandardInputCountsAsEndOfInput) {
         const Outcome run = run_program_on(in, captured);
         EXPECT_EQ(0, run.status) << "standard input " << in;
         EXPECT_EQ("", run.err);
-        EXPECT_TRUE(ends_with(run.out, default_ending)) << "standard input " << in;
+        EXPECT_TRUE(run.out.ends_with(default_ending)) << "standard input " << in;
         EXPECT_EQ(0u, occurrences(run.out, "untere Grenze")) << "the answer counts as no";
     }
     ::close(directory);

@@ -36,11 +36,6 @@ std::string ending_with_count(long count) {
     return "Anzahl Aufgaben = " + std::to_string(count) + "\n" + closing_prompt;
 }
 
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(Program, DefaultBoundsGive457ExercisesFromFirstToLast) {
     const Outcome run = run_program("n\n");
     EXPECT_EQ(0, run.status);
@@ -60,7 +55,7 @@ TEST(Program, DefaultBoundsGive457ExercisesFromFirstToLast) {
         "Es gibt keine Wendepunkte\n" +
         pause_prompt;
     EXPECT_EQ(banner + first, run.out.substr(0, banner.size() + first.size()));
-    EXPECT_TRUE(ends_with(run.out, last + ending_with_count(457)));
+    EXPECT_TRUE(run.out.ends_with(last + ending_with_count(457)));
     EXPECT_EQ(457u, exercises_in(run.out));
 }
 
@@ -80,7 +75,7 @@ TEST(Program, BoundsFromTheDialogue) {
     for (const Case& t : cases) {
         const Outcome run = run_program(t.input);
         EXPECT_EQ(0, run.status) << t.input;
-        EXPECT_TRUE(ends_with(run.out, ending_with_count(t.count))) << t.input;
+        EXPECT_TRUE(run.out.ends_with(ending_with_count(t.count))) << t.input;
         EXPECT_EQ(static_cast<std::size_t>(t.count), exercises_in(run.out)) << t.input;
     }
 }
@@ -113,8 +108,8 @@ TEST(Program, UpperBoundAtTheTopOfTheRangeEnds) {
     const Outcome run = run_program("j\n2147483647\n2147483647\n");
     EXPECT_EQ(0, run.status);
     // (m, m, m) with m = 2^31 - 1 has only the origin, a minimum.
-    EXPECT_TRUE(ends_with(run.out, "T(0|0) ist ein TiefpunktH\nEs gibt keine Wendepunkte\n" +
-                                       pause_prompt + ending_with_count(1)));
+    EXPECT_TRUE(run.out.ends_with("T(0|0) ist ein TiefpunktH\nEs gibt keine Wendepunkte\n" +
+                                  pause_prompt + ending_with_count(1)));
 }
 
 TEST(Program, DialogueThroughPipesShowsEveryPromptBeforeWaiting) {
@@ -138,7 +133,7 @@ TEST(Program, DialogueThroughPipesShowsEveryPromptBeforeWaiting) {
         ++pauses;
     }
     ASSERT_EQ(1u, occurrences(program.screen(), closing_prompt)) << program.screen();
-    EXPECT_TRUE(ends_with(program.screen(), ending_with_count(static_cast<long>(pauses - 1))));
+    EXPECT_TRUE(program.screen().ends_with(ending_with_count(static_cast<long>(pauses - 1))));
     ASSERT_TRUE(program.type("\n"));
     std::string rest;
     EXPECT_EQ(0, program.finish(&rest));

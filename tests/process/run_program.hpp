@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/text.hpp"
+
 namespace testing_support {
 
 inline const char* const program_path = AUFGABENGENERATOR_PATH;
@@ -132,15 +134,6 @@ inline Outcome run_program(std::string_view input, int out_fd = captured) {
     Outcome outcome = run_program_on(in, out_fd);
     ::close(in);
     return outcome;
-}
-
-inline std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos;
-         at = text.find(part, at + 1)) {
-        ++n;
-    }
-    return n;
 }
 
 // Reads from fd into text until done(text) holds, the stream ends, or the
