@@ -25,6 +25,9 @@ public:
     [[nodiscard]] virtual bool ready() = 0;
     // Bytes read (> 0), or 0 at end of input or on an error.
     virtual std::size_t read(char* into, std::size_t capacity) = 0;
+    // The system's error number of a failed read, or 0. The dialogue takes a
+    // read error for the end of input; a reader of files reports it.
+    [[nodiscard]] virtual int read_error() const { return 0; }
 };
 
 class ByteSink {

@@ -48,7 +48,8 @@ std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
         if (errno == EINTR || (would_block(errno) && wait_until(fd_, POLLIN))) {
             continue;
         }
-        return 0;  // a read error counts as end of input
+        read_error_ = errno;
+        return 0;
     }
 }
 

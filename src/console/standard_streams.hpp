@@ -11,9 +11,11 @@ public:
     explicit DescriptorSource(int fd) : fd_(fd) {}
     [[nodiscard]] bool ready() override;
     std::size_t read(char* into, std::size_t capacity) override;
+    [[nodiscard]] int read_error() const override { return read_error_; }
 
 private:
     int fd_;
+    int read_error_ = 0;
 };
 
 class DescriptorSink final : public ByteSink {

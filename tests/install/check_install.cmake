@@ -1,6 +1,6 @@
-# Installs the build in BUILD_DIR into PREFIX and checks that the program and
-# its manual page are where a user looks for them, that the installed program
-# runs, and that the manual page renders without warnings.
+# Installs the build in BUILD_DIR into PREFIX and checks that the programs and
+# their manual pages are where a user looks for them, that the installed
+# programs run, and that the manual pages render without warnings.
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,7 +11,9 @@ endif()
 
 set(program "${PREFIX}/bin/aufgabengenerator")
 set(manual "${PREFIX}/share/man/man1/aufgabengenerator.1")
-foreach(file IN ITEMS "${program}" "${manual}")
+set(worksheet_program "${PREFIX}/bin/aufgabenblatt")
+set(worksheet_manual "${PREFIX}/share/man/man1/aufgabenblatt.1")
+foreach(file IN ITEMS "${program}" "${manual}" "${worksheet_program}" "${worksheet_manual}")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -24,13 +26,22 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "Anzahl Aufgaben = 1\n")
   message(FATAL_ERROR "the installed program did not run as expected (${result}):\n${output}")
 endif()
 
+execute_process(COMMAND "${program}" INPUT_FILE "${PREFIX}/answer" OUTPUT_FILE "${PREFIX}/bank")
+execute_process(COMMAND "${worksheet_program}" "${PREFIX}/bank"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "f\\(x\\) = 0<")
+  message(FATAL_ERROR "the installed worksheet program did not run as expected (${result})")
+endif()
+
 find_program(GROFF groff)
 if(GROFF)
-  execute_process(COMMAND "${GROFF}" -man -Tutf8 -ww -z "${manual}"
-                  RESULT_VARIABLE result ERROR_VARIABLE warnings)
-  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
-    message(FATAL_ERROR "the manual page does not render cleanly:\n${warnings}")
-  endif()
+  foreach(page IN ITEMS "${manual}" "${worksheet_manual}")
+    execute_process(COMMAND "${GROFF}" -man -Tutf8 -ww -z "${page}"
+                    RESULT_VARIABLE result ERROR_VARIABLE warnings)
+    if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+      message(FATAL_ERROR "${page} does not render cleanly:\n${warnings}")
+    endif()
+  endforeach()
 else()
   message(STATUS "groff not found: rendering of the manual page not checked")
 endif()

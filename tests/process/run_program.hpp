@@ -15,6 +15,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/text.hpp"
 
@@ -47,10 +48,12 @@ inline std::string read_all(int fd) {
     return text;
 }
 
-// Starts the program with the given descriptors as its standard streams; -1
-// leaves that stream closed. Returns the child's pid. The child is spawned
-// without copying this process, so its peak memory is its own.
-inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false) {
+// Starts a command (program path, then its arguments) with the given
+// descriptors as its standard streams; -1 leaves that stream closed. Returns
+// the child's pid. The child is spawned without copying this process, so its
+// peak memory is its own.
+inline pid_t spawn_command(const std::vector<std::string>& command, int in, int out, int err,
+                           bool ignore_sigpipe = false) {
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     const int wanted[3] = {in, out, err};
@@ -78,14 +81,23 @@ inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false
         ::sigaction(SIGPIPE, &ignore, &previous);
     }
     pid_t pid = -1;
-    char* const argv[] = {const_cast<char*>(program_path), nullptr};
-    const int error = ::posix_spawn(&pid, program_path, &actions, &attributes, argv, environ);
+    std::vector<char*> argv;
+    for (const std::string& word : command) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     if (ignore_sigpipe) {
         ::sigaction(SIGPIPE, &previous, nullptr);
     }
     ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? pid : -1;
+}
+
+// The generator, which takes no arguments.
+inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false) {
+    return spawn_command({program_path}, in, out, err, ignore_sigpipe);
 }
 
 // Waits for the child; its peak resident memory in KiB goes to peak_kib.
@@ -114,11 +126,11 @@ inline constexpr int captured = -2;
 // Runs the program with the given descriptors as standard input and output;
 // `captured` stands for a fresh file whose contents end up in the outcome,
 // -1 for a closed stream.
-inline Outcome run_program_on(int in, int out_fd) {
+inline Outcome run_command_on(const std::vector<std::string>& command, int in, int out_fd) {
     const int out = out_fd == captured ? memory_file("") : out_fd;
     const int err = memory_file("");
     Outcome outcome;
-    outcome.status = wait_status(spawn_program(in, out, err), &outcome.peak_kib);
+    outcome.status = wait_status(spawn_command(command, in, out, err), &outcome.peak_kib);
     if (out_fd == captured) {
         outcome.out = read_all(out);
         ::close(out);
@@ -128,12 +140,22 @@ inline Outcome run_program_on(int in, int out_fd) {
     return outcome;
 }
 
-// Runs the program on input given as a file.
-inline Outcome run_program(std::string_view input, int out_fd = captured) {
+inline Outcome run_program_on(int in, int out_fd) {
+    return run_command_on({program_path}, in, out_fd);
+}
+
+// Runs a command on input given as a file.
+inline Outcome run_command(const std::vector<std::string>& command, std::string_view input,
+                           int out_fd = captured) {
     const int in = memory_file(input);
-    Outcome outcome = run_program_on(in, out_fd);
+    Outcome outcome = run_command_on(command, in, out_fd);
     ::close(in);
     return outcome;
+}
+
+// Runs the generator on input given as a file.
+inline Outcome run_program(std::string_view input, int out_fd = captured) {
+    return run_command({program_path}, input, out_fd);
 }
 
 // Reads from fd into text until done(text) holds, the stream ends, or the

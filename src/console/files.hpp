@@ -1,0 +1,57 @@
+#pragma once
+
+// Named files as byte sources and sinks: an input file, and an output that
+// takes the place of its target only once it is complete.
+
+#include <string>
+
+#include "console/standard_streams.hpp"
+
+namespace console {
+
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // The system's error number when the file could not be opened, else 0.
+    [[nodiscard]] int open_error() const { return open_error_; }
+    [[nodiscard]] ByteSource& source() { return source_; }
+
+private:
+    int open_error_ = 0;  // set while fd_ is opened, so declared first
+    int fd_;
+    DescriptorSource source_;
+};
+
+// Writes go to a new file beside the target, which replaces the target only
+// when commit() succeeds; otherwise the target stays as it was and the new
+// file is removed. A target that exists and is no regular file (a device, a
+// pipe) is written directly, as it cannot be replaced.
+class ReplacingOutput {
+public:
+    explicit ReplacingOutput(std::string target);
+    ~ReplacingOutput();
+    ReplacingOutput(const ReplacingOutput&) = delete;
+    ReplacingOutput& operator=(const ReplacingOutput&) = delete;
+
+    // The system's error number when no file could be made, else 0.
+    [[nodiscard]] int open_error() const { return open_error_; }
+    [[nodiscard]] ByteSink& sink() { return sink_; }
+
+    // Completes the file and puts it in place; returns 0 or the system's
+    // error number.
+    [[nodiscard]] int commit();
+
+private:
+    std::string target_;
+    std::string temporary_;  // empty when the target is written directly
+    int fd_ = -1;
+    int open_error_ = 0;
+    bool committed_ = false;
+    DescriptorSink sink_;
+};
+
+}  // namespace console

@@ -1,0 +1,3 @@
+#include "worksheet/program.hpp"
+
+int main(int argc, char** argv) { return worksheet::run_worksheet(argc, argv); }

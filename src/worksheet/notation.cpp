@@ -1,0 +1,132 @@
+#include "worksheet/notation.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace worksheet {
+namespace {
+
+constexpr std::array<std::string_view, 10> superscript_digits = {
+    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+
+std::string digits_of(std::uint64_t n) { return std::to_string(n); }
+
+std::uint64_t magnitude(std::int64_t n) {
+    // Written so that the most negative value does not overflow.
+    return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
+
+std::string superscript(int n) {
+    std::string text;
+    if (n < 0) {
+        text += "\u207B";
+    }
+    for (const char digit : std::to_string(std::abs(n))) {
+        text += superscript_digits[static_cast<std::size_t>(digit - '0')];
+    }
+    return text;
+}
+
+// One term of f: the coefficient's magnitude and x with its power.
+void append_term(std::string& text, std::int64_t coefficient, int power) {
+    if (coefficient == 0) {
+        return;
+    }
+    const bool negative = coefficient < 0;
+    if (text.empty()) {
+        if (negative) {
+            text += MINUS;
+        }
+    } else {
+        text += negative ? " \u2212 " : " + ";
+    }
+    const std::uint64_t size = magnitude(coefficient);
+    if (size != 1) {
+        text += digits_of(size);
+    }
+    text += 'x';
+    text += superscript(power);
+}
+
+// Whether x = m/100 solves c·x² + b·x + a = 0 exactly, that is whether
+// c·m² + 100·b·m + 10000·a = 0. For coefficients within 32 bits and
+// |m| < 2^45 every term fits in 128 bits.
+bool solves_in_hundredths(std::int64_t m, curve::Coefficients k) {
+    __extension__ using wide = __int128;
+    const wide a = static_cast<std::int64_t>(k.a);
+    const wide b = static_cast<std::int64_t>(k.b);
+    const wide c = static_cast<std::int64_t>(k.c);
+    const wide x = m;
+    return c * x * x + 100 * b * x + 10000 * a == 0;
+}
+
+// m/100 with a decimal comma, trailing zeros of the fraction left out.
+std::string hundredths_text(std::int64_t m) {
+    std::string text = m < 0 ? std::string(MINUS) : std::string();
+    const std::uint64_t size = magnitude(m);
+    text += digits_of(size / 100);
+    const std::uint64_t fraction = size % 100;
+    if (fraction != 0) {
+        text += ',';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string whole_number_text(std::int64_t n) {
+    std::string text = n < 0 ? std::string(MINUS) : std::string();
+    text += digits_of(magnitude(n));
+    return text;
+}
+
+std::string coordinate_text(double v) { return whole_number_text(static_cast<std::int64_t>(v)); }
+
+std::string polynomial_text(curve::Coefficients k) {
+    std::string text;
+    append_term(text, static_cast<std::int64_t>(k.c), 4);
+    append_term(text, static_cast<std::int64_t>(k.b), 3);
+    append_term(text, static_cast<std::int64_t>(k.a), 2);
+    return text.empty() ? std::string("0") : text;
+}
+
+std::string zero_text(double root, curve::Coefficients k) {
+    // Roots of a factor with 32-bit coefficients lie within 2^33 of the
+    // origin, so the hundredths fit easily in 64 bits.
+    const auto hundredths = static_cast<std::int64_t>(std::llround(root * 100.0));
+    if (solves_in_hundredths(hundredths, k)) {
+        return hundredths_text(hundredths);
+    }
+    return std::string(APPROX) + " " + hundredths_text(hundredths);
+}
+
+std::string tick_text(std::int64_t multiple, int exponent) {
+    if (multiple == 0) {
+        return "0";
+    }
+    // Large values as a multiple of a power of ten.
+    if (exponent >= 0) {
+        std::int64_t value = multiple;
+        bool fits = true;
+        for (int i = 0; i < exponent && fits; ++i) {
+            fits = magnitude(value) < 100'000;
+            value *= 10;
+        }
+        if (fits && magnitude(value) < 1'000'000) {
+            return whole_number_text(value);
+        }
+        return whole_number_text(multiple) + "\u00B710" + superscript(exponent);
+    }
+    if (exponent >= -2) {
+        return hundredths_text(multiple * (exponent == -1 ? 10 : 1));
+    }
+    return whole_number_text(multiple) + "\u00B710" + superscript(exponent);
+}
+
+}  // namespace worksheet

@@ -1,0 +1,39 @@
+#pragma once
+
+// How the worksheet writes numbers and functions: as a German teacher does,
+// in UTF-8 (true minus sign, decimal comma, superscript powers).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "curve/arithmetic.hpp"
+
+namespace worksheet {
+
+inline constexpr std::string_view MINUS = "\u2212";
+inline constexpr std::string_view APPROX = "\u2248";
+
+// A whole number with a true minus sign: "−12", "0". Digits are not grouped.
+[[nodiscard]] std::string whole_number_text(std::int64_t n);
+
+// A value the program computed as a double and knows to be whole (the
+// coordinates the generator lists); a negative zero prints as "0".
+[[nodiscard]] std::string coordinate_text(double v);
+
+// f(x) in the usual notation, highest power first: "−x⁴ − x³ − x²",
+// "2x⁴ + 4x²", "0". The coefficients are whole numbers.
+[[nodiscard]] std::string polynomial_text(curve::Coefficients k);
+
+// A real zero of c·x² + b·x + a (the factor of f besides x²), given as the
+// double the solver found: whole numbers as they are, exact decimals with at
+// most two places as they are ("1,5"), anything else rounded to two places
+// and marked ("≈ 1,41"). Exactness is decided in integer arithmetic from the
+// coefficients, not from the double.
+[[nodiscard]] std::string zero_text(double root, curve::Coefficients k);
+
+// A number for a graph's tick label: value = multiple · 10^exponent exactly.
+// "−3", "0,25", "150", "2·10⁷".
+[[nodiscard]] std::string tick_text(std::int64_t multiple, int exponent);
+
+}  // namespace worksheet

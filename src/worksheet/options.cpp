@@ -1,0 +1,111 @@
+#include "worksheet/options.hpp"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <string_view>
+
+namespace worksheet {
+namespace {
+
+enum LongOnly : int { all_option = 256, random_option, title_option, version_option };
+
+std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201C"; }
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, char** argv) {
+    static const option long_options[] = {
+        {"anzahl", required_argument, nullptr, 'n'},
+        {"alle", no_argument, nullptr, all_option},
+        {"zufall", optional_argument, nullptr, random_option},
+        {"ausgabe", required_argument, nullptr, 'o'},
+        {"titel", required_argument, nullptr, title_option},
+        {"hilfe", no_argument, nullptr, 'h'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, version_option},
+        {nullptr, 0, nullptr, 0},
+    };
+    CommandLine line;
+    Options& o = line.options;
+    opterr = 0;  // the messages below are German
+    optind = 0;  // a fresh scan, also when called again
+    for (;;) {
+        const int option = getopt_long(argc, argv, ":n:o:h", long_options, nullptr);
+        if (option == -1) {
+            break;
+        }
+        // The option getopt stopped at, as it was written.
+        const auto offending = [&] {
+            const std::string written = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+            if (written.starts_with("--") && (option == ':' || optopt == 0)) {
+                return written.substr(0, written.find('='));
+            }
+            return "-" + std::string(1, static_cast<char>(optopt));
+        };
+        switch (option) {
+            case 'n': {
+                const std::optional<std::uint64_t> count = parse_unsigned(optarg);
+                if (!count || *count == 0) {
+                    line.error = "ung\u00FCltige Anzahl " + quoted(optarg) +
+                                 ": erwartet wird eine ganze Zahl ab 1";
+                    return line;
+                }
+                o.count = *count;
+                o.count_given = true;
+                break;
+            }
+            case all_option:
+                o.all = true;
+                break;
+            case random_option:
+                o.random = true;
+                if (optarg != nullptr) {
+                    o.seed = parse_unsigned(optarg);
+                    if (!o.seed) {
+                        line.error = "ung\u00FCltiger Startwert " + quoted(optarg) +
+                                     ": erwartet wird eine ganze Zahl ab 0";
+                        return line;
+                    }
+                }
+                break;
+            case 'o':
+                o.output = optarg;
+                break;
+            case title_option:
+                o.title = optarg;
+                break;
+            case 'h':
+                o.help = true;
+                break;
+            case version_option:
+                o.version = true;
+                break;
+            case ':':
+                line.error = "die Option " + quoted(offending()) + " braucht einen Wert";
+                return line;
+            default:
+                line.error = "unbekannte Option " + quoted(offending());
+                return line;
+        }
+    }
+    for (int i = optind; i < argc; ++i) {
+        o.inputs.emplace_back(argv[i]);
+    }
+    if (o.all && o.count_given) {
+        line.error = "--alle und --anzahl schlie\u00DFen einander aus";
+    }
+    return line;
+}
+
+}  // namespace worksheet

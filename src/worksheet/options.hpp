@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of aufgabenblatt, GNU style.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace worksheet {
+
+struct Options {
+    std::uint64_t count = 12;
+    bool count_given = false;
+    bool all = false;
+    bool random = false;
+    std::optional<std::uint64_t> seed;
+    std::string output;  // empty or "-": standard output
+    std::string title = "Kurvendiskussion";
+    std::vector<std::string> inputs;  // none: standard input; "-" also
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLine {
+    Options options;
+    std::string error;  // empty when the command line is right
+};
+
+[[nodiscard]] CommandLine parse_command_line(int argc, char** argv);
+
+}  // namespace worksheet

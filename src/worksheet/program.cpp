@@ -1,0 +1,194 @@
+#include "worksheet/program.hpp"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "console/files.hpp"
+#include "console/standard_streams.hpp"
+#include "worksheet/bank_reader.hpp"
+#include "worksheet/options.hpp"
+#include "worksheet/selection.hpp"
+#include "worksheet/sheet.hpp"
+
+#ifndef AUFGABEN_VERSION
+#define AUFGABEN_VERSION "unbekannt"
+#endif
+
+namespace worksheet {
+namespace {
+
+constexpr std::string_view program_name = "aufgabenblatt";
+constexpr std::string_view standard_input_name = "Standardeingabe";
+constexpr std::string_view standard_output_name = "Standardausgabe";
+
+constexpr std::string_view usage =
+    "Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n"
+    "\u201Eaufgabenblatt --hilfe\u201C zeigt alle Optionen.\n";
+
+constexpr std::string_view help =
+    "Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n"
+    "Macht aus den Aufgaben des Aufgabengenerators ein druckfertiges Arbeitsblatt\n"
+    "(eine HTML-Seite mit den Aufgaben und, nach einem Seitenumbruch, den L\u00F6sungen\n"
+    "mit Graphen). Ohne DATEI, und wo DATEI - ist, wird die Standardeingabe gelesen.\n"
+    "Jede Aufgabe wird nachgerechnet; eine ver\u00E4nderte oder besch\u00E4digte Aufgabe ist\n"
+    "ein Fehler, und dann wird nichts geschrieben.\n"
+    "\n"
+    "  -n, --anzahl N        N Aufgaben auf das Blatt (Vorgabe: 12)\n"
+    "      --alle            alle Aufgaben der Eingabe\n"
+    "      --zufall[=START]  die Aufgaben zuf\u00E4llig w\u00E4hlen und mischen; derselbe\n"
+    "                        Startwert ergibt dasselbe Blatt (ohne Startwert wird\n"
+    "                        einer gezogen und auf der Standardfehlerausgabe genannt)\n"
+    "  -o, --ausgabe DATEI   in DATEI schreiben statt auf die Standardausgabe\n"
+    "      --titel TEXT      die \u00DCberschrift (Vorgabe: Kurvendiskussion)\n"
+    "  -h, --hilfe, --help   diese Hilfe zeigen\n"
+    "      --version         die Version zeigen\n"
+    "\n"
+    "Beispiel:\n"
+    "  printf 'j\\n-3\\n3\\n' | aufgabengenerator | aufgabenblatt -n 8 --zufall > blatt.html\n"
+    "\n"
+    "R\u00FCckgabewert: 0 bei Erfolg, 1 bei Fehlern der Ein- oder Ausgabe, 2 bei einem\n"
+    "falschen Aufruf.\n";
+
+void tell(std::string_view message) {
+    std::string line;
+    line.reserve(program_name.size() + message.size() + 3);
+    line += program_name;
+    line += ": ";
+    line += message;
+    line += '\n';
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (written <= 0) {
+            return;  // nothing is left to tell if standard error fails too
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+int write_text(std::string_view text) {
+    console::DescriptorSink out(STDOUT_FILENO);
+    const int error = out.write(text.data(), text.size());
+    if (error != 0) {
+        tell(std::string(standard_output_name) + ": " + reason(error));
+        return EXIT_FAILED;
+    }
+    return EXIT_DONE;
+}
+
+// Reads every input into the selection; false after an error, which has
+// been told.
+bool read_inputs(const Options& options, Selection& selection) {
+    BankReader reader;
+    std::vector<std::string> names = options.inputs;
+    if (names.empty()) {
+        names.emplace_back("-");
+    }
+    for (const std::string& name : names) {
+        ReadOutcome outcome;
+        if (name == "-") {
+            console::DescriptorSource input(STDIN_FILENO);
+            reader.read(input, standard_input_name, selection, outcome);
+        } else {
+            console::InputFile file(name);
+            if (file.open_error() != 0) {
+                tell(name + ": " + reason(file.open_error()));
+                return false;
+            }
+            reader.read(file.source(), name, selection, outcome);
+        }
+        for (const std::string& warning : outcome.warnings) {
+            tell(warning);
+        }
+        if (!outcome.error.empty()) {
+            tell(outcome.error);
+            return false;
+        }
+    }
+    return true;
+}
+
+int write_output(const Options& options, const std::vector<curve::Coefficients>& exercises) {
+    const std::string title = utf8_from_argument(options.title);
+    if (options.output.empty() || options.output == "-") {
+        console::DescriptorSink sink(STDOUT_FILENO);
+        TextOutput out(sink);
+        write_sheet(out, title, exercises);
+        if (out.error() != 0) {
+            tell(std::string(standard_output_name) + ": " + reason(out.error()));
+            return EXIT_FAILED;
+        }
+        return EXIT_DONE;
+    }
+    console::ReplacingOutput file(options.output);
+    if (file.open_error() != 0) {
+        tell(options.output + ": " + reason(file.open_error()));
+        return EXIT_FAILED;
+    }
+    TextOutput out(file.sink());
+    write_sheet(out, title, exercises);
+    int error = out.error();
+    if (error == 0) {
+        error = file.commit();
+    }
+    if (error != 0) {
+        tell(options.output + ": " + reason(error));
+        return EXIT_FAILED;
+    }
+    return EXIT_DONE;
+}
+
+}  // namespace
+
+int run_worksheet(int argc, char** argv) {
+    const CommandLine command_line = parse_command_line(argc, argv);
+    if (!command_line.error.empty()) {
+        tell(command_line.error);
+        [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, usage.data(), usage.size());
+        return EXIT_USAGE;
+    }
+    const Options& options = command_line.options;
+    if (options.help) {
+        return write_text(help);
+    }
+    if (options.version) {
+        return write_text(std::string(program_name) + " " + AUFGABEN_VERSION + "\n");
+    }
+
+    SelectionRule rule;
+    rule.all = options.all;
+    rule.count = options.count;
+    rule.random = options.random;
+    if (options.random) {
+        if (options.seed) {
+            rule.seed = *options.seed;
+        } else {
+            std::random_device entropy;
+            rule.seed = (std::uint64_t{entropy()} << 32U) | entropy();
+            const std::string seed = std::to_string(rule.seed);
+            tell("Startwert " + seed + " (mit --zufall=" + seed +
+                 " entsteht dieses Blatt noch einmal)");
+        }
+    }
+    Selection selection(rule);
+    if (!read_inputs(options, selection)) {
+        return EXIT_FAILED;
+    }
+    if (selection.seen() == 0) {
+        tell("die Eingabe enth\u00E4lt keine Aufgabe");
+        return EXIT_FAILED;
+    }
+    if (!options.all && selection.seen() < options.count) {
+        tell("Warnung: die Eingabe enth\u00E4lt nur " + std::to_string(selection.seen()) +
+             (selection.seen() == 1 ? " Aufgabe" : " Aufgaben"));
+    }
+    return write_output(options, selection.take());
+}
+
+}  // namespace worksheet

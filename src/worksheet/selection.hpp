@@ -1,0 +1,52 @@
+#pragma once
+
+// Which exercises go on the sheet: the first N, N at random (uniformly over
+// the whole input, in one pass, by reservoir sampling), or all of them.
+
+#include <cstdint>
+#include <vector>
+
+#include "curve/arithmetic.hpp"
+#include "worksheet/bank_reader.hpp"
+
+namespace worksheet {
+
+// A small, fast generator whose sequence is fixed by its start value on
+// every platform (SplitMix64).
+class RandomSequence {
+public:
+    explicit RandomSequence(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next();
+    // Uniform in [0, bound), bound > 0, without modulo bias.
+    std::uint64_t below(std::uint64_t bound);
+
+private:
+    std::uint64_t state_;
+};
+
+struct SelectionRule {
+    bool all = false;          // every exercise; otherwise `count` of them
+    std::uint64_t count = 12;  // at least 1
+    bool random = false;       // at random, and shuffled on the sheet
+    std::uint64_t seed = 0;    // for `random`
+};
+
+class Selection final : public ExerciseReceiver {
+public:
+    explicit Selection(SelectionRule rule) : rule_(rule), random_(rule.seed) {}
+
+    void receive(curve::Coefficients coefficients) override;
+
+    // The exercises for the sheet: in input order, or shuffled when random.
+    [[nodiscard]] std::vector<curve::Coefficients> take();
+
+    [[nodiscard]] std::uint64_t seen() const { return seen_; }
+
+private:
+    SelectionRule rule_;
+    RandomSequence random_;
+    std::uint64_t seen_ = 0;
+    std::vector<curve::Coefficients> kept_;
+};
+
+}  // namespace worksheet

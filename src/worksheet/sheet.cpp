@@ -1,0 +1,259 @@
+#include "worksheet/sheet.hpp"
+
+#include "curve/analysis.hpp"
+#include "worksheet/graph.hpp"
+#include "worksheet/notation.hpp"
+#include "worksheet/solution.hpp"
+
+namespace worksheet {
+namespace {
+
+constexpr std::string_view style = R"css(
+@page { size: A4; margin: 15mm 18mm; }
+html { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
+       color: #000; background: #fff; }
+body { margin: 0 auto; max-width: 180mm; }
+h1 { font-size: 17pt; margin: 0 0 3mm; }
+h2 { font-size: 11.5pt; margin: 0 0 1mm; }
+.kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
+.kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
+.auftrag { margin: 0 0 1mm; }
+.funktion { font-size: 13pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
+.aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 5mm; }
+.loesungen { break-before: page; page-break-before: always; }
+.loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
+           align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
+.loesung .text { flex: 1; min-width: 0; }
+.loesung .funktion { margin: 0 0 2mm; font-size: 12pt; }
+.loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
+.loesung ul { margin: 0; padding-left: 5mm; }
+svg.graph { width: 72mm; height: auto; flex: none; break-inside: avoid; }
+svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }
+svg .grid { stroke: #ddd; stroke-width: 0.6; }
+svg .axis { stroke: #000; stroke-width: 1.1; }
+svg .curve { fill: none; stroke: #0050a0; stroke-width: 1.8; stroke-linejoin: round; }
+svg .point { fill: #b00000; }
+svg text { font-size: 10px; fill: #333; dominant-baseline: central; }
+svg .label { fill: #b00000; font-size: 10.5px; }
+svg .axisname { font-style: italic; font-size: 11px; fill: #000; }
+@media screen { body { padding: 10mm 0; } .loesungen { margin-top: 12mm; padding-top: 8mm;
+                border-top: 2px dashed #888; } }
+)css";
+
+std::string point_text(std::string_view letter, const SheetPoint& p) {
+    return std::string(letter) + "(" + coordinate_text(p.x) + "|" + coordinate_text(p.y) + ")";
+}
+
+void append_zeros(std::string& out, const SheetSolution& s) {
+    out += "<h3>Nullstellen</h3>\n<ul>\n";
+    if (s.every_x_is_zero) {
+        out += "<li>Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse.</li>\n";
+    }
+    for (const SheetPoint& p : s.zeros) {
+        // The origin is a zero of x² in f(x) = x²·(c·x² + b·x + a); the
+        // others are roots of the factor.
+        out += "<li>N(" + (p.x == 0.0 ? std::string("0") : zero_text(p.x, s.coefficients)) +
+               "|0)</li>\n";
+    }
+    out += "</ul>\n";
+}
+
+void append_extrema(std::string& out, const SheetSolution& s) {
+    out += "<h3>Extrempunkte</h3>\n<ul>\n";
+    if (s.extrema.empty()) {
+        out += "<li>keine</li>\n";
+    }
+    for (const SheetPoint& p : s.extrema) {
+        out += "<li>";
+        switch (p.kind) {
+            case PointKind::maximum:
+                out += point_text("H", p) + ": Hochpunkt";
+                break;
+            case PointKind::minimum:
+                out += point_text("T", p) + ": Tiefpunkt";
+                break;
+            default:
+                out += point_text("E", p) + ": keine Aussage m\u00F6glich, da f\u2033(" +
+                       coordinate_text(p.x) + ") = 0";
+                break;
+        }
+        out += "</li>\n";
+    }
+    out += "</ul>\n";
+}
+
+void append_inflections(std::string& out, const SheetSolution& s) {
+    out += "<h3>Wendepunkte</h3>\n<ul>\n";
+    if (s.inflections.empty()) {
+        out += "<li>keine</li>\n";
+    }
+    for (const SheetPoint& p : s.inflections) {
+        out += "<li>";
+        if (p.kind == PointKind::inflection) {
+            out += point_text("W", p) + ": Wendepunkt";
+        } else {
+            out += point_text("P", p) + ": keine Aussage m\u00F6glich, da f\u2034(" +
+                   coordinate_text(p.x) + ") = 0";
+        }
+        out += "</li>\n";
+    }
+    out += "</ul>\n";
+}
+
+std::string function_line(const curve::Coefficients& k) {
+    return "<p class=\"funktion\">f(x) = " + polynomial_text(k) + "</p>\n";
+}
+
+}  // namespace
+
+void TextOutput::put(std::string_view text) {
+    if (buffer_.size() + text.size() > capacity) {
+        flush();
+    }
+    buffer_ += text;
+}
+
+void TextOutput::flush() {
+    if (error_ == 0 && !buffer_.empty()) {
+        error_ = sink_.write(buffer_.data(), buffer_.size());
+    }
+    buffer_.clear();
+}
+
+std::string html_escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+namespace {
+
+// Length of the UTF-8 sequence at the front of text, or 0 if it is none.
+std::size_t utf8_sequence_length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07U;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0U) != 0x80U) {
+            return 0;
+        }
+        code = (code << 6U) | (next & 0x3FU);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        return 0;
+    }
+    return length;
+}
+
+bool is_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = utf8_sequence_length(text);
+        if (length == 0) {
+            return false;
+        }
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string utf8_from_argument(std::string_view bytes) {
+    std::string text;
+    const bool utf8 = is_utf8(bytes);
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F) {
+            text += ' ';
+        } else if (utf8 || code < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6U));
+            text += static_cast<char>(0x80 | (code & 0x3FU));
+        }
+    }
+    return text;
+}
+
+void write_sheet(TextOutput& out, std::string_view title,
+                 const std::vector<curve::Coefficients>& exercises) {
+    const std::string heading = html_escaped(title);
+    out.put("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    out.put(heading);
+    out.put("</title>\n<style>");
+    out.put(style);
+    out.put("</style>\n</head>\n<body>\n<main>\n<section class=\"aufgaben\">\n<h1>");
+    out.put(heading);
+    out.put("</h1>\n<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n");
+
+    std::string piece;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        piece = "<div class=\"aufgabe\">\n<p class=\"auftrag\"><b>Aufgabe " +
+                std::to_string(i + 1) +
+                "</b> \u2002Untersuchen Sie die Funktion f auf Nullstellen, Extrempunkte und "
+                "Wendepunkte.</p>\n";
+        piece += function_line(exercises[i]);
+        piece += "</div>\n";
+        out.put(piece);
+    }
+    out.put("</section>\n<section class=\"loesungen\">\n<h1>L\u00F6sungen</h1>\n");
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const SheetSolution solution = sheet_solution(curve::analyse_exercise(exercises[i]));
+        piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
+                std::to_string(i + 1) + "</h2>\n";
+        piece += function_line(exercises[i]);
+        append_zeros(piece, solution);
+        append_extrema(piece, solution);
+        append_inflections(piece, solution);
+        piece += "</div>\n";
+        append_graph_svg(piece, solution, i + 1);
+        piece += "</div>\n";
+        out.put(piece);
+    }
+    out.put("</section>\n</main>\n</body>\n</html>\n");
+    out.flush();
+}
+
+}  // namespace worksheet

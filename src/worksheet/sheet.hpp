@@ -1,0 +1,44 @@
+#pragma once
+
+// The worksheet as one self-contained HTML page: the exercises, then after a
+// page break their solutions with a graph each.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "curve/arithmetic.hpp"
+
+namespace worksheet {
+
+// Buffered text output that keeps the first write error and then writes
+// nothing more.
+class TextOutput {
+public:
+    explicit TextOutput(console::ByteSink& sink) : sink_(sink) { buffer_.reserve(capacity); }
+
+    void put(std::string_view text);
+    void flush();
+    // The system's error number of the first failed write, or 0.
+    [[nodiscard]] int error() const { return error_; }
+
+private:
+    static constexpr std::size_t capacity = std::size_t{1} << 16;
+    console::ByteSink& sink_;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+// Text for HTML: & < > " ' as references.
+[[nodiscard]] std::string html_escaped(std::string_view text);
+
+// Text given on the command line, as UTF-8: kept where it is valid UTF-8,
+// otherwise read as Latin-1. Control characters become spaces.
+[[nodiscard]] std::string utf8_from_argument(std::string_view bytes);
+
+// `title` is UTF-8 and is escaped here.
+void write_sheet(TextOutput& out, std::string_view title,
+                 const std::vector<curve::Coefficients>& exercises);
+
+}  // namespace worksheet

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the worksheet shows of one exercise: its points, each listed once and
+// ordered from left to right, with the kind the generator decided.
+
+#include <array>
+#include <cstddef>
+
+#include "curve/analysis.hpp"
+
+namespace worksheet {
+
+enum class PointKind : unsigned char {
+    zero,                  // Nullstelle
+    maximum,               // Hochpunkt
+    minimum,               // Tiefpunkt
+    undecided_extremum,    // f''(x) = 0: no statement possible
+    inflection,            // Wendepunkt
+    undecided_inflection,  // f'''(x) = 0: no statement possible
+};
+
+struct SheetPoint {
+    double x = 0.0;
+    double y = 0.0;
+    PointKind kind = PointKind::zero;
+};
+
+// At most three points of each group (zeros: the origin and two roots).
+template <std::size_t Capacity>
+struct PointList {
+    std::array<SheetPoint, Capacity> points{};
+    std::size_t count = 0;
+
+    [[nodiscard]] const SheetPoint* begin() const { return points.data(); }
+    [[nodiscard]] const SheetPoint* end() const { return points.data() + count; }
+    [[nodiscard]] bool empty() const { return count == 0; }
+};
+
+struct SheetSolution {
+    curve::Coefficients coefficients;
+    bool every_x_is_zero = false;  // the zero polynomial
+    PointList<3> zeros;
+    PointList<3> extrema;
+    PointList<2> inflections;
+};
+
+// The analysis of an accepted triple, as the sheet presents it: a point the
+// generator lists twice (the origin again, possibly as -0) appears once.
+[[nodiscard]] SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis);
+
+}  // namespace worksheet

@@ -1,0 +1,258 @@
+#include "worksheet/graph.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "curve/analysis.hpp"
+
+namespace {
+
+using worksheet::SheetPoint;
+using worksheet::SheetSolution;
+
+// A tick label as a number: "−1,5" → -1.5, "2·10⁷" → 2e7.
+double label_value(std::string text) {
+    const auto replace_all = [&](const std::string& from, const std::string& to) {
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replace_all("\u2212", "-");
+    replace_all(",", ".");
+    replace_all("\u207B", "-");
+    const char* const superscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    for (int digit = 0; digit < 10; ++digit) {
+        replace_all(superscripts[digit], std::string(1, static_cast<char>('0' + digit)));
+    }
+    replace_all("\u00B710", "e");
+    return std::stod(text);
+}
+
+struct Tick {
+    double pixel;
+    double value;
+};
+
+struct Picture {
+    double left = 0, top = 0, width = 0, height = 0;
+    std::vector<Tick> x_ticks, y_ticks;
+    std::vector<std::vector<std::pair<double, double>>> curves;
+    std::vector<std::pair<double, double>> marks;
+};
+
+// Reads the drawing back from the SVG text alone.
+Picture read_picture(const std::string& svg) {
+    Picture p;
+    std::smatch m;
+    const std::regex plot(
+        R"re(<rect class="plot" x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)")re");
+    if (std::regex_search(svg, m, plot)) {
+        p.left = std::stod(m[1]);
+        p.top = std::stod(m[2]);
+        p.width = std::stod(m[3]);
+        p.height = std::stod(m[4]);
+    }
+    const std::regex tick(
+        R"re(<text class="(x|y)tick" x="([-\d.]+)" y="([-\d.]+)"[^>]*>([^<]*)</text>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& t = *it;
+        if (t[1] == "x") {
+            p.x_ticks.push_back({std::stod(t[2]), label_value(t[4])});
+        } else {
+            p.y_ticks.push_back({std::stod(t[3]), label_value(t[4])});
+        }
+    }
+    const std::regex polyline(R"re(<polyline class="curve" points="([^"]*)")re");
+    const std::regex vertex(R"re(([-\d.]+),([-\d.]+))re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+         it != std::sregex_iterator(); ++it) {
+        const std::string points = (*it)[1];
+        std::vector<std::pair<double, double>> run;
+        for (auto v = std::sregex_iterator(points.begin(), points.end(), vertex);
+             v != std::sregex_iterator(); ++v) {
+            run.emplace_back(std::stod((*v)[1]), std::stod((*v)[2]));
+        }
+        p.curves.push_back(run);
+    }
+    const std::regex circle(R"re(<circle class="point" cx="([-\d.]+)" cy="([-\d.]+)")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle);
+         it != std::sregex_iterator(); ++it) {
+        p.marks.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    }
+    return p;
+}
+
+// The affine map from pixels to values that two ticks define.
+struct AxisMap {
+    double pixel0, value0, values_per_pixel;
+    [[nodiscard]] double value(double pixel) const {
+        return value0 + (pixel - pixel0) * values_per_pixel;
+    }
+    [[nodiscard]] double pixel(double value) const {
+        return pixel0 + (value - value0) / values_per_pixel;
+    }
+};
+
+AxisMap map_of(const std::vector<Tick>& ticks) {
+    const Tick& first = ticks.front();
+    const Tick& last = ticks.back();
+    return {first.pixel, first.value, (last.value - first.value) / (last.pixel - first.pixel)};
+}
+
+// Checks the drawing of one exercise against its coefficients and listed
+// points, using only what the SVG shows: the tick labels define the scale.
+void check_graph(curve::Coefficients k) {
+    SCOPED_TRACE(testing::Message() << "f with a=" << k.a << " b=" << k.b << " c=" << k.c);
+    const curve::ExerciseAnalysis analysis = curve::analyse_exercise(k);
+    ASSERT_TRUE(curve::is_nice_exercise(analysis));
+    const SheetSolution solution = worksheet::sheet_solution(analysis);
+    std::string svg;
+    worksheet::append_graph_svg(svg, solution, 1);
+    const Picture p = read_picture(svg);
+
+    ASSERT_GT(p.width, 0.0);
+    ASSERT_GE(p.x_ticks.size(), 2u);
+    ASSERT_GE(p.y_ticks.size(), 2u);
+    ASSERT_FALSE(p.curves.empty());
+    // Values grow to the right and upwards.
+    for (std::size_t i = 1; i < p.x_ticks.size(); ++i) {
+        EXPECT_GT(p.x_ticks[i].pixel, p.x_ticks[i - 1].pixel);
+        EXPECT_GT(p.x_ticks[i].value, p.x_ticks[i - 1].value);
+    }
+    for (std::size_t i = 1; i < p.y_ticks.size(); ++i) {
+        EXPECT_LT(p.y_ticks[i].pixel, p.y_ticks[i - 1].pixel);
+        EXPECT_GT(p.y_ticks[i].value, p.y_ticks[i - 1].value);
+    }
+    const AxisMap x_map = map_of(p.x_ticks);
+    const AxisMap y_map = map_of(p.y_ticks);
+    const auto f_pixel = [&](double u) {
+        return y_map.pixel(curve::poly_value(x_map.value(u), k.a, k.b, k.c));
+    };
+    const double right = p.left + p.width;
+    const double bottom = p.top + p.height;
+
+    // Every vertex lies in the plot; a vertex inside it lies on the curve
+    // (those on the upper or lower edge are where the curve was cut).
+    for (const auto& run : p.curves) {
+        EXPECT_GE(run.size(), 2u);
+        for (const auto& [u, v] : run) {
+            EXPECT_GE(u, p.left - 0.01);
+            EXPECT_LE(u, right + 0.01);
+            ASSERT_GE(v, p.top - 0.01);
+            ASSERT_LE(v, bottom + 0.01);
+            if (v > p.top + 0.01 && v < bottom - 0.01) {
+                // The printed u is rounded to 0.005: allow the curve's
+                // change over that distance.
+                const double v1 = f_pixel(u - 0.006);
+                const double v2 = f_pixel(u + 0.006);
+                EXPECT_GE(v, std::min(v1, v2) - 0.05) << "vertex " << u << "," << v;
+                EXPECT_LE(v, std::max(v1, v2) + 0.05) << "vertex " << u << "," << v;
+            }
+        }
+    }
+
+    // Every listed point is marked where it belongs, inside the plot with a
+    // margin; and every mark is a listed point.
+    std::vector<SheetPoint> listed;
+    for (const SheetPoint& q : solution.zeros) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : solution.extrema) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : solution.inflections) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : listed) {
+        const double u = x_map.pixel(q.x);
+        const double v = y_map.pixel(q.y);
+        EXPECT_GT(u, p.left + 5.0) << q.x;
+        EXPECT_LT(u, right - 5.0) << q.x;
+        EXPECT_GT(v, p.top + 5.0) << q.y;
+        EXPECT_LT(v, bottom - 5.0) << q.y;
+        bool marked = false;
+        for (const auto& [mu, mv] : p.marks) {
+            marked = marked || (std::abs(mu - u) < 0.5 && std::abs(mv - v) < 0.5);
+        }
+        EXPECT_TRUE(marked) << "(" << q.x << "|" << q.y << ") not marked";
+    }
+    for (const auto& [mu, mv] : p.marks) {
+        bool listed_here = false;
+        for (const SheetPoint& q : listed) {
+            listed_here = listed_here || (std::abs(x_map.pixel(q.x) - mu) < 0.5 &&
+                                          std::abs(y_map.pixel(q.y) - mv) < 0.5);
+        }
+        EXPECT_TRUE(listed_here) << "mark at " << mu << "," << mv;
+    }
+
+    // Around a single point the curve shows its shape: at both edges it
+    // stands well apart from the point's height.
+    if (listed.size() == 1) {
+        const double v_point = y_map.pixel(listed[0].y);
+        EXPECT_GT(std::abs(f_pixel(p.left) - v_point), 0.05 * p.height);
+        EXPECT_GT(std::abs(f_pixel(right) - v_point), 0.05 * p.height);
+    }
+}
+
+TEST(Graph, EveryExerciseOfTheDefaultBoundsIsDrawnTrueToScale) {
+    int drawn = 0;
+    for (double a = -5; a <= 5; ++a) {
+        for (double b = -5; b <= 5; ++b) {
+            for (double c = -5; c <= 5; ++c) {
+                if (curve::is_nice_exercise(curve::analyse_exercise({a, b, c}))) {
+                    check_graph({a, b, c});
+                    ++drawn;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(457, drawn);
+}
+
+TEST(Graph, LargeCoefficientsAndFarPoints) {
+    // (0, -4k, -k) has its points at x = -3, -2 and 0 with heights 27k and
+    // 16k; k is the largest that keeps 27k within 32 bits.
+    const double k = 79536431;
+    // a = 3bm, b = 1: points at -2m and -m, the zero at -3m, heights 4m³ and
+    // 2m³; m is the largest that keeps 4m³ within 32 bits.
+    const double m = 812;
+    const std::vector<curve::Coefficients> cases = {
+        {0, -4 * k, -k},       {3 * m, 1, 0},        {2147483647.0, 0, 0},
+        {-2147483648.0, 0, 0}, {0, 0, 2147483647.0}, {0, 0, 0},
+    };
+    for (const curve::Coefficients& c : cases) {
+        check_graph(c);
+    }
+}
+
+TEST(Graph, ZeroPolynomialIsTheXAxisInAWindowAroundTheOrigin) {
+    const worksheet::GraphWindow w =
+        worksheet::choose_window(worksheet::sheet_solution(curve::analyse_exercise({0, 0, 0})));
+    EXPECT_LT(w.x.low, 0.0);
+    EXPECT_GT(w.x.high, 0.0);
+    EXPECT_LT(w.y.low, 0.0);
+    EXPECT_GT(w.y.high, 0.0);
+}
+
+TEST(Graph, TicksAreRoundValuesInsideTheInterval) {
+    const std::vector<worksheet::Interval> intervals = {
+        {-2, 2}, {-0.3, 0.02}, {-140.5, 12.25}, {1e40, 3e46}, {-5e-7, 5e-7}};
+    for (const worksheet::Interval& interval : intervals) {
+        const worksheet::Ticks t = worksheet::choose_ticks(interval);
+        EXPECT_GE(t.count, 3) << interval.low << ".." << interval.high;
+        EXPECT_LE(t.count, 13) << interval.low << ".." << interval.high;
+        EXPECT_TRUE(t.mantissa == 1 || t.mantissa == 2 || t.mantissa == 5);
+        const double step = static_cast<double>(t.mantissa) * std::pow(10.0, t.exponent);
+        EXPECT_GE(static_cast<double>(t.first) * step, interval.low - 1e-9 * std::abs(step));
+        EXPECT_LE(static_cast<double>(t.first + t.count - 1) * step,
+                  interval.high + 1e-9 * std::abs(step));
+    }
+}
+
+}  // namespace

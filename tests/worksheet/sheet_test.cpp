@@ -1,0 +1,92 @@
+#include "worksheet/sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "support/memory_console.hpp"
+#include "support/text.hpp"
+
+namespace {
+
+using testing_support::occurrences;
+using testing_support::StringSink;
+
+std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises) {
+    StringSink sink;
+    worksheet::TextOutput out(sink);
+    worksheet::write_sheet(out, title, exercises);
+    EXPECT_EQ(0, out.error());
+    return sink.text();
+}
+
+TEST(Sheet, ExercisesFirstThenTheirSolutionsInTheSameOrder) {
+    const std::vector<curve::Coefficients> exercises = {{0, -4, -1}, {-5, -5, -5}, {0, 0, 0}};
+    const std::string html = sheet("Kurvendiskussion", exercises);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+    EXPECT_EQ(3u, occurrences(html, "<div class=\"aufgabe\">"));
+    EXPECT_EQ(3u, occurrences(html, "<div class=\"loesung\">"));
+    EXPECT_EQ(3u, occurrences(html, "<svg "));
+    const std::size_t solutions = html.find("<section class=\"loesungen\">");
+    ASSERT_NE(std::string::npos, solutions);
+    EXPECT_LT(html.rfind("<div class=\"aufgabe\">"), solutions);
+    // Each function once among the exercises and once among the solutions,
+    // in the same order.
+    const std::vector<std::string> functions = {
+        "f(x) = \u2212x\u2074 \u2212 4x\u00B3",
+        "f(x) = \u22125x\u2074 \u2212 5x\u00B3 \u2212 5x\u00B2", "f(x) = 0<"};
+    std::size_t in_exercises = 0;
+    std::size_t in_solutions = solutions;
+    for (const std::string& f : functions) {
+        EXPECT_EQ(2u, occurrences(html, f)) << f;
+        in_exercises = html.find(f, in_exercises);
+        in_solutions = html.find(f, in_solutions);
+        EXPECT_LT(in_exercises, solutions) << f;
+        EXPECT_GT(in_solutions, solutions) << f;
+    }
+    // No resource from outside, no script.
+    EXPECT_EQ(0u, occurrences(html, "<script"));
+    EXPECT_EQ(0u, occurrences(html, "src="));
+    EXPECT_EQ(0u, occurrences(html, "href="));
+}
+
+TEST(Sheet, SolutionInCleanGerman) {
+    const std::string html = sheet("T", {{0, -4, -1}});
+    for (const std::string_view expected : {"N(\u22124|0)", "N(0|0)", "H(\u22123|27): Hochpunkt",
+                                            "E(0|0): keine Aussage m\u00F6glich, da f\u2033(0) = 0",
+                                            "W(\u22122|16): Wendepunkt", "W(0|0): Wendepunkt"}) {
+        EXPECT_EQ(1u, occurrences(html, "<li>" + std::string(expected))) << expected;
+    }
+    // The generator lists the origin twice as a critical point; the sheet once.
+    EXPECT_EQ(1u, occurrences(html, "E(0|0)"));
+    const std::string x4 = sheet("T", {{0, 0, 1}});
+    EXPECT_EQ(1u, occurrences(x4, "P(0|0): keine Aussage m\u00F6glich, da f\u2034(0) = 0"));
+    EXPECT_EQ(1u, occurrences(sheet("T", {{0, 0, 0}}), "Jede Stelle ist eine Nullstelle"));
+}
+
+TEST(Sheet, TitleIsEscaped) {
+    const std::string html = sheet("<script>alert(\"&\")</script> 'x'", {{1, 0, 0}});
+    EXPECT_EQ(0u, occurrences(html, "<script"));
+    EXPECT_EQ(
+        2u, occurrences(html, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt; &#39;x&#39;"));
+}
+
+TEST(Sheet, CommandLineTextBecomesUtf8) {
+    EXPECT_EQ("Pr\u00FCfung", worksheet::utf8_from_argument("Pr\u00FCfung"));
+    EXPECT_EQ("Pr\u00FCfung", worksheet::utf8_from_argument("Pr\xFC"
+                                                            "fung"));  // Latin-1
+    EXPECT_EQ("a b", worksheet::utf8_from_argument("a\nb"));
+    EXPECT_EQ("\u00C3\u00A0", worksheet::utf8_from_argument("\xC3\xA0\xFF").substr(0, 4));
+}
+
+TEST(Sheet, WriteErrorIsKept) {
+    StringSink full(100);
+    worksheet::TextOutput out(full);
+    worksheet::write_sheet(out, "T", {{1, 0, 0}});
+    EXPECT_EQ(ENOSPC, out.error());
+    EXPECT_EQ(1u, full.writes());
+}
+
+}  // namespace
