@@ -118,4 +118,20 @@ void print_solution(Console& out, const ExerciseAnalysis& analysis) {
     print_inflections(out, analysis);
 }
 
+int solution_line_count(const ExerciseAnalysis& analysis) {
+    const curve::ZeroList& zeros = analysis.zeros;
+    // The polynomial line, the heading, and the origin or the x-axis line.
+    int lines = 3;
+    if (zeros.zero_code == curve::ROOTS_ONE || zeros.zero_code == curve::ROOTS_TWO) {
+        lines += zeros.zero_root1 == 0.0 ? 0 : 1;
+    }
+    if (zeros.zero_code == curve::ROOTS_TWO) {
+        lines += zeros.zero_root2 == 0.0 ? 0 : 1;
+    }
+    // A list without points has a line that says so.
+    lines += analysis.extremum_count == 0 ? 1 : analysis.extremum_count;
+    lines += analysis.inflection_count == 0 ? 1 : analysis.inflection_count;
+    return lines;
+}
+
 }  // namespace report

@@ -10,4 +10,7 @@ namespace report {
 
 void print_solution(console::Console& out, const curve::ExerciseAnalysis& analysis);
 
+// How many lines print_solution writes for the analysis.
+[[nodiscard]] int solution_line_count(const curve::ExerciseAnalysis& analysis);
+
 }  // namespace report

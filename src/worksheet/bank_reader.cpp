@@ -1,7 +1,7 @@
 #include "worksheet/bank_reader.hpp"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -13,34 +13,60 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::size_t input_capacity = std::size_t{1} << 20;
+constexpr std::size_t input_capacity = std::size_t{1} << 17;
 // No line the generator writes comes near this; a longer one is no bank.
 constexpr std::size_t longest_line = 4096;
 
 constexpr std::string_view polynomial_prefix = "Die Parabel: f(x) = ";
+constexpr std::string_view pause_lines = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
 
 // The generator's lines around its exercises, which a sheet leaves out.
 constexpr std::array<std::string_view, 8> dialogue_lines = {
+    "Weitere Aufgabe mit Loesung: Bitte Taste druecken"sv,  // the most frequent first
     "Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)"sv,
     "Dieses Programm berechnet die Extrempunkte und die Wendepunkte"sv,
     "FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen"sv,
     "Wollen Sie die Grenzen aendern (j/n)?"sv,
     "untere Grenze eingeben"sv,
     "obere Grenze eingeben"sv,
-    "Weitere Aufgabe mit Loesung: Bitte Taste druecken"sv,
     "Bitte Programm beenden mit ENTER"sv,
 };
 
-// Takes a decimal integer (optional minus sign) from the front of text.
-std::optional<std::int64_t> take_integer(std::string_view& text) {
+// Takes a whole number in 32 bits (optional minus sign, decimal digits)
+// from the front of [at, end).
+std::optional<std::int64_t> take_int32(const char*& at, const char* end) {
+    const bool negative = at != end && *at == '-';
+    const char* digit = negative ? at + 1 : at;
+    const char* const first_digit = digit;
     std::int64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr == text.data()) {
+    // Eleven digits exceed 32 bits; stop there so that value cannot overflow.
+    while (digit != end && digit - first_digit < 11 && *digit >= '0' && *digit <= '9') {
+        value = value * 10 + (*digit - '0');
+        ++digit;
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (digit == first_digit || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
-    text.remove_prefix(static_cast<std::size_t>(result.ptr - text.data()));
+    at = digit;
     return value;
+}
+
+// Takes an optional minus sign and at least one decimal digit.
+bool take_number(std::string_view& text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t first_digit = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        ++at;
+    }
+    if (at == first_digit) {
+        return false;
+    }
+    text.remove_prefix(at);
+    return true;
 }
 
 bool take(std::string_view& text, std::string_view expected) {
@@ -51,18 +77,13 @@ bool take(std::string_view& text, std::string_view expected) {
     return true;
 }
 
-bool is_int32(std::int64_t v) {
-    return v >= std::numeric_limits<std::int32_t>::min() &&
-           v <= std::numeric_limits<std::int32_t>::max();
-}
-
 // "d.h. liegen zwischen den Grenzen %d und %d" and "Anzahl Aufgaben = %d".
 bool is_numbered_dialogue_line(std::string_view line) {
     if (take(line, "d.h. liegen zwischen den Grenzen ")) {
-        return take_integer(line) && take(line, " und ") && take_integer(line) && line.empty();
+        return take_number(line) && take(line, " und ") && take_number(line) && line.empty();
     }
     if (take(line, "Anzahl Aufgaben = ")) {
-        return take_integer(line) && line.empty();
+        return take_number(line) && line.empty();
     }
     return false;
 }
@@ -93,44 +114,45 @@ bool is_start_of_dialogue_line(std::string_view line) {
     return false;
 }
 
-// The coefficients of a polynomial line, which must then read exactly as
-// the generator prints them (checked by the caller).
+// The coefficients of a polynomial line. Only the numbers are taken here:
+// the caller then requires the whole line to read exactly as the generator
+// prints it for them, which checks the text between them.
 std::optional<curve::Coefficients> parse_polynomial_line(std::string_view line) {
-    if (!take(line, polynomial_prefix)) {
+    constexpr std::size_t after_a = std::string_view("*x*x + ").size();
+    constexpr std::size_t after_b = std::string_view("*x*x*x + ").size();
+    const char* const end = line.data() + line.size();
+    const char* at = line.data() + polynomial_prefix.size();
+    const auto a = take_int32(at, end);
+    if (!a || end - at < static_cast<std::ptrdiff_t>(after_a)) {
         return std::nullopt;
     }
-    const auto a = take_integer(line);
-    if (!a || !take(line, "*x*x + ")) {
+    at += after_a;
+    const auto b = take_int32(at, end);
+    if (!b || end - at < static_cast<std::ptrdiff_t>(after_b)) {
         return std::nullopt;
     }
-    const auto b = take_integer(line);
-    if (!b || !take(line, "*x*x*x + ")) {
-        return std::nullopt;
-    }
-    const auto c = take_integer(line);
-    if (!c || !take(line, "*x*x*x*x") || !line.empty()) {
-        return std::nullopt;
-    }
-    if (!is_int32(*a) || !is_int32(*b) || !is_int32(*c)) {
+    at += after_b;
+    const auto c = take_int32(at, end);
+    if (!c) {
         return std::nullopt;
     }
     return curve::Coefficients{static_cast<double>(*a), static_cast<double>(*b),
                                static_cast<double>(*c)};
 }
 
-// Collects the text of one exercise as the generator prints it.
-class TextSink final : public console::ByteSink {
+// Holds the text of one exercise as the generator prints it. The console
+// hands over its whole buffer in one write when flushed, and leaves it
+// untouched until it prints again, so the text is looked at where it is.
+class TextView final : public console::ByteSink {
 public:
-    TextSink() { text_.reserve(4096); }
     int write(const char* bytes, std::size_t size) override {
-        text_.append(bytes, size);
+        text_ = {bytes, size};
         return 0;
     }
-    void clear() { text_.clear(); }
     [[nodiscard]] std::string_view text() const { return text_; }
 
 private:
-    std::string text_;
+    std::string_view text_;
 };
 
 class NoInput final : public console::ByteSource {
@@ -176,6 +198,11 @@ public:
 
     void fail(std::string message) { outcome_.error = where(line_number_) + std::move(message); }
 
+    // Where the rest of an exercise follows byte for byte as expected (the
+    // usual case), takes it at once instead of line by line; returns the
+    // bytes taken.
+    std::size_t take_rest_of_exercise(std::string_view following);
+
     std::uint64_t line_number_ = 0;
 
 private:
@@ -194,6 +221,7 @@ private:
     std::uint64_t exercise_line_ = 0;
     curve::Coefficients current_{};
     std::string_view expected_rest_;
+    std::uint64_t expected_lines_ = 0;  // in expected_rest_
 };
 
 std::string quoted(std::string_view latin1) {
@@ -204,10 +232,11 @@ std::string quoted(std::string_view latin1) {
 
 struct BankReader::State {
     std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(input_capacity);
+    std::string carry = std::string(longest_line + 1, '\0');
     NoInput no_input;
-    TextSink expected_sink;
+    TextView expected_text;
     // Small: one exercise's text is far below the minimum capacity.
-    console::Console renderer{no_input, expected_sink, console::Console::minimum_output_capacity,
+    console::Console renderer{no_input, expected_text, console::Console::minimum_output_capacity,
                               1};
 };
 
@@ -243,10 +272,10 @@ bool Pass::begin_exercise(std::string_view text) {
              "sind ganzzahlig");
         return false;
     }
-    state_.expected_sink.clear();
     report::print_solution(state_.renderer, analysis);
     state_.renderer.flush();
-    expected_rest_ = state_.expected_sink.text();
+    expected_rest_ = state_.expected_text.text();
+    expected_lines_ = static_cast<std::uint64_t>(report::solution_line_count(analysis));
     inside_ = true;
     exercise_line_ = line_number_;
     current_ = *k;
@@ -268,12 +297,31 @@ bool Pass::continue_exercise(std::string_view text) {
         return false;
     }
     expected_rest_.remove_prefix(end + 1);
+    --expected_lines_;
     if (expected_rest_.empty()) {
         inside_ = false;
         ++outcome_.exercises;
         receiver_.receive(current_);
     }
     return true;
+}
+
+std::size_t Pass::take_rest_of_exercise(std::string_view following) {
+    if (!inside_ || !following.starts_with(expected_rest_)) {
+        return 0;
+    }
+    std::size_t taken = expected_rest_.size();
+    line_number_ += expected_lines_;
+    expected_rest_ = {};
+    inside_ = false;
+    ++outcome_.exercises;
+    receiver_.receive(current_);
+    // The pause that follows each exercise in the generator's output.
+    if (following.substr(taken).starts_with(pause_lines)) {
+        taken += pause_lines.size();
+        line_number_ += 2;
+    }
+    return taken;
 }
 
 void Pass::end(std::string_view partial) {
@@ -302,47 +350,71 @@ BankReader::~BankReader() = default;
 void BankReader::read(console::ByteSource& source, std::string_view name,
                       ExerciseReceiver& receiver, ReadOutcome& outcome) {
     char* const buffer = state_->buffer.get();
+    std::string& carry = state_->carry;  // the start of a line the last chunk cut off
+    carry.clear();
     Pass pass(*state_, name, receiver, outcome);
-    std::size_t begin = 0;  // the unhandled bytes are buffer[begin, end)
-    std::size_t end = 0;
+    const auto too_long = [&] {
+        ++pass.line_number_;
+        pass.fail("diese Zeile stammt nicht vom Aufgabengenerator: sie ist l\u00E4nger als " +
+                  std::to_string(longest_line) + " Zeichen");
+    };
     for (;;) {
-        // Every complete line in the buffer.
-        for (;;) {
-            const auto* newline =
-                static_cast<const char*>(std::memchr(buffer + begin, '\n', end - begin));
-            if (newline == nullptr) {
-                break;
-            }
-            ++pass.line_number_;
-            const auto length = static_cast<std::size_t>(newline - (buffer + begin));
-            if (!pass.line({buffer + begin, length})) {
-                return;
-            }
-            begin += length + 1;
+        // Bytes a file lends where they lie are not copied.
+        std::string_view chunk;
+        if (source.can_lend()) {
+            chunk = source.lend();
+        } else {
+            chunk = {buffer, source.read(buffer, input_capacity)};
         }
-        if (end - begin > longest_line) {
-            ++pass.line_number_;
-            pass.fail("diese Zeile stammt nicht vom Aufgabengenerator: sie ist l\u00E4nger als " +
-                      std::to_string(longest_line) + " Zeichen");
-            return;
-        }
-        // Keep the start of an unfinished line and read on behind it.
-        std::memmove(buffer, buffer + begin, end - begin);
-        end -= begin;
-        begin = 0;
-        const std::size_t got = source.read(buffer + end, input_capacity - end);
-        if (got == 0) {
+        if (chunk.empty()) {
             if (const int error = source.read_error(); error != 0) {
                 outcome.error = std::string(name) + ": " + std::strerror(error);
                 return;
             }
-            if (end != 0) {
+            if (!carry.empty()) {
                 ++pass.line_number_;
             }
-            pass.end({buffer, end});
+            pass.end(carry);
             return;
         }
-        end += got;
+        std::size_t begin = 0;
+        if (!carry.empty()) {
+            const std::size_t newline = chunk.find('\n');
+            carry.append(chunk.substr(0, newline));
+            if (carry.size() > longest_line) {
+                too_long();
+                return;
+            }
+            if (newline == std::string_view::npos) {
+                continue;
+            }
+            ++pass.line_number_;
+            if (!pass.line(carry)) {
+                return;
+            }
+            carry.clear();
+            begin = newline + 1;
+            begin += pass.take_rest_of_exercise(chunk.substr(begin));
+        }
+        for (;;) {
+            const auto* newline = static_cast<const char*>(
+                std::memchr(chunk.data() + begin, '\n', chunk.size() - begin));
+            if (newline == nullptr) {
+                break;
+            }
+            ++pass.line_number_;
+            const auto length = static_cast<std::size_t>(newline - (chunk.data() + begin));
+            if (!pass.line(chunk.substr(begin, length))) {
+                return;
+            }
+            begin += length + 1;
+            begin += pass.take_rest_of_exercise(chunk.substr(begin));
+        }
+        if (chunk.size() - begin > longest_line) {
+            too_long();
+            return;
+        }
+        carry.assign(chunk.substr(begin));
     }
 }
 

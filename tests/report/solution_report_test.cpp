@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/memory_console.hpp"
@@ -144,6 +145,26 @@ TEST(SolutionReport, EachLineFollowsItsOwnSlotKind) {
                   "T(0|0) ist ein TiefpunktH\n"
                   "Es gibt keine Wendepunkte\n",
               report_of(analysis));
+}
+
+}  // namespace
+
+namespace {
+
+// Every triple of a cube, accepted or not: the count covers every branch of
+// the zero, extremum and inflection lines.
+TEST(SolutionReport, LineCountMatchesThePrintedLines) {
+    for (double a = -6; a <= 6; ++a) {
+        for (double b = -6; b <= 6; ++b) {
+            for (double c = -6; c <= 6; ++c) {
+                const ExerciseAnalysis analysis = analyse_exercise({a, b, c});
+                const std::string text = report_of(analysis);
+                ASSERT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')),
+                          report::solution_line_count(analysis))
+                    << text;
+            }
+        }
+    }
 }
 
 }  // namespace
