@@ -92,12 +92,9 @@ bool is_dialogue_line(std::string_view line) {
     if (line.empty()) {
         return true;
     }
-    for (const std::string_view known : dialogue_lines) {
-        if (line == known) {
-            return true;
-        }
-    }
-    return is_numbered_dialogue_line(line);
+    return std::any_of(dialogue_lines.begin(), dialogue_lines.end(),
+                       [&](std::string_view known) { return line == known; }) ||
+           is_numbered_dialogue_line(line);
 }
 
 // The beginning of a dialogue line, as left by a transcript cut off within

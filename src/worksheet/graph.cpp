@@ -256,14 +256,15 @@ void append_points(std::string& out, const SheetSolution& solution, const PlotMa
     };
     std::vector<Mark> marks;
     for_each_point(solution, [&](const SheetPoint& p) {
-        for (Mark& mark : marks) {
-            if (mark.x == p.x && mark.y == p.y) {
-                mark.letters += ", ";
-                mark.letters += letter_of(p.kind);
-                return;
-            }
+        const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
+            return mark.x == p.x && mark.y == p.y;
+        });
+        if (same_place == marks.end()) {
+            marks.push_back({p.x, p.y, std::string(letter_of(p.kind))});
+        } else {
+            same_place->letters += ", ";
+            same_place->letters += letter_of(p.kind);
         }
-        marks.push_back({p.x, p.y, std::string(letter_of(p.kind))});
     });
     for (const Mark& mark : marks) {
         const double u = map.u(mark.x);

@@ -53,7 +53,7 @@ void append_term(std::string& text, std::int64_t coefficient, int power) {
 // Whether x = m/100 solves c·x² + b·x + a = 0 exactly, that is whether
 // c·m² + 100·b·m + 10000·a = 0. For coefficients within 32 bits and
 // |m| < 2^45 every term fits in 128 bits.
-bool solves_in_hundredths(std::int64_t m, curve::Coefficients k) {
+bool solves_in_hundredths(std::int64_t m, const curve::Coefficients& k) {
     __extension__ using wide = __int128;
     const wide a = static_cast<std::int64_t>(k.a);
     const wide b = static_cast<std::int64_t>(k.b);
@@ -88,7 +88,7 @@ std::string whole_number_text(std::int64_t n) {
 
 std::string coordinate_text(double v) { return whole_number_text(static_cast<std::int64_t>(v)); }
 
-std::string polynomial_text(curve::Coefficients k) {
+std::string polynomial_text(const curve::Coefficients& k) {
     std::string text;
     append_term(text, static_cast<std::int64_t>(k.c), 4);
     append_term(text, static_cast<std::int64_t>(k.b), 3);
@@ -96,7 +96,7 @@ std::string polynomial_text(curve::Coefficients k) {
     return text.empty() ? std::string("0") : text;
 }
 
-std::string zero_text(double root, curve::Coefficients k) {
+std::string zero_text(double root, const curve::Coefficients& k) {
     // Roots of a factor with 32-bit coefficients lie within 2^33 of the
     // origin, so the hundredths fit easily in 64 bits.
     const auto hundredths = static_cast<std::int64_t>(std::llround(root * 100.0));

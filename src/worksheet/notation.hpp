@@ -23,14 +23,14 @@ inline constexpr std::string_view APPROX = "\u2248";
 
 // f(x) in the usual notation, highest power first: "−x⁴ − x³ − x²",
 // "2x⁴ + 4x²", "0". The coefficients are whole numbers.
-[[nodiscard]] std::string polynomial_text(curve::Coefficients k);
+[[nodiscard]] std::string polynomial_text(const curve::Coefficients& k);
 
 // A real zero of c·x² + b·x + a (the factor of f besides x²), given as the
 // double the solver found: whole numbers as they are, exact decimals with at
 // most two places as they are ("1,5"), anything else rounded to two places
 // and marked ("≈ 1,41"). Exactness is decided in integer arithmetic from the
 // coefficients, not from the double.
-[[nodiscard]] std::string zero_text(double root, curve::Coefficients k);
+[[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k);
 
 // A number for a graph's tick label: value = multiple · 10^exponent exactly.
 // "−3", "0,25", "150", "2·10⁷".

@@ -1,5 +1,6 @@
 #include "worksheet/selection.hpp"
 
+#include <limits>
 #include <utility>
 
 namespace worksheet {
@@ -15,7 +16,8 @@ std::uint64_t RandomSequence::below(std::uint64_t bound) {
     // Lemire's multiply-and-shift, rejecting the few products that would
     // favour some results.
     __extension__ using wide = unsigned __int128;
-    const std::uint64_t threshold = (std::uint64_t{0} - bound) % bound;
+    // 2^64 mod bound: the products below it would favour some results.
+    const std::uint64_t threshold = (std::numeric_limits<std::uint64_t>::max() - bound + 1) % bound;
     for (;;) {
         const wide product = static_cast<wide>(next()) * bound;
         if (static_cast<std::uint64_t>(product) >= threshold) {

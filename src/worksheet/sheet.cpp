@@ -18,8 +18,8 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
 .kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
 .auftrag { margin: 0 0 1mm; }
-.funktion { font-size: 13pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
-.aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 5mm; }
+.funktion { font-size: 12.5pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
+.aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 4.5mm; }
 .loesungen { break-before: page; page-break-before: always; }
 .loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
            align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
@@ -232,8 +232,7 @@ void write_sheet(TextOutput& out, std::string_view title,
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         piece = "<div class=\"aufgabe\">\n<p class=\"auftrag\"><b>Aufgabe " +
                 std::to_string(i + 1) +
-                "</b> \u2002Untersuchen Sie die Funktion f auf Nullstellen, Extrempunkte und "
-                "Wendepunkte.</p>\n";
+                "</b> \u2002Untersuchen Sie f auf Nullstellen, Extrempunkte und Wendepunkte.</p>\n";
         piece += function_line(exercises[i]);
         piece += "</div>\n";
         out.put(piece);

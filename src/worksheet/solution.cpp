@@ -1,7 +1,5 @@
 #include "worksheet/solution.hpp"
 
-#include <algorithm>
-
 namespace worksheet {
 namespace {
 
@@ -13,17 +11,17 @@ void add_point(PointList<Capacity>& list, SheetPoint point) {
             return;
         }
     }
-    // A negative zero would print as a coordinate without trouble, but the
-    // graph and the order are clearer with the plain zero.
-    if (point.x == 0.0) {
-        point.x = 0.0;
+    // Adding +0 turns a negative zero into the plain zero and changes
+    // nothing else; the sheet has no use for the sign of a zero.
+    point.x = point.x + 0.0;
+    point.y = point.y + 0.0;
+    // Kept in order from left to right: the new point goes before every
+    // point to its right.
+    std::size_t at = list.count++;
+    for (; at > 0 && point.x < list.points[at - 1].x; --at) {
+        list.points[at] = list.points[at - 1];
     }
-    if (point.y == 0.0) {
-        point.y = 0.0;
-    }
-    list.points[list.count++] = point;
-    std::sort(list.points.begin(), list.points.begin() + static_cast<std::ptrdiff_t>(list.count),
-              [](const SheetPoint& left, const SheetPoint& right) { return left.x < right.x; });
+    list.points[at] = point;
 }
 
 PointKind extremum_kind(double kind) {

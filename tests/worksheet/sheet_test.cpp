@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/memory_console.hpp"
+#include "worksheet/solution.hpp"
 #include "support/text.hpp"
 
 namespace {
@@ -87,6 +89,31 @@ TEST(Sheet, WriteErrorIsKept) {
     worksheet::write_sheet(out, "T", {{1, 0, 0}});
     EXPECT_EQ(ENOSPC, out.error());
     EXPECT_EQ(1u, full.writes());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
+    // The generator lists the critical points 0, -3 and -0, the inflection
+    // candidates -2 and -0, and the zeros 0, -4 and -0.
+    const worksheet::SheetSolution s =
+        worksheet::sheet_solution(curve::analyse_exercise({0, -4, -1}));
+    const auto xs = [](const auto& list) {
+        std::vector<double> values;
+        for (const worksheet::SheetPoint& p : list) {
+            EXPECT_FALSE(p.x == 0.0 && std::signbit(p.x));
+            EXPECT_FALSE(p.y == 0.0 && std::signbit(p.y));
+            values.push_back(p.x);
+        }
+        return values;
+    };
+    EXPECT_EQ((std::vector<double>{-4, 0}), xs(s.zeros));
+    EXPECT_EQ((std::vector<double>{-3, 0}), xs(s.extrema));
+    EXPECT_EQ((std::vector<double>{-2, 0}), xs(s.inflections));
+    EXPECT_EQ(worksheet::PointKind::maximum, s.extrema.points[0].kind);
+    EXPECT_EQ(worksheet::PointKind::undecided_extremum, s.extrema.points[1].kind);
 }
 
 }  // namespace

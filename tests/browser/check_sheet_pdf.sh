@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Prints a worksheet to PDF in a real browser (headless Chromium) and checks
+# the printed text: every function and every solution line of the sheet is
+# there, umlauts included, and the solutions start on a page of their own.
+#
+# Usage: check_sheet_pdf.sh GENERATOR WORKSHEET SCRATCH_FOLDER
+# Without chromium or poppler-utils the check is skipped (exit 77), unless
+# AUFGABEN_REQUIRE_BROWSER=1, as in CI, where that is a failure.
+set -euo pipefail
+generator=$1
+worksheet=$2
+work=$3
+
+for tool in chromium pdftotext pdfinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        if [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
+            echo "missing: $tool" >&2
+            exit 1
+        fi
+        echo "skipped: $tool is not installed" >&2
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+# The bounds -1..1 give a sample with every kind of point and the zero
+# polynomial.
+printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
+"$worksheet" --alle --titel 'Übung: Kurven & Graphen' -o "$work/sheet.html" "$work/bank.txt"
+
+# A fresh profile, and no network: the sheet needs none.
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$work/profile" --no-pdf-header-footer \
+    --print-to-pdf="$work/sheet.pdf" "file://$work/sheet.html" >"$work/chromium.log" 2>&1 || {
+    cat "$work/chromium.log" >&2
+    exit 1
+}
+
+pages=$(pdfinfo "$work/sheet.pdf" | awk '/^Pages:/ { print $2 }')
+size=$(pdfinfo "$work/sheet.pdf" | awk -F': *' '/^Page size:/ { print $2 }')
+echo "pages: $pages, page size: $size"
+[[ $size == *"(A4)"* ]] || { echo "not printed on A4: $size" >&2; exit 1; }
+
+# All whitespace as single blanks, so that wrapped lines still match.
+flat() { tr -s '[:space:]' ' '; }
+pdftotext -enc UTF-8 "$work/sheet.pdf" - | flat >"$work/all.txt"
+
+failures=0
+expect() { # text, what it is
+    if ! grep -qF -- "$1" "$work/all.txt"; then
+        echo "not in the PDF: $2: $1" >&2
+        failures=$((failures + 1))
+    fi
+}
+expect "Übung: Kurven & Graphen" "the escaped title"
+expect "Lösungen" "the heading of the solutions"
+expect "keine Aussage möglich" "an undecided point"
+count=0
+while IFS= read -r line; do
+    expect "$line" "a function"
+    count=$((count + 1))
+done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
+while IFS= read -r line; do
+    expect "$line" "a solution line"
+done < <(grep -o '<li>[^<]*</li>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
+echo "functions checked: $count"
+((count > 5)) || { echo "too few functions in the sample" >&2; exit 1; }
+
+# The page where the solutions begin starts with their heading, and the page
+# before it holds no solution.
+first_solution_page=0
+for ((page = 1; page <= pages; page++)); do
+    pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/sheet.pdf" - | flat >"$work/page.txt"
+    if grep -qF "Lösungen" "$work/page.txt"; then
+        first_solution_page=$page
+        break
+    fi
+done
+if ((first_solution_page < 2)); then
+    echo "the solutions do not start on a later page (page $first_solution_page)" >&2
+    exit 1
+fi
+if [[ $(sed 's/^ *//' "$work/page.txt") != "Lösungen "* ]]; then
+    echo "page $first_solution_page does not begin with the solutions" >&2
+    exit 1
+fi
+pdftotext -enc UTF-8 -f $((first_solution_page - 1)) -l $((first_solution_page - 1)) \
+    "$work/sheet.pdf" - | flat >"$work/before.txt"
+if grep -qE "Hochpunkt|Tiefpunkt|: Wendepunkt" "$work/before.txt"; then
+    echo "page $((first_solution_page - 1)) holds solution text" >&2
+    exit 1
+fi
+echo "solutions start on page $first_solution_page of $pages"
+((failures == 0))
