@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/memory_console.hpp"
-#include "worksheet/solution.hpp"
 #include "support/text.hpp"
+#include "worksheet/solution.hpp"
 
 namespace {
 
