@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curve/analysis.hpp"
@@ -45,45 +46,62 @@ struct Picture {
     std::vector<std::pair<double, double>> marks;
 };
 
+// The elements of svg that begin with `start`, each up to its closing '>',
+// with the text that follows up to the next '<'.
+struct Element {
+    std::string_view tag;
+    std::string_view text;
+};
+
+std::vector<Element> elements(std::string_view svg, std::string_view start) {
+    std::vector<Element> found;
+    for (std::size_t at = svg.find(start); at != std::string_view::npos;
+         at = svg.find(start, at + 1)) {
+        const std::size_t close = svg.find('>', at);
+        const std::size_t next = svg.find('<', close);
+        found.push_back({svg.substr(at, close - at), svg.substr(close + 1, next - close - 1)});
+    }
+    return found;
+}
+
+std::string attribute(std::string_view tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t begin = tag.find(key) + key.size();
+    return std::string(tag.substr(begin, tag.find('"', begin) - begin));
+}
+
+double number(std::string_view tag, std::string_view name) {
+    return std::stod(attribute(tag, name));
+}
+
 // Reads the drawing back from the SVG text alone.
 Picture read_picture(const std::string& svg) {
     Picture p;
-    std::smatch m;
-    const std::regex plot(
-        R"re(<rect class="plot" x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)")re");
-    if (std::regex_search(svg, m, plot)) {
-        p.left = std::stod(m[1]);
-        p.top = std::stod(m[2]);
-        p.width = std::stod(m[3]);
-        p.height = std::stod(m[4]);
+    for (const Element& plot : elements(svg, "<rect class=\"plot\"")) {
+        p.left = number(plot.tag, "x");
+        p.top = number(plot.tag, "y");
+        p.width = number(plot.tag, "width");
+        p.height = number(plot.tag, "height");
     }
-    const std::regex tick(
-        R"re(<text class="(x|y)tick" x="([-\d.]+)" y="([-\d.]+)"[^>]*>([^<]*)</text>)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
-         ++it) {
-        const std::smatch& t = *it;
-        if (t[1] == "x") {
-            p.x_ticks.push_back({std::stod(t[2]), label_value(t[4])});
-        } else {
-            p.y_ticks.push_back({std::stod(t[3]), label_value(t[4])});
-        }
+    for (const Element& tick : elements(svg, "<text class=\"xtick\"")) {
+        p.x_ticks.push_back({number(tick.tag, "x"), label_value(std::string(tick.text))});
     }
-    const std::regex polyline(R"re(<polyline class="curve" points="([^"]*)")re");
-    const std::regex vertex(R"re(([-\d.]+),([-\d.]+))re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
-         it != std::sregex_iterator(); ++it) {
-        const std::string points = (*it)[1];
+    for (const Element& tick : elements(svg, "<text class=\"ytick\"")) {
+        p.y_ticks.push_back({number(tick.tag, "y"), label_value(std::string(tick.text))});
+    }
+    for (const Element& curve : elements(svg, "<polyline class=\"curve\"")) {
         std::vector<std::pair<double, double>> run;
-        for (auto v = std::sregex_iterator(points.begin(), points.end(), vertex);
-             v != std::sregex_iterator(); ++v) {
-            run.emplace_back(std::stod((*v)[1]), std::stod((*v)[2]));
+        std::istringstream points(attribute(curve.tag, "points"));
+        double u = 0;
+        double v = 0;
+        char comma = 0;
+        while (points >> u >> comma >> v) {
+            run.emplace_back(u, v);
         }
         p.curves.push_back(run);
     }
-    const std::regex circle(R"re(<circle class="point" cx="([-\d.]+)" cy="([-\d.]+)")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle);
-         it != std::sregex_iterator(); ++it) {
-        p.marks.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    for (const Element& mark : elements(svg, "<circle class=\"point\"")) {
+        p.marks.emplace_back(number(mark.tag, "cx"), number(mark.tag, "cy"));
     }
     return p;
 }
