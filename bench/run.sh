@@ -11,10 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-program=build/release/aufgabengenerator
-transport=build/release/bench/transport
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+program=build/bench/aufgabengenerator
+transport=build/bench/bench/transport
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,4 +59,4 @@ for range in narrow wide; do
     echo "peak resident memory, $(sed -n 2p "$work/$range")..$(sed -n 3p "$work/$range"): $kib KiB"
 done
 
-build/release/bench/analysis_benchmark
+build/bench/bench/analysis_benchmark

@@ -19,7 +19,7 @@ int replay(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        static_cast<void>(std::fprintf(stderr, "cannot read %s\n", file.c_str()));
+        static_cast<void>(std::fprintf(stderr, "cannot read %s\n", file.string().c_str()));
         return 1;
     }
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

@@ -1,7 +1,8 @@
 #pragma once
 
 // Named files as byte sources and sinks: an input file, and an output that
-// takes the place of its target only once it is complete.
+// takes the place of its target only once it is complete. Paths are UTF-8.
+// One implementation per system (files_posix.cpp, files_windows.cpp).
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
     [[nodiscard]] ByteSource& source() { return source_; }
 
 private:
-    int open_error_ = 0;  // set while fd_ is opened, so declared first
-    int fd_;
+    int open_error_ = 0;  // set while handle_ is opened, so declared first
+    NativeHandle handle_;
     DescriptorSource source_;
 };
 
@@ -48,7 +49,7 @@ public:
 private:
     std::string target_;
     std::string temporary_;  // empty when the target is written directly
-    int fd_ = -1;
+    NativeHandle handle_;
     int open_error_ = 0;
     bool committed_ = false;
     DescriptorSink sink_;

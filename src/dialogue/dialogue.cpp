@@ -1,7 +1,5 @@
 #include "dialogue/dialogue.hpp"
 
-#include <unistd.h>
-
 #include <cstdint>
 
 #include "console/standard_streams.hpp"
@@ -74,9 +72,12 @@ int run_dialogue(console::Console& io) {
 }
 
 int run_dialogue() {
-    console::DescriptorSource input(STDIN_FILENO);
+    // Typed answers end with CR LF at a Windows console; one Enter is one
+    // key press there too.
+    console::DescriptorSource input(console::standard_handle(console::STANDARD_INPUT), true);
     constexpr std::size_t preferred_pipe_size = std::size_t{1} << 20;
-    console::DescriptorSink output(STDOUT_FILENO, preferred_pipe_size);
+    console::DescriptorSink output(console::standard_handle(console::STANDARD_OUTPUT),
+                                   preferred_pipe_size);
     console::Console io(input, output);
     const int status = run_dialogue(io);
     if (io.failed()) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "console/standard_streams.hpp"
 #include "report/solution_report.hpp"
 
 namespace worksheet {
@@ -365,7 +366,7 @@ void BankReader::read(console::ByteSource& source, std::string_view name,
         }
         if (chunk.empty()) {
             if (const int error = source.read_error(); error != 0) {
-                outcome.error = std::string(name) + ": " + std::strerror(error);
+                outcome.error = std::string(name) + ": " + console::error_text(error);
                 return;
             }
             if (!carry.empty()) {

@@ -1,3 +1,7 @@
+#include "console/standard_streams.hpp"
 #include "worksheet/program.hpp"
 
-int main(int argc, char** argv) { return worksheet::run_worksheet(argc, argv); }
+int main(int argc, char** argv) {
+    const console::ConsoleCodePage code_page(console::ConsoleCodePage::UTF8);
+    return worksheet::run_worksheet(console::command_line(argc, argv));
+}

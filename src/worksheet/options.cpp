@@ -24,7 +24,16 @@ std::string quoted(std::string_view text) { return "\u201E" + std::string(text) 
 
 }  // namespace
 
-CommandLine parse_command_line(int argc, char** argv) {
+CommandLine parse_command_line(const std::vector<std::string>& arguments) {
+    // getopt takes writable C strings, and may reorder them.
+    std::vector<std::string> words = arguments;
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+    char** const argv = pointers.data();
     static const option long_options[] = {
         {"anzahl", required_argument, nullptr, 'n'},
         {"alle", no_argument, nullptr, all_option},
@@ -51,7 +60,9 @@ CommandLine parse_command_line(int argc, char** argv) {
             if (written.starts_with("--") && (option == ':' || optopt == 0)) {
                 return written.substr(0, written.find('='));
             }
-            return "-" + std::string(1, static_cast<char>(optopt));
+            std::string short_option = "-";
+            short_option += static_cast<char>(optopt);
+            return short_option;
         };
         switch (option) {
             case 'n': {

@@ -27,6 +27,7 @@ struct CommandLine {
     std::string error;  // empty when the command line is right
 };
 
-[[nodiscard]] CommandLine parse_command_line(int argc, char** argv);
+// The arguments in UTF-8, program name first.
+[[nodiscard]] CommandLine parse_command_line(const std::vector<std::string>& arguments);
 
 }  // namespace worksheet

@@ -1,8 +1,5 @@
 #include "worksheet/program.hpp"
 
-#include <unistd.h>
-
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -60,20 +57,13 @@ void tell(std::string_view message) {
     line += ": ";
     line += message;
     line += '\n';
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0) {
-            return;  // nothing is left to tell if standard error fails too
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    console::write_to_standard_error(line);
 }
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) { return console::error_text(error); }
 
 int write_text(std::string_view text) {
-    console::DescriptorSink out(STDOUT_FILENO);
+    console::DescriptorSink out(console::standard_handle(console::STANDARD_OUTPUT));
     const int error = out.write(text.data(), text.size());
     if (error != 0) {
         tell(std::string(standard_output_name) + ": " + reason(error));
@@ -93,7 +83,7 @@ bool read_inputs(const Options& options, Selection& selection) {
     for (const std::string& name : names) {
         ReadOutcome outcome;
         if (name == "-") {
-            console::DescriptorSource input(STDIN_FILENO);
+            console::DescriptorSource input(console::standard_handle(console::STANDARD_INPUT));
             reader.read(input, standard_input_name, selection, outcome);
         } else {
             console::InputFile file(name);
@@ -117,7 +107,7 @@ bool read_inputs(const Options& options, Selection& selection) {
 int write_output(const Options& options, const std::vector<curve::Coefficients>& exercises) {
     const std::string title = utf8_from_argument(options.title);
     if (options.output.empty() || options.output == "-") {
-        console::DescriptorSink sink(STDOUT_FILENO);
+        console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);
         write_sheet(out, title, exercises);
         if (out.error() != 0) {
@@ -146,11 +136,11 @@ int write_output(const Options& options, const std::vector<curve::Coefficients>&
 
 }  // namespace
 
-int run_worksheet(int argc, char** argv) {
-    const CommandLine command_line = parse_command_line(argc, argv);
+int run_worksheet(const std::vector<std::string>& arguments) {
+    const CommandLine command_line = parse_command_line(arguments);
     if (!command_line.error.empty()) {
         tell(command_line.error);
-        [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, usage.data(), usage.size());
+        console::write_to_standard_error(usage);
         return EXIT_USAGE;
     }
     const Options& options = command_line.options;

@@ -2,6 +2,9 @@
 
 // aufgabenblatt: reads exercise banks, checks them, and writes a worksheet.
 
+#include <string>
+#include <vector>
+
 namespace worksheet {
 
 // Exit status: 0 done, 1 input or output failed, 2 wrong command line.
@@ -9,6 +12,7 @@ inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
-[[nodiscard]] int run_worksheet(int argc, char** argv);
+// The command line in UTF-8, program name first.
+[[nodiscard]] int run_worksheet(const std::vector<std::string>& arguments);
 
 }  // namespace worksheet

@@ -10,9 +10,9 @@ if(NOT result EQUAL 0)
 endif()
 
 set(program "${PREFIX}/bin/aufgabengenerator")
-set(manual "${PREFIX}/share/man/man1/aufgabengenerator.1")
+set(manual "${PREFIX}/share/man/man1/aufgabengenerator.1.gz")
 set(worksheet_program "${PREFIX}/bin/aufgabenblatt")
-set(worksheet_manual "${PREFIX}/share/man/man1/aufgabenblatt.1")
+set(worksheet_manual "${PREFIX}/share/man/man1/aufgabenblatt.1.gz")
 foreach(file IN ITEMS "${program}" "${manual}" "${worksheet_program}" "${worksheet_manual}")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
@@ -36,7 +36,8 @@ endif()
 find_program(GROFF groff)
 if(GROFF)
   foreach(page IN ITEMS "${manual}" "${worksheet_manual}")
-    execute_process(COMMAND "${GROFF}" -man -Tutf8 -ww -z "${page}"
+    execute_process(COMMAND gzip -dc "${page}"
+                    COMMAND "${GROFF}" -man -Tutf8 -ww -z
                     RESULT_VARIABLE result ERROR_VARIABLE warnings)
     if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
       message(FATAL_ERROR "${page} does not render cleanly:\n${warnings}")

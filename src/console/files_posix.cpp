@@ -47,40 +47,41 @@ mode_t mode_for(const struct stat* existing) {
 }  // namespace
 
 InputFile::InputFile(const std::string& path)
-    : fd_(open_for_reading(path, open_error_)), source_(fd_) {}
+    : handle_(open_for_reading(path, open_error_)), source_(handle_) {}
 
 InputFile::~InputFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (handle_ >= 0) {
+        ::close(handle_);
     }
 }
 
-ReplacingOutput::ReplacingOutput(std::string target) : target_(std::move(target)), sink_(-1) {
+ReplacingOutput::ReplacingOutput(std::string target)
+    : target_(std::move(target)), handle_(-1), sink_(-1) {
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        handle_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
     } else {
         std::string pattern = directory_of(target_) + "/." + name_of(target_) + ".XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd_ >= 0) {
+        handle_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (handle_ >= 0) {
             temporary_ = name.data();
-            if (::fchmod(fd_, mode_for(exists ? &existing : nullptr)) != 0) {
+            if (::fchmod(handle_, mode_for(exists ? &existing : nullptr)) != 0) {
                 open_error_ = errno;
             }
         }
     }
-    if (fd_ < 0) {
+    if (handle_ < 0) {
         open_error_ = errno;
     }
-    sink_ = DescriptorSink(fd_);
+    sink_ = DescriptorSink(handle_);
 }
 
 ReplacingOutput::~ReplacingOutput() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (handle_ >= 0) {
+        ::close(handle_);
     }
     if (!committed_ && !temporary_.empty()) {
         ::unlink(temporary_.c_str());
@@ -93,11 +94,11 @@ int ReplacingOutput::commit() {
     }
     // A file system may report a failed write only when the data reach the
     // disk or the file is closed.
-    if (!temporary_.empty() && ::fsync(fd_) != 0) {
+    if (!temporary_.empty() && ::fsync(handle_) != 0) {
         return errno;
     }
-    const int closed = ::close(fd_);
-    fd_ = -1;
+    const int closed = ::close(handle_);
+    handle_ = -1;
     if (closed != 0 && errno != EINTR) {
         return errno;
     }

@@ -12,8 +12,12 @@
 
 namespace console {
 
+NativeHandle standard_handle(int stream) { return stream; }
+
+DescriptorSource::DescriptorSource(NativeHandle handle, bool /*crlf_as_lf*/) : handle_(handle) {}
+
 bool DescriptorSource::ready() {
-    pollfd request{fd_, POLLIN, 0};
+    pollfd request{handle_, POLLIN, 0};
     int result = 0;
     do {
         result = ::poll(&request, 1, 0);
@@ -41,11 +45,11 @@ bool would_block(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
 std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
     for (;;) {
-        const ssize_t got = ::read(fd_, into, capacity);
+        const ssize_t got = ::read(handle_, into, capacity);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
-        if (errno == EINTR || (would_block(errno) && wait_until(fd_, POLLIN))) {
+        if (errno == EINTR || (would_block(errno) && wait_until(handle_, POLLIN))) {
             continue;
         }
         read_error_ = errno;
@@ -53,24 +57,25 @@ std::size_t DescriptorSource::read(char* into, std::size_t capacity) {
     }
 }
 
-DescriptorSink::DescriptorSink(int fd, std::size_t preferred_pipe_size) : fd_(fd) {
+DescriptorSink::DescriptorSink(NativeHandle handle, std::size_t preferred_pipe_size)
+    : handle_(handle) {
     struct stat status {};
-    if (preferred_pipe_size != 0 && ::fstat(fd_, &status) == 0 && S_ISFIFO(status.st_mode)) {
-        const int current = ::fcntl(fd_, F_GETPIPE_SZ);
+    if (preferred_pipe_size != 0 && ::fstat(handle_, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        const int current = ::fcntl(handle_, F_GETPIPE_SZ);
         if (current >= 0 && static_cast<std::size_t>(current) < preferred_pipe_size) {
             // Unprivileged processes may be refused above the system's limit.
             [[maybe_unused]] const int ignored =
-                ::fcntl(fd_, F_SETPIPE_SZ, static_cast<int>(preferred_pipe_size));
+                ::fcntl(handle_, F_SETPIPE_SZ, static_cast<int>(preferred_pipe_size));
         }
     }
 }
 
 int DescriptorSink::write(const char* bytes, std::size_t size) {
     while (size != 0) {
-        const ssize_t written = ::write(fd_, bytes, size);
+        const ssize_t written = ::write(handle_, bytes, size);
         if (written < 0) {
             const int error = errno;
-            if (error == EINTR || (would_block(error) && wait_until(fd_, POLLOUT))) {
+            if (error == EINTR || (would_block(error) && wait_until(handle_, POLLOUT))) {
                 continue;
             }
             return error;
@@ -84,18 +89,28 @@ int DescriptorSink::write(const char* bytes, std::size_t size) {
     return 0;
 }
 
-void report_write_error(int error_number) {
-    constexpr std::string_view prefix = "aufgabengenerator: Schreibfehler: ";
-    const std::string_view reason = std::strerror(error_number);
-    char line[512];
-    std::size_t size = 0;
-    for (const std::string_view part : {prefix, reason, std::string_view("\n")}) {
-        const std::size_t take = std::min(part.size(), sizeof line - size);
-        std::memcpy(line + size, part.data(), take);
-        size += take;
+std::string error_text(int error) { return std::strerror(error); }
+
+void write_to_standard_error(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
     }
-    // Nothing is left to tell if standard error fails as well.
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
 }
+
+void report_write_error(int error) {
+    write_to_standard_error("aufgabengenerator: Schreibfehler: " + error_text(error) + "\n");
+}
+
+std::vector<std::string> command_line(int argc, char** argv) { return {argv, argv + argc}; }
+
+ConsoleCodePage::ConsoleCodePage(unsigned /*code_page*/) {}
+ConsoleCodePage::~ConsoleCodePage() = default;
 
 }  // namespace console

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs the Windows build under Wine and compares it with the Linux build,
+# byte for byte: the same output for the same input, Windows line ends in the
+# input read as Linux ones, the same errors; then checks that the .exe files
+# need no DLL beyond Windows' own and that the zip package holds them.
+#
+# Usage: compare_with_linux.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
+set -euo pipefail
+linux=$1
+windows=$2
+wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
+export WINEDEBUG=-all
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# generator: same output and status for the same input.
+same_generator_run() { # name, input for Linux, input for Windows
+    printf '%b' "$2" >"$work/in.linux"
+    printf '%b' "$3" >"$work/in.windows"
+    local linux_status=0 windows_status=0
+    "$linux/aufgabengenerator" <"$work/in.linux" >"$work/out.linux" || linux_status=$?
+    "$wine" "$windows/aufgabengenerator.exe" <"$work/in.windows" >"$work/out.windows" ||
+        windows_status=$?
+    if ! cmp -s "$work/out.linux" "$work/out.windows" || ((linux_status != windows_status)); then
+        fail "generator, $1: outputs or statuses differ ($linux_status, $windows_status)"
+        cmp "$work/out.linux" "$work/out.windows" | head -n 3 >&2 || true
+    else
+        echo "same: generator, $1 ($(wc -c <"$work/out.linux") bytes)"
+    fi
+}
+same_generator_run "default bounds" 'n\n' 'n\n'
+same_generator_run "bank -10..10" 'j\n-10\n10\n' 'j\n-10\n10\n'
+same_generator_run "input ending in the upper bound" 'j\n-2\n2' 'j\n-2\n2'
+same_generator_run "input ending after the answer" 'j' 'j'
+same_generator_run "no input" '' ''
+same_generator_run "Windows line ends" 'j\n-3\n3\n\n\n\n' 'j\r\n-3\r\n3\r\n\r\n\r\n\r\n'
+
+# A full device: status 1 and the message, as on Linux.
+status=0
+"$wine" "$windows/aufgabengenerator.exe" </dev/null >/dev/full 2>"$work/err" || status=$?
+if ((status != 1)) || ! grep -q '^aufgabengenerator: Schreibfehler: ' "$work/err"; then
+    fail "generator into a full device: status $status, message: $(cat "$work/err")"
+else
+    echo "same: generator into a full device ($(cat "$work/err"))"
+fi
+
+# A reader that quits early ends the program at once, without a message.
+set +o pipefail
+printf 'j\n-50\n50\n' | "$wine" "$windows/aufgabengenerator.exe" 2>"$work/err" | head -c 1000 >/dev/null
+status=${PIPESTATUS[1]}
+set -o pipefail
+if ((status == 0)) || [[ -s $work/err ]]; then
+    fail "generator into a closed pipe: status $status, message: $(cat "$work/err")"
+else
+    echo "same: generator into a closed pipe (status $status, no message)"
+fi
+
+# worksheet: the same sheet from the same bank and start value.
+printf 'j\n-3\n3\n' | "$linux/aufgabengenerator" >"$work/bank.txt"
+"$linux/aufgabenblatt" -n 12 --zufall=7 --titel 'Übung' "$work/bank.txt" >"$work/sheet.linux"
+"$wine" "$windows/aufgabenblatt.exe" -n 12 --zufall=7 --titel 'Übung' <"$work/bank.txt" \
+    >"$work/sheet.windows"
+if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
+    echo "same: worksheet ($(wc -c <"$work/sheet.linux") bytes)"
+else
+    fail "worksheet: the sheets differ"
+fi
+status=0
+"$wine" "$windows/aufgabenblatt.exe" --falsch </dev/null >/dev/null 2>"$work/err" || status=$?
+((status == 2)) || fail "worksheet with a wrong option: status $status"
+status=0
+"$wine" "$windows/aufgabenblatt.exe" </dev/null >/dev/null 2>"$work/err" || status=$?
+((status == 1)) || fail "worksheet without input: status $status"
+
+# No DLL beyond Windows' own.
+for exe in "$windows"/aufgabengenerator.exe "$windows"/aufgabenblatt.exe; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print $3 }' | sort -u | tr '\n' ' ')
+    for dll in $dlls; do
+        case ${dll,,} in
+            kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll) ;;
+            *) fail "$(basename "$exe") needs $dll" ;;
+        esac
+    done
+    echo "DLLs of $(basename "$exe"): $dlls"
+done
+
+# The zip package.
+(cd "$windows" && cpack >/dev/null)
+zip=$(ls "$windows"/aufgabengenerator-*-windows-x64.zip)
+listing=$(unzip -Z1 "$zip")
+for file in aufgabengenerator.exe aufgabenblatt.exe LIESMICH.txt; do
+    grep -q "/$file\$" <<<"$listing" || fail "$file not in $(basename "$zip")"
+done
+echo "package: $(basename "$zip"): $(tr '\n' ' ' <<<"$listing")"
+
+((failures == 0))
