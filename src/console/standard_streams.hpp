@@ -89,7 +89,7 @@ public:
     static constexpr unsigned UTF8 = 65001;
 
 private:
-    unsigned previous_ = 0;  // 0: nothing to restore
+    [[maybe_unused]] unsigned previous_ = 0;  // 0: nothing to restore; only Windows has one
 };
 
 }  // namespace console

@@ -110,7 +110,8 @@ void report_write_error(int error) {
 
 std::vector<std::string> command_line(int argc, char** argv) { return {argv, argv + argc}; }
 
+// A POSIX terminal has no code page to set: the bytes go out as they are.
 ConsoleCodePage::ConsoleCodePage(unsigned /*code_page*/) {}
-ConsoleCodePage::~ConsoleCodePage() = default;
+ConsoleCodePage::~ConsoleCodePage() {}  // NOLINT(performance-trivially-destructible)
 
 }  // namespace console

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -27,11 +28,9 @@ std::string quoted(std::string_view text) { return "\u201E" + std::string(text) 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     // getopt takes writable C strings, and may reorder them.
     std::vector<std::string> words = arguments;
-    std::vector<char*> pointers;
-    for (std::string& word : words) {
-        pointers.push_back(word.data());
-    }
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), pointers.begin(),
+                   [](std::string& word) { return word.data(); });
     const int argc = static_cast<int>(words.size());
     char** const argv = pointers.data();
     static const option long_options[] = {
