@@ -154,6 +154,8 @@ std::string_view letter_of(PointKind kind) {
             return "T";
         case PointKind::undecided_extremum:
             return "E";
+        case PointKind::saddle:
+            return "S";
         case PointKind::inflection:
             return "W";
         case PointKind::undecided_inflection:

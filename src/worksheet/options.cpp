@@ -9,7 +9,16 @@
 namespace worksheet {
 namespace {
 
-enum LongOnly : int { all_option = 256, random_option, title_option, version_option };
+enum LongOnly : int {
+    all_option = 256,
+    random_option,
+    title_option,
+    version_option,
+    brief_option,
+    zeros_option,
+    extrema_option,
+    inflections_option,
+};
 
 std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
     std::uint64_t value = 0;
@@ -42,6 +51,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         {"hilfe", no_argument, nullptr, 'h'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, version_option},
+        {"kurz", no_argument, nullptr, brief_option},
+        {"nullstellen", required_argument, nullptr, zeros_option},
+        {"extrempunkte", required_argument, nullptr, extrema_option},
+        {"wendepunkte", required_argument, nullptr, inflections_option},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
@@ -101,6 +114,26 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
             case version_option:
                 o.version = true;
                 break;
+            case brief_option:
+                o.brief = true;
+                break;
+            case zeros_option:
+            case extrema_option:
+            case inflections_option: {
+                // At most 3 zeros, 3 extreme and 2 inflection points exist;
+                // a larger count is allowed and simply matches nothing.
+                const std::optional<std::uint64_t> count = parse_unsigned(optarg);
+                if (!count || *count > 1000) {
+                    line.error = "ung\u00FCltige Anzahl " + quoted(optarg) + " f\u00FCr " +
+                                 quoted(offending()) + ": erwartet wird eine ganze Zahl ab 0";
+                    return line;
+                }
+                std::optional<int>& field = option == zeros_option     ? o.zeros
+                                            : option == extrema_option ? o.extrema
+                                                                       : o.inflections;
+                field = static_cast<int>(*count);
+                break;
+            }
             case ':':
                 line.error = "die Option " + quoted(offending()) + " braucht einen Wert";
                 return line;

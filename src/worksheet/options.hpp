@@ -18,6 +18,10 @@ struct Options {
     std::string output;  // empty or "-": standard output
     std::string title = "Kurvendiskussion";
     std::vector<std::string> inputs;  // none: standard input; "-" also
+    bool brief = false;               // the points only, without the way to them
+    std::optional<int> zeros;
+    std::optional<int> extrema;
+    std::optional<int> inflections;
     bool help = false;
     bool version = false;
 };

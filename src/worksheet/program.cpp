@@ -41,6 +41,12 @@ constexpr std::string_view help =
     "                        einer gezogen und auf der Standardfehlerausgabe genannt)\n"
     "  -o, --ausgabe DATEI   in DATEI schreiben statt auf die Standardausgabe\n"
     "      --titel TEXT      die \u00DCberschrift (Vorgabe: Kurvendiskussion)\n"
+    "      --kurz            nur die Punkte als L\u00F6sung, ohne den L\u00F6sungsweg\n"
+    "      --nullstellen=N   nur Aufgaben mit genau N verschiedenen Nullstellen\n"
+    "      --extrempunkte=N  nur Aufgaben mit genau N Hoch- und Tiefpunkten\n"
+    "      --wendepunkte=N   nur Aufgaben mit genau N Wendepunkten (Sattelpunkte\n"
+    "                        mitgez\u00E4hlt); die Auswahl nach Art kommt vor -n\n"
+    "                        und --zufall\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen\n"
     "      --version         die Version zeigen\n"
     "\n"
@@ -74,7 +80,7 @@ int write_text(std::string_view text) {
 
 // Reads every input into the selection; false after an error, which has
 // been told.
-bool read_inputs(const Options& options, Selection& selection) {
+bool read_inputs(const Options& options, ExerciseReceiver& selection) {
     BankReader reader;
     std::vector<std::string> names = options.inputs;
     if (names.empty()) {
@@ -104,12 +110,16 @@ bool read_inputs(const Options& options, Selection& selection) {
     return true;
 }
 
+SolutionStyle style_of(const Options& options) {
+    return options.brief ? SolutionStyle::brief : SolutionStyle::worked;
+}
+
 int write_output(const Options& options, const std::vector<curve::Coefficients>& exercises) {
     const std::string title = utf8_from_argument(options.title);
     if (options.output.empty() || options.output == "-") {
         console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);
-        write_sheet(out, title, exercises);
+        write_sheet(out, title, exercises, style_of(options));
         if (out.error() != 0) {
             tell(std::string(standard_output_name) + ": " + reason(out.error()));
             return EXIT_FAILED;
@@ -122,7 +132,7 @@ int write_output(const Options& options, const std::vector<curve::Coefficients>&
         return EXIT_FAILED;
     }
     TextOutput out(file.sink());
-    write_sheet(out, title, exercises);
+    write_sheet(out, title, exercises, style_of(options));
     int error = out.error();
     if (error == 0) {
         error = file.commit();
@@ -167,16 +177,19 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         }
     }
     Selection selection(rule);
-    if (!read_inputs(options, selection)) {
+    const KindRule kind{options.zeros, options.extrema, options.inflections};
+    KindFilter by_kind(kind, selection);
+    if (!read_inputs(options, by_kind)) {
         return EXIT_FAILED;
     }
+    const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
     if (selection.seen() == 0) {
-        tell("die Eingabe enth\u00E4lt keine Aufgabe");
+        tell("die Eingabe enth\u00E4lt keine Aufgabe" + of_kind);
         return EXIT_FAILED;
     }
     if (!options.all && selection.seen() < options.count) {
         tell("Warnung: die Eingabe enth\u00E4lt nur " + std::to_string(selection.seen()) +
-             (selection.seen() == 1 ? " Aufgabe" : " Aufgaben"));
+             (selection.seen() == 1 ? " Aufgabe" : " Aufgaben") + of_kind);
     }
     return write_output(options, selection.take());
 }

@@ -26,6 +26,22 @@ std::uint64_t RandomSequence::below(std::uint64_t bound) {
     }
 }
 
+bool matches(const KindRule& rule, const ExactAnalysis& exact) {
+    if (rule.zeros && (exact.zero_polynomial || exact.zeros != *rule.zeros)) {
+        return false;
+    }
+    if (rule.extrema && exact.extreme_points() != *rule.extrema) {
+        return false;
+    }
+    return !rule.inflections || exact.inflection_points() == *rule.inflections;
+}
+
+void KindFilter::receive(curve::Coefficients coefficients) {
+    if (!rule_.any() || matches(rule_, analyse_exactly(coefficients))) {
+        next_.receive(coefficients);
+    }
+}
+
 void Selection::receive(curve::Coefficients coefficients) {
     const std::uint64_t position = seen_++;
     if (rule_.all || kept_.size() < rule_.count) {

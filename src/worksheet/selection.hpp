@@ -4,10 +4,12 @@
 // the whole input, in one pass, by reservoir sampling), or all of them.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "curve/arithmetic.hpp"
 #include "worksheet/bank_reader.hpp"
+#include "worksheet/exact.hpp"
 
 namespace worksheet {
 
@@ -29,6 +31,28 @@ struct SelectionRule {
     std::uint64_t count = 12;  // at least 1
     bool random = false;       // at random, and shuffled on the sheet
     std::uint64_t seed = 0;    // for `random`
+};
+
+// Exercises chosen by kind; every count that is given must hold.
+struct KindRule {
+    std::optional<int> zeros{};        // distinct real zeros; never the zero polynomial
+    std::optional<int> extrema{};      // distinct Hoch- and Tiefpunkte
+    std::optional<int> inflections{};  // distinct Wendepunkte, saddle points included
+
+    [[nodiscard]] bool any() const { return zeros || extrema || inflections; }
+};
+
+[[nodiscard]] bool matches(const KindRule& rule, const ExactAnalysis& exact);
+
+// Hands on the exercises of the kind asked for.
+class KindFilter final : public ExerciseReceiver {
+public:
+    KindFilter(KindRule rule, ExerciseReceiver& next) : rule_(rule), next_(next) {}
+    void receive(curve::Coefficients coefficients) override;
+
+private:
+    KindRule rule_;
+    ExerciseReceiver& next_;
 };
 
 class Selection final : public ExerciseReceiver {

@@ -4,11 +4,12 @@
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
 #include "worksheet/solution.hpp"
+#include "worksheet/worked_solution.hpp"
 
 namespace worksheet {
 namespace {
 
-constexpr std::string_view style = R"css(
+constexpr std::string_view page_style = R"css(
 @page { size: A4; margin: 15mm 18mm; }
 html { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
        color: #000; background: #fff; }
@@ -27,6 +28,7 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .loesung .funktion { margin: 0 0 2mm; font-size: 12pt; }
 .loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
+.ableitungen { margin: 0; }
 svg.graph { width: 72mm; height: auto; flex: none; break-inside: avoid; }
 svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }
 svg .grid { stroke: #ddd; stroke-width: 0.6; }
@@ -218,12 +220,12 @@ std::string utf8_from_argument(std::string_view bytes) {
 }
 
 void write_sheet(TextOutput& out, std::string_view title,
-                 const std::vector<curve::Coefficients>& exercises) {
+                 const std::vector<curve::Coefficients>& exercises, SolutionStyle style) {
     const std::string heading = html_escaped(title);
     out.put("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     out.put(heading);
     out.put("</title>\n<style>");
-    out.put(style);
+    out.put(page_style);
     out.put("</style>\n</head>\n<body>\n<main>\n<section class=\"aufgaben\">\n<h1>");
     out.put(heading);
     out.put("</h1>\n<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n");
@@ -239,13 +241,20 @@ void write_sheet(TextOutput& out, std::string_view title,
     }
     out.put("</section>\n<section class=\"loesungen\">\n<h1>L\u00F6sungen</h1>\n");
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const SheetSolution solution = sheet_solution(curve::analyse_exercise(exercises[i]));
         piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
                 std::to_string(i + 1) + "</h2>\n";
         piece += function_line(exercises[i]);
-        append_zeros(piece, solution);
-        append_extrema(piece, solution);
-        append_inflections(piece, solution);
+        SheetSolution solution;
+        if (style == SolutionStyle::worked) {
+            const ExactAnalysis exact = analyse_exactly(exercises[i]);
+            append_worked_solution(piece, exact);
+            solution = sheet_solution(exact);
+        } else {
+            solution = sheet_solution(curve::analyse_exercise(exercises[i]));
+            append_zeros(piece, solution);
+            append_extrema(piece, solution);
+            append_inflections(piece, solution);
+        }
         piece += "</div>\n";
         append_graph_svg(piece, solution, i + 1);
         piece += "</div>\n";

@@ -37,8 +37,15 @@ private:
 // otherwise read as Latin-1. Control characters become spaces.
 [[nodiscard]] std::string utf8_from_argument(std::string_view bytes);
 
+// How the solutions are shown.
+enum class SolutionStyle : unsigned char {
+    worked,  // the whole way: derivatives, equations, conditions
+    brief,   // the points only, as the generator decides them
+};
+
 // `title` is UTF-8 and is escaped here.
 void write_sheet(TextOutput& out, std::string_view title,
-                 const std::vector<curve::Coefficients>& exercises);
+                 const std::vector<curve::Coefficients>& exercises,
+                 SolutionStyle style = SolutionStyle::worked);
 
 }  // namespace worksheet

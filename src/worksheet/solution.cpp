@@ -1,5 +1,7 @@
 #include "worksheet/solution.hpp"
 
+#include "worksheet/exact.hpp"
+
 namespace worksheet {
 namespace {
 
@@ -61,6 +63,39 @@ SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis) {
                   {slot.x, slot.y,
                    slot.kind == curve::KIND_INFLECTION ? PointKind::inflection
                                                        : PointKind::undecided_inflection});
+    }
+    return solution;
+}
+
+SheetSolution sheet_solution(const ExactAnalysis& exact) {
+    SheetSolution solution;
+    solution.coefficients = exact.coefficients;
+    if (exact.zero_polynomial) {
+        solution.every_x_is_zero = true;
+        return solution;
+    }
+    const curve::Coefficients& k = exact.coefficients;
+    const auto height = [&](const Candidate& c) {
+        return c.y ? to_double(*c.y) : curve::poly_value(to_double(c.x), k.a, k.b, k.c);
+    };
+    add_point(solution.zeros, {0.0, 0.0, PointKind::zero});
+    for (int i = 0; i < exact.rest.count; ++i) {
+        const Root& root = exact.rest.roots[static_cast<std::size_t>(i)];
+        add_point(solution.zeros,
+                  {root.rational ? to_double(root.value) : root.approximate, 0.0, PointKind::zero});
+    }
+    for (int i = 0; i < exact.extremum_candidate_count; ++i) {
+        const Candidate& c = exact.extremum_candidates[static_cast<std::size_t>(i)];
+        const PointKind kind = c.verdict == Verdict::maximum   ? PointKind::maximum
+                               : c.verdict == Verdict::minimum ? PointKind::minimum
+                                                               : PointKind::saddle;
+        add_point(solution.extrema, {to_double(c.x), height(c), kind});
+    }
+    for (int i = 0; i < exact.inflection_candidate_count; ++i) {
+        const Candidate& c = exact.inflection_candidates[static_cast<std::size_t>(i)];
+        if (c.verdict == Verdict::inflection) {
+            add_point(solution.inflections, {to_double(c.x), height(c), PointKind::inflection});
+        }
     }
     return solution;
 }

@@ -15,6 +15,7 @@ enum class PointKind : unsigned char {
     maximum,               // Hochpunkt
     minimum,               // Tiefpunkt
     undecided_extremum,    // f''(x) = 0: no statement possible
+    saddle,                // f' = 0 without a sign change: Sattelpunkt
     inflection,            // Wendepunkt
     undecided_inflection,  // f'''(x) = 0: no statement possible
 };
@@ -47,5 +48,12 @@ struct SheetSolution {
 // The analysis of an accepted triple, as the sheet presents it: a point the
 // generator lists twice (the origin again, possibly as -0) appears once.
 [[nodiscard]] SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis);
+
+struct ExactAnalysis;
+
+// The points as the worked solution decides them: extreme points by the sign
+// change of f′ where f″ is 0 (saddle points among them), inflection points
+// only where f″ changes its sign.
+[[nodiscard]] SheetSolution sheet_solution(const ExactAnalysis& exact);
 
 }  // namespace worksheet

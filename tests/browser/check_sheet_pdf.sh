@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints a worksheet to PDF in a real browser (headless Chromium) and checks
-# the printed text: every function and every solution line of the sheet is
-# there, umlauts included, and the solutions start on a page of their own.
+# the printed text: every function, derivative and solution line of the sheet
+# is there, umlauts included, and the solutions start on a page of their own.
 #
 # Usage: check_sheet_pdf.sh GENERATOR WORKSHEET SCRATCH_FOLDER
 # Without chromium or poppler-utils the check is skipped (exit 77), unless
@@ -45,18 +45,21 @@ echo "pages: $pages, page size: $size"
 
 # All whitespace as single blanks, so that wrapped lines still match.
 flat() { tr -s '[:space:]' ' '; }
-pdftotext -enc UTF-8 "$work/sheet.pdf" - | flat >"$work/all.txt"
+# Wrapped lines may lose the blank at the break: the texts are compared
+# without any whitespace.
+pdftotext -enc UTF-8 "$work/sheet.pdf" - | tr -d '[:space:]' >"$work/all.txt"
 
+unescape() { sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&#39;/'"'"'/g; s/&amp;/\&/g'; }
 failures=0
 expect() { # text, what it is
-    if ! grep -qF -- "$1" "$work/all.txt"; then
+    if ! grep -qF -- "$(tr -d '[:space:]' <<<"$1")" "$work/all.txt"; then
         echo "not in the PDF: $2: $1" >&2
         failures=$((failures + 1))
     fi
 }
 expect "Übung: Kurven & Graphen" "the escaped title"
 expect "Lösungen" "the heading of the solutions"
-expect "keine Aussage möglich" "an undecided point"
+expect "Vorzeichenwechsel von f′ prüfen" "a decision by the sign change"
 count=0
 while IFS= read -r line; do
     expect "$line" "a function"
@@ -64,7 +67,14 @@ while IFS= read -r line; do
 done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
 while IFS= read -r line; do
     expect "$line" "a solution line"
-done < <(grep -o '<li>[^<]*</li>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
+done < <(grep -o '<li>[^<]*</li>' "$work/sheet.html" | sed 's/<[^>]*>//g' | unescape | sort -u)
+derivatives=0
+while IFS= read -r line; do
+    expect "$line" "a derivative"
+    derivatives=$((derivatives + 1))
+done < <(grep -oE '^f(′|″|‴)\(x\) = [^<]*' "$work/sheet.html" | sort -u)
+echo "derivatives checked: $derivatives"
+((derivatives > 5)) || { echo "too few derivatives in the sample" >&2; exit 1; }
 echo "functions checked: $count"
 ((count > 5)) || { echo "too few functions in the sample" >&2; exit 1; }
 

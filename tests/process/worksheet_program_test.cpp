@@ -222,4 +222,24 @@ TEST_F(WorksheetProgram, CutOffBankWarnsAndMakesTheSheetOfTheRest) {
         << run.err;
 }
 
+TEST_F(WorksheetProgram, ChoosingByKindComesBeforeTheCount) {
+    const std::string bank = testing_support::generator_transcript(-5, 5);
+    // Of the 457 exercises, 4 have two extreme points.
+    const Outcome two = run_worksheet({"--extrempunkte=2", "--zufall=3"}, bank);
+    EXPECT_EQ(0, two.status);
+    EXPECT_EQ(4u, sheet_exercises(two.out));
+    EXPECT_EQ(
+        "aufgabenblatt: Warnung: die Eingabe enth\u00E4lt nur 4 Aufgaben der gew\u00E4hlten "
+        "Art\n",
+        two.err);
+    // Filters combine; the zero polynomial has no zeros to count.
+    const Outcome none = run_worksheet({"--extrempunkte=2", "--wendepunkte=0"}, bank);
+    EXPECT_EQ(1, none.status);
+    EXPECT_EQ(0u, sheet_exercises(none.out));
+    const Outcome brief = run_worksheet({"--kurz", "-n", "1"}, bank);
+    EXPECT_EQ(0, brief.status);
+    EXPECT_EQ(std::string::npos, brief.out.find("Ableitungen"));
+    EXPECT_NE(std::string::npos, run_worksheet({"-n", "1"}, bank).out.find("Ableitungen"));
+}
+
 }  // namespace

@@ -16,10 +16,11 @@ namespace {
 using testing_support::occurrences;
 using testing_support::StringSink;
 
-std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises) {
+std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
+                  worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
     StringSink sink;
     worksheet::TextOutput out(sink);
-    worksheet::write_sheet(out, title, exercises);
+    worksheet::write_sheet(out, title, exercises, style);
     EXPECT_EQ(0, out.error());
     return sink.text();
 }
@@ -54,8 +55,9 @@ TEST(Sheet, ExercisesFirstThenTheirSolutionsInTheSameOrder) {
     EXPECT_EQ(0u, occurrences(html, "href="));
 }
 
-TEST(Sheet, SolutionInCleanGerman) {
-    const std::string html = sheet("T", {{0, -4, -1}});
+TEST(Sheet, BriefSolutionInCleanGerman) {
+    constexpr auto brief = worksheet::SolutionStyle::brief;
+    const std::string html = sheet("T", {{0, -4, -1}}, brief);
     for (const std::string_view expected : {"N(\u22124|0)", "N(0|0)", "H(\u22123|27): Hochpunkt",
                                             "E(0|0): keine Aussage m\u00F6glich, da f\u2033(0) = 0",
                                             "W(\u22122|16): Wendepunkt", "W(0|0): Wendepunkt"}) {
@@ -63,9 +65,28 @@ TEST(Sheet, SolutionInCleanGerman) {
     }
     // The generator lists the origin twice as a critical point; the sheet once.
     EXPECT_EQ(1u, occurrences(html, "E(0|0)"));
-    const std::string x4 = sheet("T", {{0, 0, 1}});
+    const std::string x4 = sheet("T", {{0, 0, 1}}, brief);
     EXPECT_EQ(1u, occurrences(x4, "P(0|0): keine Aussage m\u00F6glich, da f\u2034(0) = 0"));
-    EXPECT_EQ(1u, occurrences(sheet("T", {{0, 0, 0}}), "Jede Stelle ist eine Nullstelle"));
+    EXPECT_EQ(1u, occurrences(sheet("T", {{0, 0, 0}}, brief), "Jede Stelle ist eine Nullstelle"));
+}
+
+TEST(Sheet, WorkedSolutionShowsTheWayAndDecidesBySignChange) {
+    const std::string html = sheet("T", {{0, 0, 1}});
+    for (const std::string_view expected :
+         {"f\u2032(x) = 4x\u00B3", "f\u2033(x) = 12x\u00B2", "f\u2034(x) = 24x",
+          "f(x) = 0 \u21D4 x\u2074 \u00B7 (1) = 0", "(vierfache Nullstelle)",
+          "f\u2033(0) = 0, also Vorzeichenwechsel von f\u2032 pr\u00FCfen",
+          "Wechsel von \u2212 nach +", "Tiefpunkt T(0|0)", "kein Wendepunkt"}) {
+        EXPECT_EQ(1u, occurrences(html, expected)) << expected;
+    }
+    // The graph marks the minimum the worked solution found.
+    EXPECT_EQ(1u, occurrences(html, ">N, T(0|0)</text>"));
+    // x³ − 3x²: the quadratic formula is not needed, a linear equation is.
+    const std::string cubic = sheet("T", {{-3, 1, 0}});
+    EXPECT_EQ(1u, occurrences(cubic, "x \u2212 3 = 0 \u21D2 x = 3 / 1 = 3"));
+    EXPECT_EQ(
+        1u,
+        occurrences(cubic, "f\u2033(2) = 6 &gt; 0 \u21D2 f(2) = \u22124: Tiefpunkt T(2|\u22124)"));
 }
 
 TEST(Sheet, TitleIsEscaped) {
@@ -114,6 +135,18 @@ TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
     EXPECT_EQ((std::vector<double>{-2, 0}), xs(s.inflections));
     EXPECT_EQ(worksheet::PointKind::maximum, s.extrema.points[0].kind);
     EXPECT_EQ(worksheet::PointKind::undecided_extremum, s.extrema.points[1].kind);
+}
+
+TEST(Sheet, WorkedSolutionShowsFractionsAndNamesWhatItCannotDecide) {
+    // x² − x³: f′ = x(2 − 3x) has the candidate 2/3, f″ = 2 − 6x the
+    // candidate 1/3; f(2/3) = 4/9 − 8/27 = 4/27 and f(1/3) = 1/9 − 1/27 = 2/27.
+    const std::string fractions = sheet("T", {{1, -1, 0}});
+    EXPECT_EQ(1u, occurrences(fractions, "Hochpunkt H(2/3|4/27) (nicht ganzzahlig"));
+    EXPECT_EQ(1u, occurrences(fractions, "Wendepunkt W(1/3|2/27) (nicht ganzzahlig"));
+    // x² − x⁴: f′ = x(2 − 4x²) has the candidates ±√(1/2), f″ = 2 − 12x²
+    // the candidates ±√(1/6): no rational numbers.
+    const std::string roots = sheet("T", {{1, 0, -1}});
+    EXPECT_EQ(4u, occurrences(roots, "ist keine rationale Zahl"));
 }
 
 }  // namespace

@@ -1,0 +1,357 @@
+#include "worksheet/exact.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "curve/analysis.hpp"
+
+namespace worksheet {
+namespace {
+
+Integer magnitude(Integer v) { return v < 0 ? -v : v; }
+
+Integer gcd(Integer x, Integer y) {
+    x = magnitude(x);
+    y = magnitude(y);
+    while (y != 0) {
+        const Integer rest = x % y;
+        x = y;
+        y = rest;
+    }
+    return x;
+}
+
+std::optional<Integer> times(Integer x, Integer y) {
+    Integer product = 0;
+    if (__builtin_mul_overflow(x, y, &product)) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+std::optional<Integer> plus(Integer x, Integer y) {
+    Integer sum = 0;
+    if (__builtin_add_overflow(x, y, &sum)) {
+        return std::nullopt;
+    }
+    return sum;
+}
+
+Root rational_root(Integer numerator, Integer denominator) {
+    Root root;
+    root.value = *make_fraction(numerator, denominator);
+    root.approximate = to_double(root.value);
+    return root;
+}
+
+}  // namespace
+
+std::optional<Fraction> make_fraction(Integer numerator, Integer denominator) {
+    if (denominator == 0) {
+        return std::nullopt;
+    }
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const Integer common = gcd(numerator, denominator);
+    if (common > 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    return Fraction{numerator, denominator};
+}
+
+bool less(const Fraction& x, const Fraction& y) {
+    const auto left = times(x.numerator, y.denominator);
+    const auto right = times(y.numerator, x.denominator);
+    if (left && right) {
+        return *left < *right;
+    }
+    return to_double(x) < to_double(y);
+}
+
+double to_double(const Fraction& x) {
+    return static_cast<double>(static_cast<long double>(x.numerator) /
+                               static_cast<long double>(x.denominator));
+}
+
+std::optional<Integer> exact_square_root(Integer v) {
+    if (v < 0) {
+        return std::nullopt;
+    }
+    auto root = static_cast<Integer>(std::sqrt(static_cast<long double>(v)));
+    while (root > 0 && root * root > v) {
+        --root;
+    }
+    while ((root + 1) * (root + 1) <= v) {
+        ++root;
+    }
+    if (root * root != v) {
+        return std::nullopt;
+    }
+    return root;
+}
+
+Equation solve_exactly(Integer p, Integer q, Integer r) {
+    Equation e;
+    e.p = p;
+    e.q = q;
+    e.r = r;
+    if (p == 0) {
+        if (q == 0) {
+            e.every_x = r == 0;
+            return e;
+        }
+        e.roots[0] = rational_root(-r, q);
+        e.count = 1;
+        return e;
+    }
+    // The coefficients come from 32-bit ones times at most 12: the
+    // discriminant stays far below 2^127.
+    e.discriminant = q * q - 4 * p * r;
+    if (e.discriminant < 0) {
+        return e;
+    }
+    if (e.discriminant == 0) {
+        e.roots[0] = rational_root(-q, 2 * p);
+        e.count = 1;
+        return e;
+    }
+    e.count = 2;
+    if (const auto root_of_d = exact_square_root(e.discriminant)) {
+        e.roots[0] = rational_root(-q - *root_of_d, 2 * p);
+        e.roots[1] = rational_root(-q + *root_of_d, 2 * p);
+    } else {
+        const long double s = std::sqrt(static_cast<long double>(e.discriminant));
+        for (int i = 0; i < 2; ++i) {
+            Root& root = e.roots[static_cast<std::size_t>(i)];
+            root.rational = false;
+            root.plus_root = i == 1;
+            root.approximate =
+                static_cast<double>((static_cast<long double>(-q) + (root.plus_root ? s : -s)) /
+                                    (2.0L * static_cast<long double>(p)));
+        }
+    }
+    if (e.roots[1].approximate < e.roots[0].approximate ||
+        (e.roots[0].rational && e.roots[1].rational && less(e.roots[1].value, e.roots[0].value))) {
+        std::swap(e.roots[0], e.roots[1]);
+    }
+    return e;
+}
+
+Polynomial polynomial_of(const curve::Coefficients& k) {
+    Polynomial f;
+    f.terms[2] = static_cast<std::int64_t>(k.a);
+    f.terms[3] = static_cast<std::int64_t>(k.b);
+    f.terms[4] = static_cast<std::int64_t>(k.c);
+    return f;
+}
+
+Polynomial derivative(const Polynomial& f) {
+    Polynomial d;
+    for (std::size_t k = 1; k < f.terms.size(); ++k) {
+        d.terms[k - 1] = static_cast<Integer>(k) * f.terms[k];
+    }
+    return d;
+}
+
+std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x) {
+    // Σ t_k·n^k·d^(4−k) / d^4 for x = n/d.
+    Integer sum = 0;
+    for (std::size_t k = 0; k < p.terms.size(); ++k) {
+        std::optional<Integer> term = p.terms[k];
+        for (std::size_t i = 0; i < 4 && term; ++i) {
+            term = times(*term, i < k ? x.numerator : x.denominator);
+        }
+        const auto added = term ? plus(sum, *term) : std::nullopt;
+        if (!added) {
+            return std::nullopt;
+        }
+        sum = *added;
+    }
+    Integer denominator = 1;
+    for (int i = 0; i < 4; ++i) {
+        const auto next = times(denominator, x.denominator);
+        if (!next) {
+            return std::nullopt;
+        }
+        denominator = *next;
+    }
+    return make_fraction(sum, denominator);
+}
+
+namespace {
+
+int sign(const std::optional<Fraction>& v) {
+    if (!v) {
+        return 0;
+    }
+    return v->numerator > 0 ? 1 : (v->numerator < 0 ? -1 : 0);
+}
+
+// A rational step to each side of x that stays clear of the other roots:
+// half the distance to the nearest, at most 1/2.
+Fraction step_clear_of(double x, const std::vector<double>& roots) {
+    double nearest = 1.0;
+    for (const double other : roots) {
+        if (other != x) {
+            nearest = std::min(nearest, std::abs(other - x));
+        }
+    }
+    Integer denominator = 2;
+    while (1.0 / static_cast<double>(denominator) > nearest / 2.0 &&
+           denominator < (Integer{1} << 60)) {
+        denominator *= 2;
+    }
+    return Fraction{1, denominator};
+}
+
+std::optional<Fraction> add(const Fraction& x, const Fraction& y) {
+    const auto a = times(x.numerator, y.denominator);
+    const auto b = times(y.numerator, x.denominator);
+    const auto d = times(x.denominator, y.denominator);
+    if (!a || !b || !d) {
+        return std::nullopt;
+    }
+    const auto n = plus(*a, *b);
+    return n ? make_fraction(*n, *d) : std::nullopt;
+}
+
+// Fills the sign-change test of a candidate: before is the derivative whose
+// sign changes or not (f′ or f″), its roots the places to keep clear of.
+void test_sign_change(Candidate& c, const Polynomial& before, const std::vector<double>& roots) {
+    c.test = Test::sign_change;
+    const Fraction step = step_clear_of(to_double(c.x), roots);
+    c.left = add(c.x, Fraction{-step.numerator, step.denominator}).value_or(c.x);
+    c.right = add(c.x, step).value_or(c.x);
+    c.left_value = value_at(before, c.left);
+    c.right_value = value_at(before, c.right);
+}
+
+void add_candidate(auto& list, int& count, const Candidate& candidate) {
+    for (int i = 0; i < count; ++i) {
+        if (list[static_cast<std::size_t>(i)].x == candidate.x) {
+            return;
+        }
+    }
+    std::size_t at = static_cast<std::size_t>(count++);
+    for (; at > 0 && less(candidate.x, list[at - 1].x); --at) {
+        list[at] = list[at - 1];
+    }
+    list[at] = candidate;
+}
+
+std::vector<double> approximate_roots(const Equation& e, bool with_origin) {
+    std::vector<double> roots;
+    if (with_origin) {
+        roots.push_back(0.0);
+    }
+    for (int i = 0; i < e.count; ++i) {
+        roots.push_back(e.roots[static_cast<std::size_t>(i)].approximate);
+    }
+    return roots;
+}
+
+}  // namespace
+
+int ExactAnalysis::extreme_points() const {
+    int count = 0;
+    for (int i = 0; i < extremum_candidate_count; ++i) {
+        const Verdict v = extremum_candidates[static_cast<std::size_t>(i)].verdict;
+        count += v == Verdict::maximum || v == Verdict::minimum ? 1 : 0;
+    }
+    return count;
+}
+
+int ExactAnalysis::inflection_points() const {
+    int count = 0;
+    for (int i = 0; i < inflection_candidate_count; ++i) {
+        count += inflection_candidates[static_cast<std::size_t>(i)].verdict == Verdict::inflection
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+ExactAnalysis analyse_exactly(const curve::Coefficients& k) {
+    ExactAnalysis e;
+    e.coefficients = k;
+    e.f = polynomial_of(k);
+    e.f1 = derivative(e.f);
+    e.f2 = derivative(e.f1);
+    e.f3 = derivative(e.f2);
+    const Integer a = e.f.terms[2];
+    const Integer b = e.f.terms[3];
+    const Integer c = e.f.terms[4];
+    e.zero_polynomial = a == 0 && b == 0 && c == 0;
+    if (e.zero_polynomial) {
+        return e;
+    }
+
+    // Zeros: the highest power of x that divides f, then the rest.
+    e.zero_power = a != 0 ? 2 : (b != 0 ? 3 : 4);
+    if (e.zero_power == 2) {
+        e.rest = solve_exactly(c, b, a);
+    } else if (e.zero_power == 3) {
+        e.rest = solve_exactly(0, c, b);
+    } else {
+        e.rest = solve_exactly(0, 0, c);
+    }
+    e.zeros = 1 + e.rest.count;
+
+    // Extremum candidates: x = 0 and the roots of the bracket of f′.
+    e.critical = solve_exactly(4 * c, 3 * b, 2 * a);
+    const std::vector<double> f1_roots = approximate_roots(e.critical, true);
+    std::vector<Fraction> xs{Fraction{0, 1}};
+    for (int i = 0; i < e.critical.count; ++i) {
+        const Root& root = e.critical.roots[static_cast<std::size_t>(i)];
+        if (root.rational) {
+            xs.push_back(root.value);
+        }
+    }
+    for (const Fraction& x : xs) {
+        Candidate candidate;
+        candidate.x = x;
+        candidate.y = value_at(e.f, x);
+        candidate.next = value_at(e.f2, x);
+        const int second = sign(candidate.next);
+        if (second != 0) {
+            candidate.verdict = second < 0 ? Verdict::maximum : Verdict::minimum;
+        } else {
+            test_sign_change(candidate, e.f1, f1_roots);
+            const int left = sign(candidate.left_value);
+            const int right = sign(candidate.right_value);
+            candidate.verdict =
+                left == right ? Verdict::saddle : (left > 0 ? Verdict::maximum : Verdict::minimum);
+        }
+        add_candidate(e.extremum_candidates, e.extremum_candidate_count, candidate);
+    }
+
+    // Inflection candidates: the roots of f″.
+    e.second = solve_exactly(12 * c, 6 * b, 2 * a);
+    const std::vector<double> f2_roots = approximate_roots(e.second, false);
+    for (int i = 0; i < e.second.count; ++i) {
+        const Root& root = e.second.roots[static_cast<std::size_t>(i)];
+        if (!root.rational) {
+            continue;
+        }
+        Candidate candidate;
+        candidate.x = root.value;
+        candidate.y = value_at(e.f, root.value);
+        candidate.next = value_at(e.f3, root.value);
+        if (sign(candidate.next) != 0) {
+            candidate.verdict = Verdict::inflection;
+        } else {
+            test_sign_change(candidate, e.f2, f2_roots);
+            candidate.verdict = sign(candidate.left_value) == sign(candidate.right_value)
+                                    ? Verdict::no_inflection
+                                    : Verdict::inflection;
+        }
+        add_candidate(e.inflection_candidates, e.inflection_candidate_count, candidate);
+    }
+    return e;
+}
+
+}  // namespace worksheet

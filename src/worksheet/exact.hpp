@@ -1,0 +1,124 @@
+#pragma once
+
+// Exact curve sketching for f(x) = a·x² + b·x³ + c·x⁴ with whole
+// coefficients: every zero, candidate and decision computed in integer
+// arithmetic (128 bits, overflow checked), as a student would by hand:
+// factoring out powers of x, the quadratic formula with its discriminant,
+// and where the second or third derivative is 0, the sign change of the
+// derivative before it. No decision uses a floating-point tolerance.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "curve/arithmetic.hpp"
+
+namespace worksheet {
+
+__extension__ using Integer = __int128;
+
+// A rational number in lowest terms, denominator > 0.
+struct Fraction {
+    Integer numerator = 0;
+    Integer denominator = 1;
+
+    [[nodiscard]] bool is_whole() const { return denominator == 1; }
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+[[nodiscard]] std::optional<Fraction> make_fraction(Integer numerator, Integer denominator);
+[[nodiscard]] bool less(const Fraction& x, const Fraction& y);
+[[nodiscard]] double to_double(const Fraction& x);
+
+// A real root of p·x² + q·x + r: rational, or (−q ± √D)/(2p) with D no
+// square.
+struct Root {
+    bool rational = true;
+    Fraction value;         // when rational
+    bool plus_root = true;  // when irrational: the sign before √D
+    double approximate = 0.0;
+};
+
+// p·x² + q·x + r = 0, solved as by hand.
+struct Equation {
+    Integer p = 0;
+    Integer q = 0;
+    Integer r = 0;
+    Integer discriminant = 0;  // q² − 4pr, for p ≠ 0
+    bool every_x = false;      // p = q = r = 0
+    int count = 0;             // distinct real roots, ascending
+    std::array<Root, 2> roots{};
+};
+
+[[nodiscard]] Equation solve_exactly(Integer p, Integer q, Integer r);
+
+// Integer square root, when v is a perfect square.
+[[nodiscard]] std::optional<Integer> exact_square_root(Integer v);
+
+// Coefficients of f and its derivatives, highest power last: f(x) =
+// terms[2]·x² + terms[3]·x³ + terms[4]·x⁴ and so on.
+struct Polynomial {
+    std::array<Integer, 5> terms{};  // terms[k] is the coefficient of x^k
+};
+
+[[nodiscard]] Polynomial polynomial_of(const curve::Coefficients& k);
+[[nodiscard]] Polynomial derivative(const Polynomial& f);
+// p at a rational x, exactly; empty if a step overflows.
+[[nodiscard]] std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x);
+
+enum class Verdict : unsigned char {
+    maximum,        // Hochpunkt
+    minimum,        // Tiefpunkt
+    saddle,         // f′ keeps its sign: Sattelpunkt
+    inflection,     // Wendepunkt
+    no_inflection,  // f″ keeps its sign
+};
+
+// How a candidate was decided.
+enum class Test : unsigned char {
+    derivative,   // the next derivative is not 0
+    sign_change,  // it is 0: the sign of the derivative before it on both sides
+};
+
+struct Candidate {
+    Fraction x;
+    std::optional<Fraction> y;     // f(x); empty if it does not fit 128 bits
+    std::optional<Fraction> next;  // f″(x) for an extremum, f‴(x) for an inflection
+    Verdict verdict = Verdict::minimum;
+    Test test = Test::derivative;
+    // For the sign change: test points left and right, and the values
+    // there of f′ (extremum) or f″ (inflection).
+    Fraction left;
+    Fraction right;
+    std::optional<Fraction> left_value;
+    std::optional<Fraction> right_value;
+};
+
+struct ExactAnalysis {
+    curve::Coefficients coefficients;
+    Polynomial f, f1, f2, f3;
+    bool zero_polynomial = false;
+
+    // Zeros: f(x) = x^power · (rest) with rest(0) ≠ 0.
+    int zero_power = 0;
+    Equation rest;  // rest(x) = 0
+    int zeros = 0;  // distinct real zeros, the origin included
+
+    // Critical points: f′(x) = x · (4c·x² + 3b·x + 2a).
+    Equation critical;  // the bracket = 0
+    std::array<Candidate, 3> extremum_candidates{};
+    int extremum_candidate_count = 0;  // distinct, ascending
+
+    // Inflection candidates: f″(x) = 12c·x² + 6b·x + 2a = 0.
+    Equation second;
+    std::array<Candidate, 2> inflection_candidates{};
+    int inflection_candidate_count = 0;  // distinct, ascending
+
+    [[nodiscard]] int extreme_points() const;     // maxima and minima
+    [[nodiscard]] int inflection_points() const;  // saddle points included
+};
+
+// The coefficients must be whole numbers within 32 bits.
+[[nodiscard]] ExactAnalysis analyse_exactly(const curve::Coefficients& k);
+
+}  // namespace worksheet

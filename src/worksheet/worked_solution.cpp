@@ -1,0 +1,266 @@
+#include "worksheet/worked_solution.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "worksheet/notation.hpp"
+
+namespace worksheet {
+namespace {
+
+constexpr std::array<std::string_view, 5> superscripts = {"", "", "\u00B2", "\u00B3", "\u2074"};
+constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
+                                                          "vierfache"};
+
+std::string integer_text(Integer v) {
+    const bool negative = v < 0;
+    // The most negative value cannot be negated; it does not occur here.
+    Integer rest = negative ? -v : v;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+        rest /= 10;
+    } while (rest != 0);
+    return negative ? std::string(MINUS) + digits : digits;
+}
+
+// In brackets when negative, for a product or a power: "(−3)".
+std::string factor_text(Integer v) { return v < 0 ? "(" + integer_text(v) + ")" : integer_text(v); }
+
+std::string sign_word(const Fraction& v) {
+    return v.numerator < 0 ? " &lt; 0" : (v.numerator > 0 ? " &gt; 0" : " = 0");
+}
+
+std::string value_text(const std::optional<Fraction>& v) {
+    return v ? fraction_text(*v) : std::string("(zu gro\u00DF f\u00FCr eine exakte Rechnung)");
+}
+
+// The equation p·x² + q·x + r = 0 solved, as a list of steps.
+void append_equation(std::string& out, const Equation& e, std::string_view unknown_name) {
+    Polynomial shown;
+    shown.terms[2] = e.p;
+    shown.terms[1] = e.q;
+    shown.terms[0] = e.r;
+    const std::string equation = polynomial_text(shown) + " = 0";
+    if (e.every_x) {
+        out += "<li>" + equation + " gilt f\u00FCr jedes x.</li>\n";
+        return;
+    }
+    if (e.p == 0 && e.q == 0) {
+        out += "<li>" + integer_text(e.r) + " \u2260 0: keine " + std::string(unknown_name) +
+               ".</li>\n";
+        return;
+    }
+    if (e.p == 0) {
+        out += "<li>" + equation + " \u21D2 x = " + integer_text(-e.r) + " / " + factor_text(e.q) +
+               " = " + fraction_text(e.roots[0].value) + "</li>\n";
+        return;
+    }
+    out += "<li>" + equation + ": D = " + factor_text(e.q) + "\u00B2 \u2212 4 \u00B7 " +
+           factor_text(e.p) + " \u00B7 " + factor_text(e.r) + " = " + integer_text(e.discriminant);
+    if (e.discriminant < 0) {
+        out += " &lt; 0 \u21D2 keine " + std::string(unknown_name) + ".</li>\n";
+        return;
+    }
+    if (e.discriminant == 0) {
+        out += " \u21D2 x = " + integer_text(-e.q) + " / " + factor_text(2 * e.p) + " = " +
+               fraction_text(e.roots[0].value) + "</li>\n";
+        return;
+    }
+    out += " &gt; 0 \u21D2 x<sub>1,2</sub> = (" + integer_text(-e.q) + " \u00B1 \u221A" +
+           integer_text(e.discriminant) + ") / " + factor_text(2 * e.p);
+    for (int i = 0; i < 2; ++i) {
+        const Root& root = e.roots[static_cast<std::size_t>(i)];
+        out += i == 0 ? ": x<sub>1</sub> = " : ", x<sub>2</sub> = ";
+        if (root.rational) {
+            out += fraction_text(root.value);
+        } else {
+            const Fraction hundredths{static_cast<Integer>(std::llround(root.approximate * 100.0)),
+                                      100};
+            out += std::string(APPROX) + " " +
+                   fraction_text(*make_fraction(hundredths.numerator, hundredths.denominator));
+        }
+    }
+    out += "</li>\n";
+}
+
+std::string point_text(std::string_view letter, const Candidate& c) {
+    std::string text = std::string(letter) + "(" + fraction_text(c.x) + "|" + value_text(c.y) + ")";
+    // Possible only where the coefficients are so large that the
+    // generator's doubles round.
+    if (!c.x.is_whole() || !c.y || !c.y->is_whole()) {
+        text += " (nicht ganzzahlig: der Aufgabengenerator nennt hier einen gerundeten Wert)";
+    }
+    return text;
+}
+
+// Roots of an equation that are no rational numbers cannot be decided
+// exactly here; they are named as such.
+void append_irrational_candidates(std::string& out, const Equation& e) {
+    for (int i = 0; i < e.count; ++i) {
+        const Root& root = e.roots[static_cast<std::size_t>(i)];
+        if (!root.rational) {
+            out += "<li>x = (" + integer_text(-e.q) + (root.plus_root ? " + " : " \u2212 ") +
+                   "\u221A" + integer_text(e.discriminant) + ") / " + factor_text(2 * e.p) +
+                   " ist keine rationale Zahl: der Aufgabengenerator rechnet hier mit einem "
+                   "gerundeten Wert; diese Stelle wird nicht weiter untersucht.</li>\n";
+        }
+    }
+}
+
+void append_zeros(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>Nullstellen</h3>\n<ul>\n";
+    if (e.zero_polynomial) {
+        out +=
+            "<li>f(x) = 0 f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist "
+            "die x-Achse.</li>\n</ul>\n";
+        return;
+    }
+    Polynomial rest;
+    rest.terms[0] = e.rest.r;
+    rest.terms[1] = e.rest.q;
+    rest.terms[2] = e.rest.p;
+    const std::string power =
+        "x" + std::string(superscripts[static_cast<std::size_t>(e.zero_power)]);
+    out += "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
+    out += "<li>" + power + " = 0 \u21D2 x = 0 (" +
+           std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
+           " Nullstelle)</li>\n";
+    append_equation(out, e.rest, "weitere Nullstelle");
+    out += "</ul>\n";
+}
+
+void append_extrema(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>Extrempunkte</h3>\n<ul>\n";
+    if (e.zero_polynomial) {
+        out += "<li>f\u2032(x) = 0 f\u00FCr jedes x: keine Extrempunkte.</li>\n</ul>\n";
+        return;
+    }
+    Polynomial bracket;
+    bracket.terms[0] = e.critical.r;
+    bracket.terms[1] = e.critical.q;
+    bracket.terms[2] = e.critical.p;
+    out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 x \u00B7 (" + polynomial_text(bracket) +
+           ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) + " = 0</li>\n";
+    append_equation(out, e.critical, "weitere Stelle");
+    out += "<li>Hinreichende Bedingung:<ul>\n";
+    for (int i = 0; i < e.extremum_candidate_count; ++i) {
+        const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];
+        out += "<li>f\u2033(" + fraction_text(c.x) + ") = " + value_text(c.next);
+        if (c.test == Test::derivative) {
+            out += sign_word(*c.next) + " \u21D2 ";
+        } else {
+            out += ", also Vorzeichenwechsel von f\u2032 pr\u00FCfen: f\u2032(" +
+                   fraction_text(c.left) + ") = " + value_text(c.left_value) +
+                   (c.left_value ? sign_word(*c.left_value) : "") + ", f\u2032(" +
+                   fraction_text(c.right) + ") = " + value_text(c.right_value) +
+                   (c.right_value ? sign_word(*c.right_value) : "") + " \u21D2 ";
+            out += c.verdict == Verdict::saddle
+                       ? "kein Vorzeichenwechsel \u21D2 "
+                       : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + \u21D2 "
+                                                        : "Wechsel von + nach \u2212 \u21D2 ");
+        }
+        out += "f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": ";
+        switch (c.verdict) {
+            case Verdict::maximum:
+                out += "Hochpunkt " + point_text("H", c);
+                break;
+            case Verdict::minimum:
+                out += "Tiefpunkt " + point_text("T", c);
+                break;
+            default:
+                out += "kein Extrempunkt, sondern Sattelpunkt " + point_text("S", c);
+                break;
+        }
+        out += "</li>\n";
+    }
+    append_irrational_candidates(out, e.critical);
+    out += "</ul></li>\n</ul>\n";
+}
+
+void append_inflections(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>Wendepunkte</h3>\n<ul>\n";
+    if (e.zero_polynomial) {
+        out += "<li>f\u2033(x) = 0 f\u00FCr jedes x: keine Wendepunkte.</li>\n</ul>\n";
+        return;
+    }
+    out += "<li>Notwendige Bedingung: f\u2033(x) = 0</li>\n";
+    append_equation(out, e.second, "Stelle");
+    if (e.inflection_candidate_count == 0) {
+        out += "<li>Keine Wendepunkte.</li>\n";
+    }
+    for (int i = 0; i < e.inflection_candidate_count; ++i) {
+        const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
+        out += "<li>f\u2034(" + fraction_text(c.x) + ") = " + value_text(c.next);
+        if (c.test == Test::derivative) {
+            out += " \u2260 0 \u21D2 ";
+        } else {
+            out += ", also Vorzeichenwechsel von f\u2033 pr\u00FCfen: f\u2033(" +
+                   fraction_text(c.left) + ") = " + value_text(c.left_value) +
+                   (c.left_value ? sign_word(*c.left_value) : "") + ", f\u2033(" +
+                   fraction_text(c.right) + ") = " + value_text(c.right_value) +
+                   (c.right_value ? sign_word(*c.right_value) : "") + " \u21D2 ";
+            out += c.verdict == Verdict::inflection ? "Vorzeichenwechsel \u21D2 "
+                                                    : "kein Vorzeichenwechsel \u21D2 ";
+        }
+        if (c.verdict == Verdict::inflection) {
+            out += "f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": Wendepunkt " +
+                   point_text("W", c);
+            const auto slope = value_at(e.f1, c.x);
+            if (slope && slope->numerator == 0) {
+                out += " (f\u2032(" + fraction_text(c.x) +
+                       ") = 0: ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)";
+            }
+        } else {
+            out += "kein Wendepunkt";
+        }
+        out += "</li>\n";
+    }
+    append_irrational_candidates(out, e.second);
+    out += "</ul>\n";
+}
+
+}  // namespace
+
+std::string fraction_text(const Fraction& x) {
+    if (x.is_whole()) {
+        return integer_text(x.numerator);
+    }
+    return integer_text(x.numerator) + "/" + integer_text(x.denominator);
+}
+
+std::string polynomial_text(const Polynomial& p) {
+    std::string text;
+    for (std::size_t power = p.terms.size(); power-- > 0;) {
+        const Integer coefficient = p.terms[power];
+        if (coefficient == 0) {
+            continue;
+        }
+        const bool negative = coefficient < 0;
+        if (text.empty()) {
+            text += negative ? std::string(MINUS) : std::string();
+        } else {
+            text += negative ? " \u2212 " : " + ";
+        }
+        const Integer size = negative ? -coefficient : coefficient;
+        if (size != 1 || power == 0) {
+            text += integer_text(size);
+        }
+        if (power >= 1) {
+            text += 'x';
+            text += superscripts[power];
+        }
+    }
+    return text.empty() ? std::string("0") : text;
+}
+
+void append_worked_solution(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
+           "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
+           "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
+    append_zeros(out, e);
+    append_extrema(out, e);
+    append_inflections(out, e);
+}
+
+}  // namespace worksheet
