@@ -13,8 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Debian's wine64 package puts its loader outside the PATH.
-find_program(AUFGABEN_WINE NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(AUFGABEN_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${AUFGABEN_WINE})
-endif()
+# Test programs run under Wine, through a script that first starts Wine's
+# services apart from them.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh)

@@ -236,6 +236,10 @@ void add_candidate(auto& list, int& count, const Candidate& candidate) {
             return;
         }
     }
+    // The origin and two roots, or two roots: the list always has room.
+    if (static_cast<std::size_t>(count) >= list.size()) {
+        return;
+    }
     std::size_t at = static_cast<std::size_t>(count++);
     for (; at > 0 && less(candidate.x, list[at - 1].x); --at) {
         list[at] = list[at - 1];

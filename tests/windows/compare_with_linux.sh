@@ -8,8 +8,7 @@
 set -euo pipefail
 linux=$1
 windows=$2
-wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEDEBUG=-all
+wine="$(dirname "$0")/../../packaging/run-under-wine.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
