@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <string_view>
 
 #include "console/format.hpp"
 
@@ -29,13 +28,6 @@ public:
     // The system's error number of a failed read, or 0. The dialogue takes a
     // read error for the end of input; a reader of files reports it.
     [[nodiscard]] virtual int read_error() const { return 0; }
-
-    // A source that can lend its bytes where they lie (a mapped file) saves
-    // a reader the copy: lend() then gives the next bytes, empty at the end
-    // or on an error, valid until the next call. Use either lend() or
-    // read(), not both.
-    [[nodiscard]] virtual bool can_lend() const { return false; }
-    virtual std::string_view lend() { return {}; }
 };
 
 class ByteSink {

@@ -357,13 +357,7 @@ void BankReader::read(console::ByteSource& source, std::string_view name,
                   std::to_string(longest_line) + " Zeichen");
     };
     for (;;) {
-        // Bytes a file lends where they lie are not copied.
-        std::string_view chunk;
-        if (source.can_lend()) {
-            chunk = source.lend();
-        } else {
-            chunk = {buffer, source.read(buffer, input_capacity)};
-        }
+        const std::string_view chunk{buffer, source.read(buffer, input_capacity)};
         if (chunk.empty()) {
             if (const int error = source.read_error(); error != 0) {
                 outcome.error = std::string(name) + ": " + console::error_text(error);
