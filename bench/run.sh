@@ -24,35 +24,11 @@ printf 'j\n-10\n10\n' >"$work/narrow"
 bank_bytes=$("$program" <"$work/wide" | wc -c)
 echo "exercise bank -100..100: $bank_bytes bytes"
 
-seconds() { # runs "$@" once and prints its wall time in seconds
-    local start end
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f\n", ns / 1e9 }'
-}
+. bench/pairs.sh
 program_into_pipe() { "$program" <"$work/wide" | cat >/dev/null; }
 transport_into_pipe() { "$transport" "$bank_bytes" | cat >/dev/null; }
-
-program_into_pipe # warm-up
-transport_into_pipe
-: >"$work/times"
-for ((i = 0; i < runs; i++)); do
-    a=$(seconds program_into_pipe)
-    b=$(seconds transport_into_pipe)
-    echo "$a $b" >>"$work/times"
-done
-awk '
-    function median(v, n,   i, j, t) {
-        for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j-1] > v[j]; j--) { t = v[j]; v[j] = v[j-1]; v[j-1] = t }
-        return n % 2 ? v[(n+1)/2] : (v[n/2] + v[n/2+1]) / 2
-    }
-    { a[NR] = $1; b[NR] = $2; r[NR] = $1 / $2 }
-    END {
-        printf "program into a pipe: median %.3f s\n", median(a, NR)
-        printf "transport limit:     median %.3f s\n", median(b, NR)
-        printf "throughput ratio (program / transport), median of %d pairs: %.2f\n", NR, median(r, NR)
-    }' "$work/times"
+time_pairs "$runs" program_into_pipe transport_into_pipe "program into a pipe" \
+    "transport limit" "throughput ratio (program / transport)"
 
 for range in narrow wide; do
     kib=$( { /usr/bin/time -f %M "$program" <"$work/$range" >/dev/null; } 2>&1 )

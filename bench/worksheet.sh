@@ -21,35 +21,10 @@ printf 'j\n-100\n100\n' | "$generator" >"$work/wide.txt"
 printf 'n\n' | "$generator" >"$work/default.txt"
 echo "exercise bank -100..100: $(wc -c <"$work/wide.txt") bytes"
 
-seconds() { # runs "$@" once, output discarded, and prints its wall time in seconds
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f\n", ns / 1e9 }'
-}
-sheet() { "$worksheet" -n 12 --zufall=1 "$work/wide.txt"; }
-count_lines() { wc -l "$work/wide.txt"; }
-
-sheet >/dev/null # warm-up, and the file into the page cache
-count_lines >/dev/null
-: >"$work/times"
-for ((i = 0; i < runs; i++)); do
-    a=$(seconds sheet)
-    b=$(seconds count_lines)
-    echo "$a $b" >>"$work/times"
-done
-awk '
-    function median(v, n,   i, j, t) {
-        for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j-1] > v[j]; j--) { t = v[j]; v[j] = v[j-1]; v[j-1] = t }
-        return n % 2 ? v[(n+1)/2] : (v[n/2] + v[n/2+1]) / 2
-    }
-    { a[NR] = $1; b[NR] = $2; r[NR] = $1 / $2 }
-    END {
-        printf "aufgabenblatt -n 12 --zufall: median %.3f s\n", median(a, NR)
-        printf "wc -l:                        median %.3f s\n", median(b, NR)
-        printf "ratio, median of %d pairs:     %.2f\n", NR, median(r, NR)
-    }' "$work/times"
+. bench/pairs.sh
+sheet() { "$worksheet" -n 12 --zufall=1 "$work/wide.txt" >/dev/null; }
+count_lines() { wc -l "$work/wide.txt" >/dev/null; }
+time_pairs "$runs" sheet count_lines "aufgabenblatt -n 12 --zufall" "wc -l" "ratio"
 
 for bank in default wide; do
     kib=$( { /usr/bin/time -f %M "$worksheet" -n 12 --zufall=1 "$work/$bank.txt" >/dev/null; } 2>&1 )

@@ -194,6 +194,25 @@ void append_text(std::string& out, std::string_view css_class, double u, double 
     out += "</text>\n";
 }
 
+// The plot's rectangle, with a class or without one.
+void append_plot_rectangle(std::string& out, std::string_view css_class) {
+    out += "<rect ";
+    if (!css_class.empty()) {
+        out += "class=\"";
+        out += css_class;
+        out += "\" ";
+    }
+    out += "x=\"";
+    append_number(out, plot_left);
+    out += "\" y=\"";
+    append_number(out, plot_top);
+    out += "\" width=\"";
+    append_number(out, plot_width);
+    out += "\" height=\"";
+    append_number(out, plot_height);
+    out += "\"/>";
+}
+
 void append_grid_and_ticks(std::string& out, const PlotMapping& map) {
     const Ticks x_ticks = choose_ticks(map.window.x);
     const double x_step = static_cast<double>(x_ticks.mantissa) * power_of_ten(x_ticks.exponent);
@@ -362,24 +381,11 @@ void append_graph_svg(std::string& out, const SheetSolution& solution, std::size
     out += ' ';
     append_number(out, picture_height);
     out += "\" role=\"img\" aria-label=\"Graph von f\">\n";
-    out += "<defs><clipPath id=\"" + clip_id + "\"><rect x=\"";
-    append_number(out, plot_left);
-    out += "\" y=\"";
-    append_number(out, plot_top);
-    out += "\" width=\"";
-    append_number(out, plot_width);
-    out += "\" height=\"";
-    append_number(out, plot_height);
-    out += "\"/></clipPath></defs>\n";
-    out += "<rect class=\"plot\" x=\"";
-    append_number(out, plot_left);
-    out += "\" y=\"";
-    append_number(out, plot_top);
-    out += "\" width=\"";
-    append_number(out, plot_width);
-    out += "\" height=\"";
-    append_number(out, plot_height);
-    out += "\"/>\n";
+    out += "<defs><clipPath id=\"" + clip_id + "\">";
+    append_plot_rectangle(out, "");
+    out += "</clipPath></defs>\n";
+    append_plot_rectangle(out, "plot");
+    out += "\n";
     append_grid_and_ticks(out, map);
     append_axes(out, map);
     out += "<g clip-path=\"url(#" + clip_id + ")\">\n";

@@ -84,6 +84,17 @@ void append_equation(std::string& out, const Equation& e, std::string_view unkno
     out += "</li>\n";
 }
 
+// The test of the sign of `derivative` on both sides of a candidate.
+std::string sign_change_text(std::string_view derivative, const Candidate& c) {
+    const auto at = [&](const Fraction& x, const std::optional<Fraction>& value) {
+        return std::string(derivative) + "(" + fraction_text(x) + ") = " + value_text(value) +
+               (value ? sign_word(*value) : "");
+    };
+    return ", also Vorzeichenwechsel von " + std::string(derivative) +
+           " pr\u00FCfen: " + at(c.left, c.left_value) + ", " + at(c.right, c.right_value) +
+           " \u21D2 ";
+}
+
 std::string point_text(std::string_view letter, const Candidate& c) {
     std::string text = std::string(letter) + "(" + fraction_text(c.x) + "|" + value_text(c.y) + ")";
     // Possible only where the coefficients are so large that the
@@ -150,11 +161,7 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
         if (c.test == Test::derivative) {
             out += sign_word(*c.next) + " \u21D2 ";
         } else {
-            out += ", also Vorzeichenwechsel von f\u2032 pr\u00FCfen: f\u2032(" +
-                   fraction_text(c.left) + ") = " + value_text(c.left_value) +
-                   (c.left_value ? sign_word(*c.left_value) : "") + ", f\u2032(" +
-                   fraction_text(c.right) + ") = " + value_text(c.right_value) +
-                   (c.right_value ? sign_word(*c.right_value) : "") + " \u21D2 ";
+            out += sign_change_text("f\u2032", c);
             out += c.verdict == Verdict::saddle
                        ? "kein Vorzeichenwechsel \u21D2 "
                        : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + \u21D2 "
@@ -195,11 +202,7 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
         if (c.test == Test::derivative) {
             out += " \u2260 0 \u21D2 ";
         } else {
-            out += ", also Vorzeichenwechsel von f\u2033 pr\u00FCfen: f\u2033(" +
-                   fraction_text(c.left) + ") = " + value_text(c.left_value) +
-                   (c.left_value ? sign_word(*c.left_value) : "") + ", f\u2033(" +
-                   fraction_text(c.right) + ") = " + value_text(c.right_value) +
-                   (c.right_value ? sign_word(*c.right_value) : "") + " \u21D2 ";
+            out += sign_change_text("f\u2033", c);
             out += c.verdict == Verdict::inflection ? "Vorzeichenwechsel \u21D2 "
                                                     : "kein Vorzeichenwechsel \u21D2 ";
         }
