@@ -103,7 +103,12 @@ std::string zero_text(double root, const curve::Coefficients& k) {
     if (solves_in_hundredths(hundredths, k)) {
         return hundredths_text(hundredths);
     }
-    return std::string(APPROX) + " " + hundredths_text(hundredths);
+    return rounded_text(root);
+}
+
+std::string rounded_text(double v) {
+    return std::string(APPROX) + " " +
+           hundredths_text(static_cast<std::int64_t>(std::llround(v * 100.0)));
 }
 
 std::string tick_text(std::int64_t multiple, int exponent) {

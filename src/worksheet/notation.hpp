@@ -32,6 +32,10 @@ inline constexpr std::string_view APPROX = "\u2248";
 // coefficients, not from the double.
 [[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k);
 
+// A value known only approximately, rounded to two places and marked:
+// "≈ −0,71".
+[[nodiscard]] std::string rounded_text(double v);
+
 // A number for a graph's tick label: value = multiple · 10^exponent exactly.
 // "−3", "0,25", "150", "2·10⁷".
 [[nodiscard]] std::string tick_text(std::int64_t multiple, int exponent);

@@ -71,15 +71,8 @@ void append_equation(std::string& out, const Equation& e, std::string_view unkno
            integer_text(e.discriminant) + ") / " + factor_text(2 * e.p);
     for (int i = 0; i < 2; ++i) {
         const Root& root = e.roots[static_cast<std::size_t>(i)];
-        out += i == 0 ? ": x<sub>1</sub> = " : ", x<sub>2</sub> = ";
-        if (root.rational) {
-            out += fraction_text(root.value);
-        } else {
-            const Fraction hundredths{static_cast<Integer>(std::llround(root.approximate * 100.0)),
-                                      100};
-            out += std::string(APPROX) + " " +
-                   fraction_text(*make_fraction(hundredths.numerator, hundredths.denominator));
-        }
+        out += i == 0 ? ": x<sub>1</sub> " : ", x<sub>2</sub> ";
+        out += root.rational ? "= " + fraction_text(root.value) : rounded_text(root.approximate);
     }
     out += "</li>\n";
 }

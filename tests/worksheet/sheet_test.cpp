@@ -147,6 +147,7 @@ TEST(Sheet, WorkedSolutionShowsFractionsAndNamesWhatItCannotDecide) {
     // the candidates ±√(1/6): no rational numbers.
     const std::string roots = sheet("T", {{1, 0, -1}});
     EXPECT_EQ(4u, occurrences(roots, "ist keine rationale Zahl"));
+    EXPECT_EQ(1u, occurrences(roots, "x<sub>1</sub> \u2248 \u22120,71, x<sub>2</sub> \u2248 0,71"));
 }
 
 }  // namespace
