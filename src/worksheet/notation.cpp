@@ -29,27 +29,6 @@ std::string superscript(int n) {
     return text;
 }
 
-// One term of f: the coefficient's magnitude and x with its power.
-void append_term(std::string& text, std::int64_t coefficient, int power) {
-    if (coefficient == 0) {
-        return;
-    }
-    const bool negative = coefficient < 0;
-    if (text.empty()) {
-        if (negative) {
-            text += MINUS;
-        }
-    } else {
-        text += negative ? " \u2212 " : " + ";
-    }
-    const std::uint64_t size = magnitude(coefficient);
-    if (size != 1) {
-        text += digits_of(size);
-    }
-    text += 'x';
-    text += superscript(power);
-}
-
 // Whether x = m/100 solves c·x² + b·x + a = 0 exactly, that is whether
 // c·m² + 100·b·m + 10000·a = 0. For coefficients within 32 bits and
 // |m| < 2^45 every term fits in 128 bits.
@@ -80,20 +59,54 @@ std::string hundredths_text(std::int64_t m) {
 
 }  // namespace
 
-std::string whole_number_text(std::int64_t n) {
-    std::string text = n < 0 ? std::string(MINUS) : std::string();
-    text += digits_of(magnitude(n));
-    return text;
+std::string whole_number_text(Integer n) {
+    const bool negative = n < 0;
+    // The most negative value cannot be negated; it does not occur here.
+    Integer rest = negative ? -n : n;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+        rest /= 10;
+    } while (rest != 0);
+    return negative ? std::string(MINUS) + digits : digits;
+}
+
+std::string fraction_text(const Fraction& x) {
+    if (x.is_whole()) {
+        return whole_number_text(x.numerator);
+    }
+    return whole_number_text(x.numerator) + "/" + whole_number_text(x.denominator);
 }
 
 std::string coordinate_text(double v) { return whole_number_text(static_cast<std::int64_t>(v)); }
 
-std::string polynomial_text(const curve::Coefficients& k) {
+std::string polynomial_text(const Polynomial& p) {
     std::string text;
-    append_term(text, static_cast<std::int64_t>(k.c), 4);
-    append_term(text, static_cast<std::int64_t>(k.b), 3);
-    append_term(text, static_cast<std::int64_t>(k.a), 2);
+    for (std::size_t power = p.terms.size(); power-- > 0;) {
+        const Integer coefficient = p.terms[power];
+        if (coefficient == 0) {
+            continue;
+        }
+        const bool negative = coefficient < 0;
+        if (text.empty()) {
+            text += negative ? std::string(MINUS) : std::string();
+        } else {
+            text += negative ? " \u2212 " : " + ";
+        }
+        const Integer size = negative ? -coefficient : coefficient;
+        if (size != 1 || power == 0) {
+            text += whole_number_text(size);
+        }
+        if (power >= 1) {
+            text += 'x';
+            text += power == 1 ? std::string() : superscript(static_cast<int>(power));
+        }
+    }
     return text.empty() ? std::string("0") : text;
+}
+
+std::string polynomial_text(const curve::Coefficients& k) {
+    return polynomial_text(polynomial_of(k));
 }
 
 std::string zero_text(double root, const curve::Coefficients& k) {

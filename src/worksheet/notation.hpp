@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "curve/arithmetic.hpp"
+#include "worksheet/exact.hpp"
 
 namespace worksheet {
 
@@ -15,14 +16,22 @@ inline constexpr std::string_view MINUS = "\u2212";
 inline constexpr std::string_view APPROX = "\u2248";
 
 // A whole number with a true minus sign: "−12", "0". Digits are not grouped.
-[[nodiscard]] std::string whole_number_text(std::int64_t n);
+[[nodiscard]] std::string whole_number_text(Integer n);
+
+// A rational number: "−3", "5/4", "−1/2".
+[[nodiscard]] std::string fraction_text(const Fraction& x);
 
 // A value the program computed as a double and knows to be whole (the
 // coordinates the generator lists); a negative zero prints as "0".
 [[nodiscard]] std::string coordinate_text(double v);
 
-// f(x) in the usual notation, highest power first: "−x⁴ − x³ − x²",
-// "2x⁴ + 4x²", "0". The coefficients are whole numbers.
+// A polynomial in the usual notation, highest power first, factors 1 and −1
+// and zero terms left out, x for x¹ and its constant as a number:
+// "−12x² − 6x − 2", "−24x − 6", "0".
+[[nodiscard]] std::string polynomial_text(const Polynomial& p);
+
+// f(x) of the family: "−x⁴ − x³ − x²", "2x⁴ + 4x²", "0". The coefficients
+// are whole numbers.
 [[nodiscard]] std::string polynomial_text(const curve::Coefficients& k);
 
 // A real zero of c·x² + b·x + a (the factor of f besides x²), given as the

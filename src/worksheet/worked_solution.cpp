@@ -8,24 +8,13 @@
 namespace worksheet {
 namespace {
 
-constexpr std::array<std::string_view, 5> superscripts = {"", "", "\u00B2", "\u00B3", "\u2074"};
 constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
                                                           "vierfache"};
 
-std::string integer_text(Integer v) {
-    const bool negative = v < 0;
-    // The most negative value cannot be negated; it does not occur here.
-    Integer rest = negative ? -v : v;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-        rest /= 10;
-    } while (rest != 0);
-    return negative ? std::string(MINUS) + digits : digits;
-}
-
 // In brackets when negative, for a product or a power: "(−3)".
-std::string factor_text(Integer v) { return v < 0 ? "(" + integer_text(v) + ")" : integer_text(v); }
+std::string factor_text(Integer v) {
+    return v < 0 ? "(" + whole_number_text(v) + ")" : whole_number_text(v);
+}
 
 std::string sign_word(const Fraction& v) {
     return v.numerator < 0 ? " &lt; 0" : (v.numerator > 0 ? " &gt; 0" : " = 0");
@@ -47,28 +36,29 @@ void append_equation(std::string& out, const Equation& e, std::string_view unkno
         return;
     }
     if (e.p == 0 && e.q == 0) {
-        out += "<li>" + integer_text(e.r) + " \u2260 0: keine " + std::string(unknown_name) +
+        out += "<li>" + whole_number_text(e.r) + " \u2260 0: keine " + std::string(unknown_name) +
                ".</li>\n";
         return;
     }
     if (e.p == 0) {
-        out += "<li>" + equation + " \u21D2 x = " + integer_text(-e.r) + " / " + factor_text(e.q) +
-               " = " + fraction_text(e.roots[0].value) + "</li>\n";
+        out += "<li>" + equation + " \u21D2 x = " + whole_number_text(-e.r) + " / " +
+               factor_text(e.q) + " = " + fraction_text(e.roots[0].value) + "</li>\n";
         return;
     }
     out += "<li>" + equation + ": D = " + factor_text(e.q) + "\u00B2 \u2212 4 \u00B7 " +
-           factor_text(e.p) + " \u00B7 " + factor_text(e.r) + " = " + integer_text(e.discriminant);
+           factor_text(e.p) + " \u00B7 " + factor_text(e.r) + " = " +
+           whole_number_text(e.discriminant);
     if (e.discriminant < 0) {
         out += " &lt; 0 \u21D2 keine " + std::string(unknown_name) + ".</li>\n";
         return;
     }
     if (e.discriminant == 0) {
-        out += " \u21D2 x = " + integer_text(-e.q) + " / " + factor_text(2 * e.p) + " = " +
+        out += " \u21D2 x = " + whole_number_text(-e.q) + " / " + factor_text(2 * e.p) + " = " +
                fraction_text(e.roots[0].value) + "</li>\n";
         return;
     }
-    out += " &gt; 0 \u21D2 x<sub>1,2</sub> = (" + integer_text(-e.q) + " \u00B1 \u221A" +
-           integer_text(e.discriminant) + ") / " + factor_text(2 * e.p);
+    out += " &gt; 0 \u21D2 x<sub>1,2</sub> = (" + whole_number_text(-e.q) + " \u00B1 \u221A" +
+           whole_number_text(e.discriminant) + ") / " + factor_text(2 * e.p);
     for (int i = 0; i < 2; ++i) {
         const Root& root = e.roots[static_cast<std::size_t>(i)];
         out += i == 0 ? ": x<sub>1</sub> " : ", x<sub>2</sub> ";
@@ -104,8 +94,8 @@ void append_irrational_candidates(std::string& out, const Equation& e) {
     for (int i = 0; i < e.count; ++i) {
         const Root& root = e.roots[static_cast<std::size_t>(i)];
         if (!root.rational) {
-            out += "<li>x = (" + integer_text(-e.q) + (root.plus_root ? " + " : " \u2212 ") +
-                   "\u221A" + integer_text(e.discriminant) + ") / " + factor_text(2 * e.p) +
+            out += "<li>x = (" + whole_number_text(-e.q) + (root.plus_root ? " + " : " \u2212 ") +
+                   "\u221A" + whole_number_text(e.discriminant) + ") / " + factor_text(2 * e.p) +
                    " ist keine rationale Zahl: der Aufgabengenerator rechnet hier mit einem "
                    "gerundeten Wert; diese Stelle wird nicht weiter untersucht.</li>\n";
         }
@@ -124,8 +114,9 @@ void append_zeros(std::string& out, const ExactAnalysis& e) {
     rest.terms[0] = e.rest.r;
     rest.terms[1] = e.rest.q;
     rest.terms[2] = e.rest.p;
-    const std::string power =
-        "x" + std::string(superscripts[static_cast<std::size_t>(e.zero_power)]);
+    Polynomial power_of_x;
+    power_of_x.terms[static_cast<std::size_t>(e.zero_power)] = 1;
+    const std::string power = polynomial_text(power_of_x);
     out += "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
     out += "<li>" + power + " = 0 \u21D2 x = 0 (" +
            std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
@@ -217,38 +208,6 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
 }
 
 }  // namespace
-
-std::string fraction_text(const Fraction& x) {
-    if (x.is_whole()) {
-        return integer_text(x.numerator);
-    }
-    return integer_text(x.numerator) + "/" + integer_text(x.denominator);
-}
-
-std::string polynomial_text(const Polynomial& p) {
-    std::string text;
-    for (std::size_t power = p.terms.size(); power-- > 0;) {
-        const Integer coefficient = p.terms[power];
-        if (coefficient == 0) {
-            continue;
-        }
-        const bool negative = coefficient < 0;
-        if (text.empty()) {
-            text += negative ? std::string(MINUS) : std::string();
-        } else {
-            text += negative ? " \u2212 " : " + ";
-        }
-        const Integer size = negative ? -coefficient : coefficient;
-        if (size != 1 || power == 0) {
-            text += integer_text(size);
-        }
-        if (power >= 1) {
-            text += 'x';
-            text += superscripts[power];
-        }
-    }
-    return text.empty() ? std::string("0") : text;
-}
 
 void append_worked_solution(std::string& out, const ExactAnalysis& e) {
     out += "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
+#include "worksheet/notation.hpp"
 #include "worksheet/selection.hpp"
-#include "worksheet/worked_solution.hpp"
 
 namespace {
 
