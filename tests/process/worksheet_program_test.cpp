@@ -84,6 +84,17 @@ TEST_F(WorksheetProgram, PipeFromTheGeneratorGivesARepeatableRandomSheet) {
     EXPECT_EQ(first.out, again.out);
 }
 
+TEST_F(WorksheetProgram, BanksAtThe32BitEdgesAreRead) {
+    for (const char* bound : {"-2147483648", "2147483647"}) {
+        const std::string pipeline = std::string("printf 'j\\n%s\\n%s\\n' ") + bound + " " + bound +
+                                     " | '" + generator_path + "' | '" + worksheet_path +
+                                     "' --alle";
+        const Outcome run = run_command({"/bin/sh", "-c", pipeline}, "");
+        EXPECT_EQ(0, run.status) << bound << ": " << run.err;
+        EXPECT_EQ(1u, sheet_exercises(run.out)) << bound;
+    }
+}
+
 TEST_F(WorksheetProgram, SameStartValueWritesTheSameFile) {
     const std::filesystem::path bank = scratch_ / "bank.txt";
     write_file(bank, small_transcript());
@@ -117,7 +128,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesExitWith2AndAShortUsage) {
     const std::vector<std::vector<std::string>> wrong = {
         {"--bogus"},     {"-x"},          {"-n"},           {"-n", "0"},
         {"--anzahl=-3"}, {"-n", "zwölf"}, {"--zufall=abc"}, {"--alle", "-n", "3"},
-        {"--titel"},
+        {"--titel"},     {"-n", "5x"},    {"--zufall=7x"},  {"--nullstellen=1x"},
     };
     for (const std::vector<std::string>& arguments : wrong) {
         const Outcome run = run_worksheet(arguments, small_transcript());
@@ -232,6 +243,15 @@ TEST_F(WorksheetProgram, ChoosingByKindComesBeforeTheCount) {
         "aufgabenblatt: Warnung: die Eingabe enth\u00E4lt nur 4 Aufgaben der gew\u00E4hlten "
         "Art\n",
         two.err);
+    // Each kind option alone; the counts are those the kind filter's unit
+    // test takes straight from the coefficients.
+    const std::vector<std::pair<std::string, std::size_t>> kinds = {
+        {"--nullstellen=1", 448}, {"--extrempunkte=1", 442}, {"--wendepunkte=1", 14}};
+    for (const auto& [option, count] : kinds) {
+        const Outcome run = run_worksheet({option, "--alle"}, bank);
+        EXPECT_EQ(0, run.status) << option;
+        EXPECT_EQ(count, sheet_exercises(run.out)) << option;
+    }
     // Filters combine; the zero polynomial has no zeros to count.
     const Outcome none = run_worksheet({"--extrempunkte=2", "--wendepunkte=0"}, bank);
     EXPECT_EQ(1, none.status);

@@ -154,6 +154,9 @@ TEST(BankReader, EditedBankFailsAtTheEditedLine) {
         {"a foreign line between exercises",
          "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n",
          "Weitere Aufgabe mit Loesung: Bitte Taste druecken\nhallo\n"},
+        // Dialogue lines with text after their number are no dialogue lines.
+        {"text after the count", "Anzahl Aufgaben = 13\n", "Anzahl Aufgaben = 13 (bearbeitet)\n"},
+        {"text after the bounds", "Grenzen -5 und 5\n", "Grenzen -5 und 5 (Standard)\n"},
     };
     for (const Edit& edit : edits) {
         const std::size_t at = bank.find(edit.from);

@@ -209,6 +209,24 @@ void check_graph(curve::Coefficients k) {
         EXPECT_TRUE(listed_here) << "mark at " << mu << "," << mv;
     }
 
+    // The window is tight: above the curve's highest shown value and below
+    // its lowest there is no more room than the margin (12 % of the shown
+    // span on each side, so 0.12 / 1.24 of the plot's height). A flat curve
+    // has no span to measure.
+    double curve_top = bottom;
+    double curve_bottom = p.top;
+    for (const auto& run : p.curves) {
+        for (const auto& vertex : run) {
+            curve_top = std::min(curve_top, vertex.second);
+            curve_bottom = std::max(curve_bottom, vertex.second);
+        }
+    }
+    if (curve_bottom - curve_top > 1.0) {
+        const double margin = 0.12 / 1.24 * p.height + 0.5;
+        EXPECT_LE(curve_top - p.top, margin) << "room above the curve";
+        EXPECT_LE(bottom - curve_bottom, margin) << "room below the curve";
+    }
+
     // Around a single point the curve shows its shape: at both edges it
     // stands well apart from the point's height.
     if (listed.size() == 1) {

@@ -87,6 +87,21 @@ TEST(Sheet, WorkedSolutionShowsTheWayAndDecidesBySignChange) {
     EXPECT_EQ(
         1u,
         occurrences(cubic, "f\u2033(2) = 6 &gt; 0 \u21D2 f(2) = \u22124: Tiefpunkt T(2|\u22124)"));
+
+    // x⁴ − 4x³: f′(0) = 0 makes W(0|0) a saddle point; at W(2|−16) f′(2) = −16.
+    const std::string saddle = sheet("T", {{0, -4, 1}});
+    const std::string note =
+        " (f\u2032(0) = 0: ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)";
+    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt W(0|0)" + note));
+    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt W(2|\u221216)<"));
+    EXPECT_EQ(0u, occurrences(saddle, "W(2|\u221216) (f\u2032"));
+
+    // −x⁴ − 8x³ − 18x²: f′(x) = x · (−4x² − 24x − 36); D = 576 − 576 = 0,
+    // so x = −(−24) / (2 · (−4)) = 24 / (−8) = −3.
+    EXPECT_EQ(1u, occurrences(sheet("T", {{-18, -8, -1}}),
+                              "\u22124x\u00B2 \u2212 24x \u2212 36 = 0: D = (\u221224)\u00B2 "
+                              "\u2212 4 \u00B7 (\u22124) \u00B7 (\u221236) = 0 \u21D2 x = 24 / "
+                              "(\u22128) = \u22123"));
 }
 
 TEST(Sheet, TitleIsEscaped) {
