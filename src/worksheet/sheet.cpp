@@ -38,8 +38,12 @@ svg .point { fill: #b00000; }
 svg text { font-size: 10px; fill: #333; dominant-baseline: central; }
 svg .label { fill: #b00000; font-size: 10.5px; }
 svg .axisname { font-style: italic; font-size: 11px; fill: #000; }
-@media screen { body { padding: 10mm 0; } .loesungen { margin-top: 12mm; padding-top: 8mm;
-                border-top: 2px dashed #888; } }
+@media screen { body { padding: 10mm 16px; } .loesungen { margin-top: 12mm; padding-top: 8mm;
+                border-top: 2px dashed #888; }
+                .formel { white-space: nowrap; }
+                .aufgabe, .loesung .text { overflow-x: auto; } }
+@media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
+                                       svg.graph { width: 100%; } }
 )css";
 
 std::string point_text(std::string_view letter, const SheetPoint& p) {

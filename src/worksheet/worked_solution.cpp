@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "worksheet/notation.hpp"
 
@@ -207,15 +208,173 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
     out += "</ul>\n";
 }
 
+// What a reader sees of one word of HTML: its tags left out, a character
+// reference ("&lt;") as one sign.
+std::string visible_text(std::string_view word) {
+    std::string text;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const char closing = c == '<' ? '>' : (c == '&' ? ';' : '\0');
+        const std::size_t end = closing == '\0' ? std::string_view::npos : word.find(closing, i);
+        if (end == std::string_view::npos) {
+            text += c;
+            continue;
+        }
+        if (c == '&') {
+            text += '#';
+        }
+        i = end;
+    }
+    return text;
+}
+
+// A word of German prose: two or more letters, perhaps in brackets or
+// followed by a mark.
+bool is_prose(std::string_view visible) {
+    if (visible.starts_with('(')) {
+        visible.remove_prefix(1);
+    }
+    while (!visible.empty() &&
+           std::string_view(".,:;)").find(visible.back()) != std::string_view::npos) {
+        visible.remove_suffix(1);
+    }
+    std::size_t letters = 0;
+    while (!visible.empty()) {
+        const char c = visible.front();
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            visible.remove_prefix(1);
+        } else if (visible.starts_with("\u00E4") || visible.starts_with("\u00F6") ||
+                   visible.starts_with("\u00FC") || visible.starts_with("\u00DF") ||
+                   visible.starts_with("\u00C4") || visible.starts_with("\u00D6") ||
+                   visible.starts_with("\u00DC")) {
+            visible.remove_prefix(2);
+        } else {
+            return false;
+        }
+        ++letters;
+    }
+    return letters >= 2;
+}
+
+// A formula may be cut after these: the steps of a chain.
+bool ends_a_step(std::string_view visible, bool equals_before) {
+    return visible == "\u21D2" || visible == "\u21D4" || (visible == "=" && equals_before) ||
+           visible.ends_with(',') || visible.ends_with(':') || visible.ends_with(';');
+}
+
+// Tags that are part of a formula; every other tag stands outside of it.
+bool is_formula_tag(std::string_view tag) { return tag == "<sub>" || tag == "</sub>"; }
+
+// Splits the tags that stand outside of a formula from the front (or the
+// back) of a word.
+std::string_view outer_tags(std::string_view word, bool front) {
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view rest =
+            front ? word.substr(length) : word.substr(0, word.size() - length);
+        const std::size_t at = front ? 0 : rest.rfind('<');
+        if (rest.empty() || (front ? rest.front() != '<' : rest.back() != '>') ||
+            at == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = front ? rest.find('>') : rest.size() - 1;
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::string_view tag = rest.substr(at, end - at + 1);
+        if (is_formula_tag(tag)) {
+            break;
+        }
+        length += tag.size();
+    }
+    return front ? word.substr(0, length) : word.substr(word.size() - length);
+}
+
+void append_step(std::string& out, const std::vector<std::string_view>& words) {
+    if (words.size() < 2) {
+        if (!words.empty()) {
+            out += words.front();
+        }
+        return;
+    }
+    const std::string_view before = outer_tags(words.front(), true);
+    const std::string_view after = outer_tags(words.back(), false);
+    out += before;
+    out += "<span class=\"formel\">";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string_view word = words[i];
+        if (i == 0) {
+            word.remove_prefix(before.size());
+        }
+        if (i + 1 == words.size()) {
+            word.remove_suffix(after.size());
+        }
+        out += word;
+        out += i + 1 == words.size() ? "" : " ";
+    }
+    out += "</span>";
+    out += after;
+}
+
 }  // namespace
 
+std::string with_formula_spans(std::string_view html) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 2);
+    std::vector<std::string_view> step;
+    bool equals_in_step = false;
+    const auto finish_step = [&] {
+        append_step(out, step);
+        step.clear();
+        equals_in_step = false;
+    };
+    std::size_t at = 0;
+    while (at < html.size()) {
+        // One word: up to a blank or a line end outside of a tag.
+        std::size_t end = at;
+        bool in_tag = false;
+        while (end < html.size() && (in_tag || (html[end] != ' ' && html[end] != '\n'))) {
+            in_tag = html[end] == '<' || (in_tag && html[end] != '>');
+            ++end;
+        }
+        const std::string_view word = html.substr(at, end - at);
+        const std::string visible = visible_text(word);
+        if (is_prose(visible) || visible.empty()) {
+            if (!step.empty()) {
+                finish_step();
+                out += ' ';  // the blank held back after the step's last word
+            }
+            out += word;
+        } else {
+            step.push_back(word);
+            const bool cut = ends_a_step(visible, equals_in_step);
+            equals_in_step = equals_in_step || visible == "=";
+            if (cut) {
+                finish_step();
+            }
+        }
+        if (end < html.size()) {
+            // A blank within a step is written with the step.
+            if (html[end] == '\n' || step.empty()) {
+                finish_step();
+                out += html[end];
+            }
+        }
+        at = end + 1;
+    }
+    finish_step();
+    return out;
+}
+
 void append_worked_solution(std::string& out, const ExactAnalysis& e) {
-    out += "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
-           "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
-           "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
-    append_zeros(out, e);
-    append_extrema(out, e);
-    append_inflections(out, e);
+    std::string text =
+        "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
+        "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
+        "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
+    append_zeros(text, e);
+    append_extrema(text, e);
+    append_inflections(text, e);
+    out += with_formula_spans(text);
 }
 
 }  // namespace worksheet

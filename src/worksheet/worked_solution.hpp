@@ -6,6 +6,7 @@
 // the inflection points likewise. Every number exact.
 
 #include <string>
+#include <string_view>
 
 #include "worksheet/exact.hpp"
 
@@ -13,5 +14,11 @@ namespace worksheet {
 
 // Appends the worked solution as HTML.
 void append_worked_solution(std::string& out, const ExactAnalysis& e);
+
+// Lines of HTML with each step of a formula in <span class="formel">, so that
+// a narrow screen wraps a line between its steps (after ⇒, ⇔, a comma or
+// colon, or a further = of a chain) and never inside one. Prose between
+// formulas wraps as usual; a tag other than <sub> stays outside the spans.
+[[nodiscard]] std::string with_formula_spans(std::string_view html);
 
 }  // namespace worksheet

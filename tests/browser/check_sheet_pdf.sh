@@ -28,6 +28,9 @@ mkdir -p "$work"
 # polynomial.
 printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
 "$worksheet" --alle --titel 'Übung: Kurven & Graphen' -o "$work/sheet.html" "$work/bank.txt"
+# The lines as read, without the spans that only steer where a line wraps.
+sed 's#<span class="formel">\([^<]*\(<sub>[^<]*</sub>[^<]*\)*\)</span>#\1#g' "$work/sheet.html" \
+    >"$work/lines.html"
 
 # A fresh profile, and no network: the sheet needs none.
 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
@@ -67,12 +70,12 @@ while IFS= read -r line; do
 done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
 while IFS= read -r line; do
     expect "$line" "a solution line"
-done < <(grep -o '<li>[^<]*</li>' "$work/sheet.html" | sed 's/<[^>]*>//g' | unescape | sort -u)
+done < <(grep -o '<li>[^<]*</li>' "$work/lines.html" | sed 's/<[^>]*>//g' | unescape | sort -u)
 derivatives=0
 while IFS= read -r line; do
     expect "$line" "a derivative"
     derivatives=$((derivatives + 1))
-done < <(grep -oE '^f(′|″|‴)\(x\) = [^<]*' "$work/sheet.html" | sort -u)
+done < <(grep -oE '^f(′|″|‴)\(x\) = [^<]*' "$work/lines.html" | sort -u)
 echo "derivatives checked: $derivatives"
 ((derivatives > 5)) || { echo "too few derivatives in the sample" >&2; exit 1; }
 echo "functions checked: $count"

@@ -10,19 +10,33 @@
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
 #include "worksheet/solution.hpp"
+#include "worksheet/worked_solution.hpp"
 
 namespace {
 
 using testing_support::occurrences;
 using testing_support::StringSink;
 
-std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
-                  worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
+std::string sheet_with_spans(std::string_view title,
+                             const std::vector<curve::Coefficients>& exercises,
+                             worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
     StringSink sink;
     worksheet::TextOutput out(sink);
     worksheet::write_sheet(out, title, exercises, style);
     EXPECT_EQ(0, out.error());
     return sink.text();
+}
+
+// The sheet without the spans that only steer where a line may wrap.
+std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
+                  worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
+    std::string html = sheet_with_spans(title, exercises, style);
+    for (const std::string_view tag : {"<span class=\"formel\">", "</span>"}) {
+        for (std::size_t at; (at = html.find(tag)) != std::string::npos;) {
+            html.erase(at, tag.size());
+        }
+    }
+    return html;
 }
 
 TEST(Sheet, ExercisesFirstThenTheirSolutionsInTheSameOrder) {
@@ -102,6 +116,38 @@ TEST(Sheet, WorkedSolutionShowsTheWayAndDecidesBySignChange) {
                               "\u22124x\u00B2 \u2212 24x \u2212 36 = 0: D = (\u221224)\u00B2 "
                               "\u2212 4 \u00B7 (\u22124) \u00B7 (\u221236) = 0 \u21D2 x = 24 / "
                               "(\u22128) = \u22123"));
+}
+
+TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
+    struct Case {
+        const char* line;
+        const char* marked;
+    };
+    const std::vector<Case> cases = {
+        // A derivative is one step, however long.
+        {"f\u2034(x) = \u2212120x<br>",
+         "<span class=\"formel\">f\u2034(x) = \u2212120x</span><br>"},
+        // After ⇔ and ⇒, and at a further = of a chain.
+        {"<li>f(x) = 0 \u21D4 x = 24 / (\u22128) = \u22123</li>",
+         "<li><span class=\"formel\">f(x) = 0 \u21D4</span> <span class=\"formel\">x = 24 / "
+         "(\u22128) =</span> \u22123</li>"},
+        // Prose wraps freely and ends a formula; a character reference is one
+        // sign, not a step's end.
+        {"<li>f\u2033(0) = \u221236 &lt; 0 \u21D2 f(0) = 0: Hochpunkt H(0|0) (doppelte "
+         "Nullstelle)</li>",
+         "<li><span class=\"formel\">f\u2033(0) = \u221236 &lt; 0 \u21D2</span> <span "
+         "class=\"formel\">f(0) = 0:</span> Hochpunkt H(0|0) (doppelte Nullstelle)</li>"},
+        // Subscripts belong to the formula; list tags stay outside.
+        {"<li>Bedingung:<ul>\n<li>x<sub>1</sub> = 2, x<sub>2</sub> = 3</li>",
+         "<li>Bedingung:<ul>\n<li><span class=\"formel\">x<sub>1</sub> = 2,</span> <span "
+         "class=\"formel\">x<sub>2</sub> = 3</span></li>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.marked, worksheet::with_formula_spans(c.line)) << c.line;
+    }
+    // The sheet uses it.
+    EXPECT_EQ(1u, occurrences(sheet_with_spans("T", {{0, 0, 1}}),
+                              "<span class=\"formel\">f\u2032(x) = 4x\u00B3</span><br>"));
 }
 
 TEST(Sheet, TitleIsEscaped) {

@@ -1,0 +1,152 @@
+// Opens a worksheet in headless Chromium and checks how it lays out:
+//  - on a phone's width (390 px) nothing is wider than the screen, the
+//    content keeps a margin from the edge, the first graph stands below its
+//    text, and no formula step is broken across lines;
+//  - on a tablet's width (1024 px) the graph stands beside its text;
+//  - printed, the sheet gives the same pages and text as the same sheet
+//    without its screen styles and without the spans that steer line breaks
+//    on screen, so that those change nothing on paper.
+//
+// Usage: node check_layout.mjs SHEET.html SCRATCH_FOLDER
+// Every request to anything but the sheet's own file fails.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [sheetPath, scratch] = process.argv.slice(2);
+mkdirSync(scratch, { recursive: true });
+const sheetUrl = pathToFileURL(resolve(sheetPath)).href;
+
+let failures = 0;
+function check(condition, message) {
+  if (!condition) {
+    console.error(`FAILED: ${message}`);
+    failures += 1;
+  }
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  userDataDir: join(scratch, 'profile'),
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+async function openPage(url, width) {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().startsWith('file:') || request.url().startsWith('data:')) {
+      request.continue();
+    } else {
+      console.error(`blocked request: ${request.url()}`);
+      failures += 1;
+      request.abort();
+    }
+  });
+  await page.setViewport({ width, height: 844 });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+// Measures what the checks need, in CSS pixels.
+function measure() {
+  const box = (element) => {
+    const r = element.getBoundingClientRect();
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
+  };
+  const solution = document.querySelector('.loesung');
+  // What is drawn: an element without area (an SVG definition) is not.
+  const content = [...document.querySelectorAll('main *')].map(box)
+    .filter((b) => b.width > 0 && b.bottom > b.top);
+  return {
+    viewport: document.documentElement.clientWidth,
+    scrollWidth: document.documentElement.scrollWidth,
+    leftmost: Math.min(...content.map((b) => b.left)),
+    rightmost: Math.max(...content.map((b) => b.right)),
+    text: box(solution.querySelector('.text')),
+    graph: box(solution.querySelector('svg.graph')),
+    formulas: document.querySelectorAll('.formel').length,
+    brokenFormulas: [...document.querySelectorAll('.formel')]
+      .filter((f) => f.getClientRects().length !== 1)
+      .map((f) => f.textContent),
+  };
+}
+
+const margin = 8;
+
+{
+  const page = await openPage(sheetUrl, 390);
+  const m = await page.evaluate(measure);
+  check(m.scrollWidth <= m.viewport,
+    `at 390 px the page scrolls sideways (${m.scrollWidth} > ${m.viewport})`);
+  check(m.leftmost >= margin && m.rightmost <= m.viewport - margin,
+    `at 390 px the content touches the edge (${m.leftmost} .. ${m.rightmost})`);
+  check(m.graph.top >= m.text.bottom - 1,
+    `at 390 px the first graph does not stand below its text (${m.graph.top} < ${m.text.bottom})`);
+  check(m.graph.width >= 0.8 * m.text.width,
+    `at 390 px the first graph is not at full width (${m.graph.width} of ${m.text.width})`);
+  check(m.formulas > 50, `too few formulas in the sample (${m.formulas})`);
+  check(m.brokenFormulas.length === 0,
+    `at 390 px formulas break inside: ${m.brokenFormulas.slice(0, 5).join(' | ')}`);
+  await page.screenshot({ path: join(scratch, 'phone.png'), fullPage: false });
+  console.log(`390 px: ${m.formulas} formulas, content ${m.leftmost}..${m.rightmost}`);
+  await page.close();
+}
+
+{
+  const page = await openPage(sheetUrl, 1024);
+  const m = await page.evaluate(measure);
+  check(m.scrollWidth <= m.viewport, `at 1024 px the page scrolls sideways`);
+  check(m.graph.left >= m.text.right - 1 && m.graph.top < m.text.bottom,
+    `at 1024 px the first graph does not stand beside its text`);
+  console.log(`1024 px: text ${m.text.left}..${m.text.right}, graph from ${m.graph.left}`);
+  await page.close();
+}
+
+// The print of the sheet, and of the sheet as it was before it had screen
+// styles beyond the padding and the spans: page for page the same text.
+async function printedPages(url, stripScreenStyles, name) {
+  const page = await openPage(url, 1024);
+  if (stripScreenStyles) {
+    await page.evaluate(() => {
+      for (const sheet of document.styleSheets) {
+        for (let i = sheet.cssRules.length - 1; i >= 0; i -= 1) {
+          const rule = sheet.cssRules[i];
+          if (rule instanceof CSSMediaRule && rule.media.mediaText.includes('screen')) {
+            sheet.deleteRule(i);
+          }
+        }
+      }
+    });
+  }
+  const pdf = join(scratch, `${name}.pdf`);
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: false });
+  await page.close();
+  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+  const pages = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
+  const texts = [];
+  for (let p = 1; p <= pages; p += 1) {
+    texts.push(execFileSync('pdftotext', ['-enc', 'UTF-8', '-layout', '-f', `${p}`, '-l', `${p}`,
+      pdf, '-'], { encoding: 'utf8' }));
+  }
+  return texts;
+}
+
+const plainPath = join(scratch, 'plain.html');
+writeFileSync(plainPath, readFileSync(sheetPath, 'utf8')
+  .replace(/<span class="formel">((?:(?!<\/span>).)*)<\/span>/gs, '$1'));
+const printed = await printedPages(sheetUrl, false, 'sheet');
+const plain = await printedPages(pathToFileURL(plainPath).href, true, 'plain');
+check(printed.length === plain.length,
+  `printed pages differ: ${printed.length} with the screen styles, ${plain.length} without`);
+for (let p = 0; p < Math.min(printed.length, plain.length); p += 1) {
+  check(printed[p] === plain[p], `printed page ${p + 1} differs from the sheet without screen styles`);
+}
+console.log(`printed: ${printed.length} pages, the same with and without screen styles`);
+
+await browser.close();
+process.exit(failures === 0 ? 0 : 1);
