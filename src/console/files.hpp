@@ -4,6 +4,8 @@
 // takes the place of its target only once it is complete. Paths are UTF-8.
 // One implementation per system (files_posix.cpp, files_windows.cpp).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/standard_streams.hpp"
@@ -29,8 +31,12 @@ private:
 
 // Writes go to a new file beside the target, which replaces the target only
 // when commit() succeeds; otherwise the target stays as it was and the new
-// file is removed. A target that exists and is no regular file (a device, a
-// pipe) is written directly, as it cannot be replaced.
+// file is removed, also when the program is ended by SIGINT, SIGTERM, SIGHUP
+// or SIGXFSZ. A symbolic link is followed: the file it leads to is replaced
+// in its own folder, and the link stays. A target that is no regular file (a
+// terminal, pipe or device), or is reached through /proc (/dev/stdout,
+// /dev/fd/N), is written directly, as it cannot or must not be replaced. An
+// existing file that the user may not write is refused and left alone.
 class ReplacingOutput {
 public:
     explicit ReplacingOutput(std::string target);
@@ -48,11 +54,26 @@ public:
 
 private:
     std::string target_;
-    std::string temporary_;  // empty when the target is written directly
+    std::string destination_;  // the file that is replaced: the target, links followed
+    std::string temporary_;    // empty when the target is written directly
     NativeHandle handle_;
     int open_error_ = 0;
     bool committed_ = false;
     DescriptorSink sink_;
 };
+
+// What tells two names of one file apart from two files: the device and
+// inode (on Windows the volume and file index).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The regular file a path leads to, or an open handle; none where that is
+// unknown or no regular file (a terminal or device may well be both read
+// and written).
+[[nodiscard]] std::optional<FileIdentity> identity_of(const std::string& path);
+[[nodiscard]] std::optional<FileIdentity> identity_of(NativeHandle handle);
 
 }  // namespace console

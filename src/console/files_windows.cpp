@@ -52,9 +52,14 @@ ReplacingOutput::ReplacingOutput(std::string target)
         if (existing != INVALID_HANDLE_VALUE) {
             CloseHandle(existing);
         }
+        // A short name beside the target, so that it fits wherever the
+        // target's name fits.
+        const std::size_t slash = target_.find_last_of("/\\:");
+        const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
         for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-            const std::string name = target_ + ".tmp" + std::to_string(GetCurrentProcessId()) +
-                                     "-" + std::to_string(attempt);
+            const std::string name = folder + ".aufgabenblatt-" +
+                                     std::to_string(GetCurrentProcessId()) + "-" +
+                                     std::to_string(attempt);
             handle_ = CreateFileW(wide_from_utf8(name).c_str(), GENERIC_WRITE, 0, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle_ != INVALID_HANDLE_VALUE) {
@@ -98,6 +103,39 @@ int ReplacingOutput::commit() {
     }
     committed_ = true;
     return 0;
+}
+
+namespace {
+
+std::optional<FileIdentity> identity_of_open(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileInformationByHandle(handle, &information) == 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{
+        information.dwVolumeSerialNumber,
+        (std::uint64_t{information.nFileIndexHigh} << 32U) | information.nFileIndexLow};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> identity_of(const std::string& path) {
+    const HANDLE handle = CreateFileW(wide_from_utf8(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    const std::optional<FileIdentity> identity = identity_of_open(handle);
+    CloseHandle(handle);
+    return identity;
+}
+
+std::optional<FileIdentity> identity_of(NativeHandle handle) {
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        return std::nullopt;
+    }
+    return identity_of_open(handle);
 }
 
 }  // namespace console

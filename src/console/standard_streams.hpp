@@ -63,6 +63,11 @@ private:
 // The system's description of an error number from a read or write, UTF-8.
 [[nodiscard]] std::string error_text(int error);
 
+// From now on error_text speaks the user's language where the system has
+// it (on POSIX systems the locale's LC_MESSAGES; numbers and every other
+// part of the locale stay as they are).
+void use_language_of_user_for_error_texts();
+
 // Writes a whole text to standard error; nothing is left to tell if that
 // fails too.
 void write_to_standard_error(std::string_view text);

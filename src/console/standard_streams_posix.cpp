@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
+#ifdef __GLIBC__
+#include <libintl.h>
+#endif
 #include <string_view>
 
 namespace console {
@@ -90,6 +94,19 @@ int DescriptorSink::write(const char* bytes, std::size_t size) {
 }
 
 std::string error_text(int error) { return std::strerror(error); }
+
+void use_language_of_user_for_error_texts() {
+    // Without the user's locale the texts simply stay in English.
+    if (std::setlocale(LC_MESSAGES, "") == nullptr) {
+        return;
+    }
+#ifdef __GLIBC__
+    // In UTF-8 whatever the character type of the locale, which stays "C".
+    if (::bind_textdomain_codeset("libc", "UTF-8") == nullptr) {
+        return;
+    }
+#endif
+}
 
 void write_to_standard_error(std::string_view text) {
     while (!text.empty()) {

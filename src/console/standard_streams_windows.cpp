@@ -213,4 +213,7 @@ ConsoleCodePage::~ConsoleCodePage() {
     }
 }
 
+// FormatMessageW already answers in the language of the user.
+void use_language_of_user_for_error_texts() {}
+
 }  // namespace console

@@ -8,6 +8,7 @@
 
 #include "console/standard_streams.hpp"
 #include "report/solution_report.hpp"
+#include "worksheet/shown_text.hpp"
 
 namespace worksheet {
 namespace {
@@ -19,6 +20,10 @@ constexpr std::size_t input_capacity = std::size_t{1} << 17;
 constexpr std::size_t longest_line = 4096;
 
 constexpr std::string_view polynomial_prefix = "Die Parabel: f(x) = ";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+// The numbered dialogue lines, up to their first number.
+constexpr std::string_view bounds_prefix = "d.h. liegen zwischen den Grenzen ";
+constexpr std::string_view count_prefix = "Anzahl Aufgaben = ";
 constexpr std::string_view pause_lines = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
 
 // The generator's lines around its exercises, which a sheet leaves out.
@@ -80,13 +85,19 @@ bool take(std::string_view& text, std::string_view expected) {
 
 // "d.h. liegen zwischen den Grenzen %d und %d" and "Anzahl Aufgaben = %d".
 bool is_numbered_dialogue_line(std::string_view line) {
-    if (take(line, "d.h. liegen zwischen den Grenzen ")) {
+    if (take(line, bounds_prefix)) {
         return take_number(line) && take(line, " und ") && take_number(line) && line.empty();
     }
-    if (take(line, "Anzahl Aufgaben = ")) {
+    if (take(line, count_prefix)) {
         return take_number(line) && line.empty();
     }
     return false;
+}
+
+// The lines after which the generator waits for an answer.
+bool is_question(std::string_view line) {
+    return line == dialogue_lines[4] || line == dialogue_lines[5] || line == dialogue_lines[6] ||
+           line == dialogue_lines[7];
 }
 
 bool is_dialogue_line(std::string_view line) {
@@ -98,13 +109,19 @@ bool is_dialogue_line(std::string_view line) {
            is_numbered_dialogue_line(line);
 }
 
+bool begins_like_dialogue_line(std::string_view line) {
+    return std::any_of(dialogue_lines.begin(), dialogue_lines.end(),
+                       [&](std::string_view known) { return line.starts_with(known); }) ||
+           line.starts_with(bounds_prefix) || line.starts_with(count_prefix);
+}
+
 // The beginning of a dialogue line, as left by a transcript cut off within
 // it.
 bool is_start_of_dialogue_line(std::string_view line) {
     for (const std::string_view known :
          {dialogue_lines[0], dialogue_lines[1], dialogue_lines[2], dialogue_lines[3],
-          dialogue_lines[4], dialogue_lines[5], dialogue_lines[6], dialogue_lines[7],
-          "d.h. liegen zwischen den Grenzen "sv, "Anzahl Aufgaben = "sv}) {
+          dialogue_lines[4], dialogue_lines[5], dialogue_lines[6], dialogue_lines[7], bounds_prefix,
+          count_prefix}) {
         if (known.starts_with(line) || (line.starts_with(known) && known.ends_with(' '))) {
             return true;
         }
@@ -166,9 +183,7 @@ std::string utf8_from_latin1(std::string_view bytes) {
     text.reserve(bytes.size());
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-            text += "\uFFFD";
-        } else if (code < 0x80) {
+        if (code < 0x80) {
             text += byte;
         } else {
             text += static_cast<char>(0xC0 | (code >> 6));
@@ -216,14 +231,20 @@ private:
     ExerciseReceiver& receiver_;
     ReadOutcome& outcome_;
     bool inside_ = false;
+    bool echo_may_follow_ = false;  // the next line may be a typed answer
+    bool after_pause_ = false;      // the last line was the pause line
     std::uint64_t exercise_line_ = 0;
     curve::Coefficients current_{};
     std::string_view expected_rest_;
     std::uint64_t expected_lines_ = 0;  // in expected_rest_
 };
 
+// A line of the input in a message: cut to what a reader takes in, and
+// nothing in it that a terminal would act on.
+constexpr std::size_t longest_quote = 100;
+
 std::string quoted(std::string_view latin1) {
-    return "\u201E" + utf8_from_latin1(latin1) + "\u201C";
+    return worksheet::quoted(utf8_from_latin1(latin1), longest_quote);
 }
 
 }  // namespace
@@ -231,6 +252,7 @@ std::string quoted(std::string_view latin1) {
 struct BankReader::State {
     std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(input_capacity);
     std::string carry = std::string(longest_line + 1, '\0');
+    std::string latin1_line;  // a line converted from UTF-8
     NoInput no_input;
     TextView expected_text;
     // Small: one exercise's text is far below the minimum capacity.
@@ -240,21 +262,58 @@ struct BankReader::State {
 
 namespace {
 
+// The generator writes Latin-1; a bank converted to UTF-8 (by iconv, or an
+// editor) reads as the same bank. A line that is valid UTF-8 of Latin-1
+// characters only is taken back to Latin-1; any other line is left as it is.
+std::string_view as_latin1(std::string_view text, std::string& scratch) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return text;
+    }
+    scratch.clear();
+    for (std::string_view rest = text; !rest.empty();) {
+        const Utf8Sequence sequence = utf8_sequence(rest);
+        if (sequence.length == 0 || sequence.code > 0xFF) {
+            return text;
+        }
+        scratch += static_cast<char>(static_cast<unsigned char>(sequence.code));
+        rest.remove_prefix(sequence.length);
+    }
+    return scratch;
+}
+
 bool Pass::line(std::string_view text) {
     if (!text.empty() && text.back() == '\r') {
         text.remove_suffix(1);  // a bank saved with Windows line ends
     }
+    if (line_number_ == 1 && text.starts_with(byte_order_mark)) {
+        text.remove_prefix(byte_order_mark.size());
+    }
+    text = as_latin1(text, state_.latin1_line);
     if (inside_) {
         return continue_exercise(text);
     }
+    const bool echo_allowed = echo_may_follow_;
+    echo_may_follow_ = false;
     if (text.starts_with(polynomial_prefix)) {
         return begin_exercise(text);
     }
-    if (!is_dialogue_line(text)) {
-        fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(text));
-        return false;
+    if (is_dialogue_line(text)) {
+        // A terminal shows what was typed on the line after a question, or
+        // after the blank line of a pause.
+        echo_may_follow_ = is_question(text) || (text.empty() && after_pause_);
+        after_pause_ = text == dialogue_lines[0];
+        return true;
     }
-    return true;
+    // A line that begins like one of the generator's own is an edited one,
+    // not an answer.
+    if (echo_allowed && !begins_like_dialogue_line(text)) {
+        after_pause_ = false;
+        return true;  // the answer, as a terminal echoed it
+    }
+    fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(text));
+    return false;
 }
 
 bool Pass::begin_exercise(std::string_view text) {
@@ -318,11 +377,16 @@ std::size_t Pass::take_rest_of_exercise(std::string_view following) {
     if (following.substr(taken).starts_with(pause_lines)) {
         taken += pause_lines.size();
         line_number_ += 2;
+        echo_may_follow_ = true;
     }
     return taken;
 }
 
 void Pass::end(std::string_view partial) {
+    if (line_number_ == 1 && partial.starts_with(byte_order_mark)) {
+        partial.remove_prefix(byte_order_mark.size());
+    }
+    partial = as_latin1(partial, state_.latin1_line);
     if (!partial.empty() && !inside_) {
         if (partial.starts_with(polynomial_prefix) || polynomial_prefix.starts_with(partial)) {
             inside_ = true;
@@ -394,8 +458,12 @@ void BankReader::read(console::ByteSource& source, std::string_view name,
             if (newline == nullptr) {
                 break;
             }
-            ++pass.line_number_;
             const auto length = static_cast<std::size_t>(newline - (chunk.data() + begin));
+            if (length > longest_line) {
+                too_long();
+                return;
+            }
+            ++pass.line_number_;
             if (!pass.line(chunk.substr(begin, length))) {
                 return;
             }

@@ -1,154 +1,311 @@
 #include "worksheet/options.hpp"
 
-#include <getopt.h>
-
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <limits>
 #include <string_view>
+
+#include "worksheet/shown_text.hpp"
 
 namespace worksheet {
 namespace {
 
-enum LongOnly : int {
-    all_option = 256,
-    random_option,
-    title_option,
-    version_option,
-    brief_option,
-    zeros_option,
-    extrema_option,
-    inflections_option,
+// GNU-style options, parsed here rather than by the C library's getopt so
+// that every system accepts the same command lines and names a wrong option
+// the same way, as it was typed.
+enum class Id : unsigned char {
+    count,
+    all,
+    random,
+    output,
+    title,
+    help,
+    version,
+    brief,
+    zeros,
+    extrema,
+    inflections,
 };
 
-std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
+enum class Value : unsigned char { none, required, optional };
+
+struct Spec {
+    std::string_view name;
+    char letter;  // '\0': long only
+    Value value;
+    Id id;
+};
+
+constexpr std::array<Spec, 12> specs = {{
+    {"anzahl", 'n', Value::required, Id::count},
+    {"alle", '\0', Value::none, Id::all},
+    {"zufall", '\0', Value::optional, Id::random},
+    {"ausgabe", 'o', Value::required, Id::output},
+    {"titel", '\0', Value::required, Id::title},
+    {"hilfe", 'h', Value::none, Id::help},
+    {"help", 'h', Value::none, Id::help},
+    {"version", '\0', Value::none, Id::version},
+    {"kurz", '\0', Value::none, Id::brief},
+    {"nullstellen", '\0', Value::required, Id::zeros},
+    {"extrempunkte", '\0', Value::required, Id::extrema},
+    {"wendepunkte", '\0', Value::required, Id::inflections},
+}};
+
+// At most 3 zeros, 3 extreme and 2 inflection points exist; a larger count
+// up to this is allowed and simply matches nothing.
+constexpr std::uint64_t largest_kind_count = 1000;
+
+struct Number {
+    std::optional<std::uint64_t> value;
+    bool too_large = false;
+};
+
+Number parse_unsigned(std::string_view text) {
     std::uint64_t value = 0;
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
-        return std::nullopt;
+    if (text.empty() || result.ptr != end) {
+        return {};
     }
-    return value;
+    if (result.ec == std::errc::result_out_of_range) {
+        return {std::nullopt, true};
+    }
+    if (result.ec != std::errc()) {
+        return {};
+    }
+    return {value, false};
 }
 
-std::string quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201C"; }
+bool is_blank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+// One option with its value, as found on the command line.
+struct Found {
+    const Spec* spec = nullptr;
+    std::string written;  // the option as typed: "--anz", "-n"
+    std::optional<std::string> value;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    CommandLine run() {
+        bool options_end = false;
+        for (next_ = 1; next_ < arguments_.size() && line_.error.empty();) {
+            const std::string& word = arguments_[next_++];
+            if (options_end || word == "-" || !word.starts_with('-')) {
+                operand(word);
+            } else if (word == "--") {
+                options_end = true;
+            } else if (word.starts_with("--")) {
+                long_option(word);
+            } else {
+                short_options(word);
+            }
+        }
+        const Options& o = line_.options;
+        if (line_.error.empty() && o.all && o.count_given) {
+            line_.error = "--alle und --anzahl schlie\u00DFen einander aus";
+        }
+        return line_;
+    }
+
+private:
+    void operand(const std::string& word) {
+        if (word.empty()) {
+            line_.error = "ein leerer Dateiname ist keine Eingabe";
+            return;
+        }
+        line_.options.inputs.push_back(word);
+    }
+
+    void long_option(const std::string& word) {
+        const std::size_t equals = word.find('=');
+        const std::string written = word.substr(0, equals);
+        const std::string_view name = std::string_view(written).substr(2);
+        const Spec* match = nullptr;
+        std::vector<const Spec*> candidates;
+        for (const Spec& spec : specs) {
+            if (spec.name == name) {
+                match = &spec;
+                break;
+            }
+            if (!name.empty() && spec.name.starts_with(name)) {
+                candidates.push_back(&spec);
+            }
+        }
+        if (match == nullptr && !candidates.empty()) {
+            const bool one_option =
+                std::all_of(candidates.begin(), candidates.end(),
+                            [&](const Spec* spec) { return spec->id == candidates[0]->id; });
+            if (!one_option) {
+                std::string names;
+                for (const Spec* spec : candidates) {
+                    names += (names.empty() ? "" : ", ") + quoted("--" + std::string(spec->name));
+                }
+                line_.error =
+                    "die Option " + quoted(written) + " ist mehrdeutig; m\u00F6glich sind " + names;
+                return;
+            }
+            match = candidates[0];
+        }
+        if (match == nullptr) {
+            line_.error = "unbekannte Option " + quoted(written);
+            return;
+        }
+        Found found{match, written, std::nullopt};
+        if (equals != std::string::npos) {
+            if (match->value == Value::none) {
+                line_.error = "die Option " + quoted(written) + " nimmt keinen Wert";
+                return;
+            }
+            found.value = word.substr(equals + 1);
+        } else if (match->value == Value::required) {
+            if (next_ == arguments_.size()) {
+                line_.error = "die Option " + quoted(written) + " braucht einen Wert";
+                return;
+            }
+            found.value = arguments_[next_++];
+        }
+        apply(found);
+    }
+
+    void short_options(const std::string& word) {
+        for (std::size_t at = 1; at < word.size() && line_.error.empty(); ++at) {
+            const char letter = word[at];
+            const auto spec = std::find_if(specs.begin(), specs.end(), [&](const Spec& s) {
+                return s.letter != '\0' && s.letter == letter;
+            });
+            if (spec == specs.end()) {
+                // The whole character, where the letter begins one.
+                const std::size_t length = std::max<std::size_t>(
+                    1, utf8_sequence(std::string_view(word).substr(at)).length);
+                line_.error = "unbekannte Option " + quoted("-" + word.substr(at, length));
+                return;
+            }
+            Found found{&*spec, std::string("-") + letter, std::nullopt};
+            if (spec->value == Value::required) {
+                if (at + 1 < word.size()) {
+                    found.value = word.substr(at + 1);
+                } else if (next_ < arguments_.size()) {
+                    found.value = arguments_[next_++];
+                } else {
+                    line_.error = "die Option " + quoted(found.written) + " braucht einen Wert";
+                    return;
+                }
+                apply(found);
+                return;
+            }
+            apply(found);
+        }
+    }
+
+    void apply(const Found& found) {
+        Options& o = line_.options;
+        const std::string value = found.value.value_or("");
+        switch (found.spec->id) {
+            case Id::count: {
+                const Number count = parse_unsigned(value);
+                if (count.too_large) {
+                    line_.error = "ung\u00FCltige Anzahl " + quoted(value) +
+                                  ": zu gro\u00DF, h\u00F6chstens " +
+                                  std::to_string(std::numeric_limits<std::uint64_t>::max());
+                } else if (!count.value || *count.value == 0) {
+                    line_.error = "ung\u00FCltige Anzahl " + quoted(value) +
+                                  ": erwartet wird eine ganze Zahl ab 1";
+                } else {
+                    o.count = *count.value;
+                    o.count_given = true;
+                }
+                break;
+            }
+            case Id::all:
+                o.all = true;
+                break;
+            case Id::random:
+                o.random = true;
+                if (found.value) {
+                    const Number seed = parse_unsigned(value);
+                    if (seed.too_large) {
+                        line_.error = "ung\u00FCltiger Startwert " + quoted(value) +
+                                      ": zu gro\u00DF, h\u00F6chstens " +
+                                      std::to_string(std::numeric_limits<std::uint64_t>::max());
+                    } else if (!seed.value) {
+                        line_.error = "ung\u00FCltiger Startwert " + quoted(value) +
+                                      ": erwartet wird eine ganze Zahl ab 0";
+                    }
+                    o.seed = seed.value;
+                }
+                break;
+            case Id::output:
+                if (value.empty()) {
+                    line_.error = "die Option " + quoted(found.written) +
+                                  " braucht einen Dateinamen, nicht einen leeren Text";
+                }
+                o.output = value;
+                break;
+            case Id::title:
+                if (is_blank(value)) {
+                    line_.error = "der Titel " + quoted(value) + " ist leer";
+                }
+                o.title = value;
+                break;
+            case Id::help:
+                o.help = true;
+                break;
+            case Id::version:
+                o.version = true;
+                break;
+            case Id::brief:
+                o.brief = true;
+                break;
+            case Id::zeros:
+                kind_count(found, value, o.zeros);
+                break;
+            case Id::extrema:
+                kind_count(found, value, o.extrema);
+                break;
+            case Id::inflections:
+                kind_count(found, value, o.inflections);
+                break;
+        }
+    }
+
+    void kind_count(const Found& found, const std::string& value, std::optional<int>& field) {
+        const Number count = parse_unsigned(value);
+        const std::string what =
+            "ung\u00FCltige Anzahl " + quoted(value) + " f\u00FCr " + quoted(found.written) + ": ";
+        if (count.too_large || (count.value && *count.value > largest_kind_count)) {
+            line_.error =
+                what + "zu gro\u00DF, h\u00F6chstens " + std::to_string(largest_kind_count);
+            return;
+        }
+        if (!count.value) {
+            line_.error = what + "erwartet wird eine ganze Zahl ab 0";
+            return;
+        }
+        const int wanted = static_cast<int>(*count.value);
+        if (field && *field != wanted) {
+            line_.error = "die Option " + quoted("--" + std::string(found.spec->name)) +
+                          " steht zweimal mit verschiedenen Werten (" + std::to_string(*field) +
+                          " und " + std::to_string(wanted) + ")";
+            return;
+        }
+        field = wanted;
+    }
+
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 1;
+    CommandLine line_;
+};
 
 }  // namespace
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
-    // getopt takes writable C strings, and may reorder them.
-    std::vector<std::string> words = arguments;
-    std::vector<char*> pointers(words.size() + 1, nullptr);
-    std::transform(words.begin(), words.end(), pointers.begin(),
-                   [](std::string& word) { return word.data(); });
-    const int argc = static_cast<int>(words.size());
-    char** const argv = pointers.data();
-    static const option long_options[] = {
-        {"anzahl", required_argument, nullptr, 'n'},
-        {"alle", no_argument, nullptr, all_option},
-        {"zufall", optional_argument, nullptr, random_option},
-        {"ausgabe", required_argument, nullptr, 'o'},
-        {"titel", required_argument, nullptr, title_option},
-        {"hilfe", no_argument, nullptr, 'h'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, version_option},
-        {"kurz", no_argument, nullptr, brief_option},
-        {"nullstellen", required_argument, nullptr, zeros_option},
-        {"extrempunkte", required_argument, nullptr, extrema_option},
-        {"wendepunkte", required_argument, nullptr, inflections_option},
-        {nullptr, 0, nullptr, 0},
-    };
-    CommandLine line;
-    Options& o = line.options;
-    opterr = 0;  // the messages below are German
-    optind = 0;  // a fresh scan, also when called again
-    for (;;) {
-        const int option = getopt_long(argc, argv, ":n:o:h", long_options, nullptr);
-        if (option == -1) {
-            break;
-        }
-        // The option getopt stopped at, as it was written.
-        const auto offending = [&] {
-            const std::string written = optind > 0 && optind <= argc ? argv[optind - 1] : "";
-            if (written.starts_with("--") && (option == ':' || optopt == 0)) {
-                return written.substr(0, written.find('='));
-            }
-            std::string short_option = "-";
-            short_option += static_cast<char>(optopt);
-            return short_option;
-        };
-        switch (option) {
-            case 'n': {
-                const std::optional<std::uint64_t> count = parse_unsigned(optarg);
-                if (!count || *count == 0) {
-                    line.error = "ung\u00FCltige Anzahl " + quoted(optarg) +
-                                 ": erwartet wird eine ganze Zahl ab 1";
-                    return line;
-                }
-                o.count = *count;
-                o.count_given = true;
-                break;
-            }
-            case all_option:
-                o.all = true;
-                break;
-            case random_option:
-                o.random = true;
-                if (optarg != nullptr) {
-                    o.seed = parse_unsigned(optarg);
-                    if (!o.seed) {
-                        line.error = "ung\u00FCltiger Startwert " + quoted(optarg) +
-                                     ": erwartet wird eine ganze Zahl ab 0";
-                        return line;
-                    }
-                }
-                break;
-            case 'o':
-                o.output = optarg;
-                break;
-            case title_option:
-                o.title = optarg;
-                break;
-            case 'h':
-                o.help = true;
-                break;
-            case version_option:
-                o.version = true;
-                break;
-            case brief_option:
-                o.brief = true;
-                break;
-            case zeros_option:
-            case extrema_option:
-            case inflections_option: {
-                // At most 3 zeros, 3 extreme and 2 inflection points exist;
-                // a larger count is allowed and simply matches nothing.
-                const std::optional<std::uint64_t> count = parse_unsigned(optarg);
-                if (!count || *count > 1000) {
-                    line.error = "ung\u00FCltige Anzahl " + quoted(optarg) + " f\u00FCr " +
-                                 quoted(offending()) + ": erwartet wird eine ganze Zahl ab 0";
-                    return line;
-                }
-                std::optional<int>& field = option == zeros_option     ? o.zeros
-                                            : option == extrema_option ? o.extrema
-                                                                       : o.inflections;
-                field = static_cast<int>(*count);
-                break;
-            }
-            case ':':
-                line.error = "die Option " + quoted(offending()) + " braucht einen Wert";
-                return line;
-            default:
-                line.error = "unbekannte Option " + quoted(offending());
-                return line;
-        }
-    }
-    for (int i = optind; i < argc; ++i) {
-        o.inputs.emplace_back(argv[i]);
-    }
-    if (o.all && o.count_given) {
-        line.error = "--alle und --anzahl schlie\u00DFen einander aus";
-    }
-    return line;
+    return Parser(arguments).run();
 }
 
 }  // namespace worksheet

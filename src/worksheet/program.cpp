@@ -10,6 +10,7 @@
 #include "worksheet/options.hpp"
 #include "worksheet/selection.hpp"
 #include "worksheet/sheet.hpp"
+#include "worksheet/shown_text.hpp"
 
 #ifndef AUFGABEN_VERSION
 #define AUFGABEN_VERSION "unbekannt"
@@ -78,26 +79,55 @@ int write_text(std::string_view text) {
     return EXIT_DONE;
 }
 
-// Reads every input into the selection; false after an error, which has
-// been told.
-bool read_inputs(const Options& options, ExerciseReceiver& selection) {
-    BankReader reader;
+std::vector<std::string> input_names(const Options& options) {
     std::vector<std::string> names = options.inputs;
     if (names.empty()) {
         names.emplace_back("-");
     }
-    for (const std::string& name : names) {
+    return names;
+}
+
+// An output that is also an input would be destroyed while it is read, or
+// replaced by a sheet of itself; false after telling so.
+bool output_is_no_input(const Options& options) {
+    if (options.output.empty() || options.output == "-") {
+        return true;
+    }
+    const std::optional<console::FileIdentity> output = console::identity_of(options.output);
+    if (!output) {
+        return true;
+    }
+    for (const std::string& name : input_names(options)) {
+        const std::optional<console::FileIdentity> input =
+            name == "-" ? console::identity_of(console::standard_handle(console::STANDARD_INPUT))
+                        : console::identity_of(name);
+        if (input == output) {
+            tell(shown(options.output) + ": die Ausgabedatei ist zugleich eine Eingabe (" +
+                 (name == "-" ? std::string(standard_input_name) : shown(name)) +
+                 "); es wird nichts gelesen und nichts geschrieben");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads every input into the selection; false after an error, which has
+// been told.
+bool read_inputs(const Options& options, ExerciseReceiver& selection) {
+    BankReader reader;
+    for (const std::string& name : input_names(options)) {
         ReadOutcome outcome;
         if (name == "-") {
             console::DescriptorSource input(console::standard_handle(console::STANDARD_INPUT));
             reader.read(input, standard_input_name, selection, outcome);
         } else {
+            const std::string shown_name = shown(name);
             console::InputFile file(name);
             if (file.open_error() != 0) {
-                tell(name + ": " + reason(file.open_error()));
+                tell(shown_name + ": " + reason(file.open_error()));
                 return false;
             }
-            reader.read(file.source(), name, selection, outcome);
+            reader.read(file.source(), shown_name, selection, outcome);
         }
         for (const std::string& warning : outcome.warnings) {
             tell(warning);
@@ -128,7 +158,7 @@ int write_output(const Options& options, const std::vector<curve::Coefficients>&
     }
     console::ReplacingOutput file(options.output);
     if (file.open_error() != 0) {
-        tell(options.output + ": " + reason(file.open_error()));
+        tell(shown(options.output) + ": " + reason(file.open_error()));
         return EXIT_FAILED;
     }
     TextOutput out(file.sink());
@@ -138,7 +168,7 @@ int write_output(const Options& options, const std::vector<curve::Coefficients>&
         error = file.commit();
     }
     if (error != 0) {
-        tell(options.output + ": " + reason(error));
+        tell(shown(options.output) + ": " + reason(error));
         return EXIT_FAILED;
     }
     return EXIT_DONE;
@@ -179,7 +209,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     Selection selection(rule);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
     KindFilter by_kind(kind, selection);
-    if (!read_inputs(options, by_kind)) {
+    if (!output_is_no_input(options) || !read_inputs(options, by_kind)) {
         return EXIT_FAILED;
     }
     const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";

@@ -3,6 +3,7 @@
 #include "curve/analysis.hpp"
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
+#include "worksheet/shown_text.hpp"
 #include "worksheet/solution.hpp"
 #include "worksheet/worked_solution.hpp"
 
@@ -153,71 +154,12 @@ std::string html_escaped(std::string_view text) {
     return escaped;
 }
 
-namespace {
-
-// Length of the UTF-8 sequence at the front of text, or 0 if it is none.
-std::size_t utf8_sequence_length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            return 0;
-        }
-        code = (code << 6U) | (next & 0x3FU);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-        return 0;
-    }
-    return length;
-}
-
-bool is_utf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = utf8_sequence_length(text);
-        if (length == 0) {
-            return false;
-        }
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string utf8_from_argument(std::string_view bytes) {
-    std::string text;
-    const bool utf8 = is_utf8(bytes);
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
+    std::string text = valid_utf8(bytes);
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
         if (code < 0x20 || code == 0x7F) {
-            text += ' ';
-        } else if (utf8 || code < 0x80) {
-            text += byte;
-        } else {
-            text += static_cast<char>(0xC0 | (code >> 6U));
-            text += static_cast<char>(0x80 | (code & 0x3FU));
+            c = ' ';
         }
     }
     return text;

@@ -33,8 +33,8 @@ private:
 // Text for HTML: & < > " ' as references.
 [[nodiscard]] std::string html_escaped(std::string_view text);
 
-// Text given on the command line, as UTF-8: kept where it is valid UTF-8,
-// otherwise read as Latin-1. Control characters become spaces.
+// Text given on the command line, as UTF-8: its valid characters kept, each
+// byte that is no UTF-8 as U+FFFD. Control characters become spaces.
 [[nodiscard]] std::string utf8_from_argument(std::string_view bytes);
 
 // How the solutions are shown.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -221,6 +226,244 @@ TEST_F(WorksheetProgram, OutputFileIsReplacedOnlyBySuccess) {
     struct stat status {};
     ASSERT_EQ(0, ::stat(target.c_str(), &status));
     EXPECT_EQ(0644u, status.st_mode & 07777U);
+}
+
+// Each target with what a run writes where; nothing but the named files
+// changes.
+TEST_F(WorksheetProgram, OutputTargetsAreWrittenWithoutHarm) {
+    const std::filesystem::path bank = scratch_ / "bank.txt";
+    write_file(bank, small_transcript());
+    const std::string sheet = run_worksheet({"--zufall=5", bank.string()}).out;
+    ASSERT_EQ(12u, sheet_exercises(sheet));
+    const auto run_to = [&](const std::filesystem::path& target) {
+        return run_worksheet({"--zufall=5", "-o", target.string(), bank.string()});
+    };
+    const auto is_link_to = [](const std::filesystem::path& link, const char* target) {
+        return std::filesystem::is_symlink(link) && std::filesystem::read_symlink(link) == target;
+    };
+    using Names = std::vector<std::string>;
+    const auto entries = [&] {
+        Names names = scratch_entries();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    // A link to a file: the file is replaced, the link stays.
+    write_file(scratch_ / "blatt.html", "alt");
+    ::chmod((scratch_ / "blatt.html").c_str(), 0640);
+    std::filesystem::create_symlink("blatt.html", scratch_ / "link.html");
+    Outcome run = run_to(scratch_ / "link.html");
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_TRUE(is_link_to(scratch_ / "link.html", "blatt.html"));
+    EXPECT_EQ(sheet, read_file(scratch_ / "blatt.html"));
+    struct stat status {};
+    ASSERT_EQ(0, ::stat((scratch_ / "blatt.html").c_str(), &status));
+    EXPECT_EQ(0640u, status.st_mode & 07777U);
+
+    // A dangling link: the file it names is made.
+    std::filesystem::create_symlink("neu.html", scratch_ / "offen.html");
+    run = run_to(scratch_ / "offen.html");
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_TRUE(is_link_to(scratch_ / "offen.html", "neu.html"));
+    EXPECT_EQ(sheet, read_file(scratch_ / "neu.html"));
+
+    // /dev/stdout through a link of our own: standard output gets the sheet,
+    // and /dev/stdout stays the system's link.
+    std::filesystem::create_symlink("/dev/stdout", scratch_ / "ausgabe");
+    run = run_to(scratch_ / "ausgabe");
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(sheet, run.out);
+    EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+    EXPECT_TRUE(is_link_to(scratch_ / "ausgabe", "/dev/stdout"));
+
+    // A FIFO is written through and stays a FIFO.
+    const std::filesystem::path fifo = scratch_ / "fifo";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    run = run_worksheet({"-n", "1", "-o", fifo.string(), bank.string()});
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string through_fifo = testing_support::read_all(reader);
+    ::close(reader);
+    EXPECT_EQ(1u, sheet_exercises(through_fifo));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    // A name of 255 bytes, the most a folder entry holds.
+    const std::string longest_name = std::string(250, 'l') + ".html";
+    run = run_to(scratch_ / longest_name);
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(sheet, read_file(scratch_ / longest_name));
+
+    // The input itself, named or as standard input: refused before reading.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-o", bank.string(), bank.string()},
+          std::vector<std::string>{"-o", bank.string()}}) {
+        const int in = ::open(bank.c_str(), O_RDONLY | O_CLOEXEC);
+        std::vector<std::string> command = arguments;
+        command.insert(command.begin(), worksheet_path);
+        run = testing_support::run_command_on(command, in, captured);
+        ::close(in);
+        EXPECT_EQ(1, run.status);
+        EXPECT_TRUE(run.err.starts_with("aufgabenblatt: " + bank.string() +
+                                        ": die Ausgabedatei ist zugleich eine Eingabe"))
+            << run.err;
+        EXPECT_EQ(small_transcript(), read_file(bank));
+    }
+
+    EXPECT_EQ((Names{"ausgabe", "bank.txt", "blatt.html", "fifo", "link.html", longest_name,
+                     "neu.html", "offen.html"}),
+              entries());
+}
+
+// A file the user may not write is refused with the system's reason, as cp
+// refuses it; root may write anything, so the run is made as nobody there.
+TEST_F(WorksheetProgram, ReadOnlyTargetIsLeftAlone) {
+    const std::filesystem::path bank = scratch_ / "bank.txt";
+    const std::filesystem::path target = scratch_ / "schreibgeschuetzt.html";
+    write_file(bank, small_transcript());
+    write_file(target, "alt");
+    ::chmod(target.c_str(), 0444);
+    ::chmod(scratch_.c_str(), 0777);
+    ::chmod(bank.c_str(), 0644);
+    std::vector<std::string> command = {worksheet_path, "-o", target.string(), bank.string()};
+    if (::geteuid() == 0) {
+        command.insert(command.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                         "--clear-groups", "--"});
+        if (!std::filesystem::exists("/usr/bin/setpriv")) {
+            GTEST_SKIP() << "setpriv is needed to run as a normal user";
+        }
+    }
+    const Outcome run = run_command(command, "");
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("aufgabenblatt: " + target.string() + ": " + std::strerror(EACCES) + "\n", run.err);
+    EXPECT_EQ("alt", read_file(target));
+    EXPECT_EQ(2u, scratch_entries().size());
+}
+
+// The file-size limit ends the run while the sheet is written: no temporary
+// file is left, the old sheet stays, and the program ends by the signal.
+TEST_F(WorksheetProgram, InterruptedRunLeavesNoTemporaryFile) {
+    const std::filesystem::path bank = scratch_ / "bank.txt";
+    const std::filesystem::path target = scratch_ / "blatt.html";
+    write_file(bank, small_transcript());
+    write_file(target, "alt");
+    const std::string limited = "ulimit -f 4 && exec '" + worksheet_path + "' --alle -o '" +
+                                target.string() + "' '" + bank.string() + "'";
+    const Outcome run = run_command({"/bin/sh", "-c", limited}, "");
+    EXPECT_EQ(128 + SIGXFSZ, run.status) << run.err;
+    EXPECT_EQ("alt", read_file(target));
+    EXPECT_EQ(2u, scratch_entries().size());
+}
+
+// Wrong command lines name what is wrong, with the option as it was typed
+// and nothing a terminal would act on.
+TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--hilfe=1"}, "die Option \u201E--hilfe\u201C nimmt keinen Wert"},
+        {{"--alle=1"}, "die Option \u201E--alle\u201C nimmt keinen Wert"},
+        {{"--nullstellen", "x"},
+         "ung\u00FCltige Anzahl \u201Ex\u201C f\u00FCr \u201E--nullstellen\u201C: erwartet wird "
+         "eine ganze Zahl ab 0"},
+        {{"--a"},
+         "die Option \u201E--a\u201C ist mehrdeutig; m\u00F6glich sind \u201E--anzahl\u201C, "
+         "\u201E--alle\u201C, \u201E--ausgabe\u201C"},
+        {{"--farbe\x1B[31m"}, "unbekannte Option \u201E--farbe\\x1B[31m\u201C"},
+        {{"-\x07"}, "unbekannte Option \u201E-\\x07\u201C"},
+        {{"-n", "99999999999999999999"},
+         "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
+         "18446744073709551615"},
+        {{"--zufall=18446744073709551616"},
+         "ung\u00FCltiger Startwert \u201E18446744073709551616\u201C: zu gro\u00DF, "
+         "h\u00F6chstens 18446744073709551615"},
+        {{"--wendepunkte=1001"},
+         "ung\u00FCltige Anzahl \u201E1001\u201C f\u00FCr \u201E--wendepunkte\u201C: zu "
+         "gro\u00DF, h\u00F6chstens 1000"},
+        {{"--titel= \t"}, "der Titel \u201E \\x09\u201C ist leer"},
+        {{"-o", ""}, "die Option \u201E-o\u201C braucht einen Dateinamen, nicht einen leeren Text"},
+        {{""}, "ein leerer Dateiname ist keine Eingabe"},
+        {{"--extrempunkte=1", "--extrempunkte=2"},
+         "die Option \u201E--extrempunkte\u201C steht zweimal mit verschiedenen Werten (1 und 2)"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome run = run_worksheet(arguments, small_transcript());
+        EXPECT_EQ(2, run.status) << message;
+        EXPECT_EQ("aufgabenblatt: " + message + "\n", run.err.substr(0, run.err.find('\n') + 1));
+    }
+    // The same value twice is no contradiction.
+    EXPECT_EQ(0,
+              run_worksheet({"--extrempunkte=1", "--extrempunkte=1"}, small_transcript()).status);
+}
+
+TEST_F(WorksheetProgram, FileNamesInMessagesAreShownSafely) {
+    const std::string name = (scratch_ / "fehlt\x1B]0;Titel\x07.txt").string();
+    const Outcome run = run_worksheet({name});
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(std::string::npos, run.err.find('\x1B'));
+    EXPECT_NE(std::string::npos, run.err.find("fehlt\\x1B]0;Titel\\x07.txt: ")) << run.err;
+}
+
+// What the screen of a terminal shows of a whole session with the
+// generator: its lines with CR LF, and every typed answer echoed.
+std::string terminal_session(int lower, int upper) {
+    int terminal = -1;
+    int device = -1;
+    EXPECT_EQ(0, ::openpty(&terminal, &device, nullptr, nullptr, nullptr));
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    ::fcntl(device, F_SETFD, FD_CLOEXEC);
+    const pid_t pid = testing_support::spawn_command({generator_path}, device, device, device);
+    ::close(device);
+    const auto type = [&](const std::string& text) {
+        EXPECT_EQ(static_cast<ssize_t>(text.size()), ::write(terminal, text.data(), text.size()));
+    };
+    std::string screen;
+    EXPECT_TRUE(testing_support::read_until(terminal, screen, "(j/n)?\r\n"));
+    type("j\n");
+    EXPECT_TRUE(testing_support::read_until(terminal, screen, "untere Grenze eingeben\r\n"));
+    type(std::to_string(lower) + "\n");
+    EXPECT_TRUE(testing_support::read_until(terminal, screen, "obere Grenze eingeben\r\n"));
+    // The Enter after the upper bound answers the first pause; each further
+    // pause waits for one.
+    type(std::to_string(upper) + "\n");
+    const std::string pause = "Bitte Taste druecken\r\n\r\n";
+    for (std::size_t pauses = 2;; ++pauses) {
+        const auto waiting = [&](const std::string& text) {
+            return occurrences(text, pause) >= pauses || text.ends_with("ENTER\r\n");
+        };
+        EXPECT_TRUE(testing_support::read_until(terminal, screen, waiting));
+        if (screen.ends_with("ENTER\r\n")) {
+            break;
+        }
+        type("\n");
+    }
+    type("\n");
+    testing_support::read_until(
+        terminal, screen, [](const std::string&) { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(0, testing_support::wait_status(pid));
+    ::close(terminal);
+    return screen;
+}
+
+TEST_F(WorksheetProgram, BanksInUtf8WithAByteOrderMarkOrFromATerminalGiveTheSameSheet) {
+    const std::string latin1 = testing_support::generator_transcript(-1, 1);
+    const std::string expected = run_worksheet({"--alle"}, latin1).out;
+    ASSERT_EQ(13u, sheet_exercises(expected));
+
+    const std::filesystem::path bank = scratch_ / "bank.txt";
+    write_file(bank, latin1);
+    const std::string to_utf8 =
+        "iconv -f LATIN1 -t UTF-8 '" + bank.string() + "' | '" + worksheet_path + "' --alle";
+    const std::string with_mark = "{ printf '\\357\\273\\277'; iconv -f LATIN1 -t UTF-8 '" +
+                                  bank.string() + "'; } | '" + worksheet_path + "' --alle";
+    for (const std::string& pipeline : {to_utf8, with_mark}) {
+        const Outcome run = run_command({"/bin/sh", "-c", pipeline}, "");
+        EXPECT_EQ(0, run.status) << pipeline << ": " << run.err;
+        EXPECT_EQ(expected, run.out) << pipeline;
+    }
+    const std::string screen = terminal_session(-1, 1);
+    ASSERT_NE(std::string::npos, screen.find("(j/n)?\r\nj\r\n")) << screen;
+    const Outcome captured_session = run_worksheet({"--alle"}, screen);
+    EXPECT_EQ(0, captured_session.status) << captured_session.err;
+    EXPECT_EQ(expected, captured_session.out);
 }
 
 TEST_F(WorksheetProgram, CutOffBankWarnsAndMakesTheSheetOfTheRest) {

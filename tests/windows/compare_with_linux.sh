@@ -70,9 +70,30 @@ if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
 else
     fail "worksheet: the sheets differ"
 fi
-status=0
-"$wine" "$windows/aufgabenblatt.exe" --falsch </dev/null >/dev/null 2>"$work/err" || status=$?
-((status == 2)) || fail "worksheet with a wrong option: status $status"
+# Wrong command lines: the same message and status, the option named as typed.
+same_worksheet_complaint() { # arguments...
+    local linux_status=0 windows_status=0
+    "$linux/aufgabenblatt" "$@" </dev/null >/dev/null 2>"$work/err.linux" || linux_status=$?
+    "$wine" "$windows/aufgabenblatt.exe" "$@" </dev/null >/dev/null 2>"$work/err.windows" ||
+        windows_status=$?
+    if ! cmp -s "$work/err.linux" "$work/err.windows" || ((linux_status != windows_status)) ||
+        ((linux_status != 2)); then
+        fail "worksheet ${*@Q}: messages or statuses differ ($linux_status, $windows_status)"
+        diff "$work/err.linux" "$work/err.windows" >&2 || true
+    else
+        echo "same: worksheet ${*@Q} ($(head -n 1 "$work/err.linux"))"
+    fi
+}
+same_worksheet_complaint --falsch
+same_worksheet_complaint --hilfe=1
+same_worksheet_complaint --alle=1
+same_worksheet_complaint --nullstellen x
+same_worksheet_complaint --a
+same_worksheet_complaint -n 99999999999999999999
+same_worksheet_complaint --titel=
+same_worksheet_complaint -o ''
+same_worksheet_complaint --extrempunkte=1 --extrempunkte=2
+same_worksheet_complaint $'--farbe\e[31m'
 status=0
 "$wine" "$windows/aufgabenblatt.exe" </dev/null >/dev/null 2>"$work/err" || status=$?
 ((status == 1)) || fail "worksheet without input: status $status"

@@ -97,6 +97,84 @@ TEST(BankReader, TakesEveryKindOfGeneratorOutput) {
     }
 }
 
+std::string utf8_of(const std::string& latin1) {
+    std::string text;
+    for (const char c : latin1) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6U));
+            text += static_cast<char>(0x80 | (code & 0x3FU));
+        }
+    }
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// What people really have: the bank converted to UTF-8, saved with a byte
+// order mark, or copied from a terminal that showed the typed answers.
+TEST(BankReader, SameBankInTheFormsPeopleHave) {
+    const std::string transcript = bank_minus_one_to_one();
+    const std::string utf8 = utf8_of(transcript);
+    ASSERT_NE(utf8, transcript);  // "Lösungen" of the zero polynomial
+    std::string terminal = transcript;
+    terminal = replaced(terminal, "(j/n)?\n", "(j/n)?\nj\n");
+    terminal = replaced(terminal, "untere Grenze eingeben\n", "untere Grenze eingeben\n-1\n");
+    terminal = replaced(terminal, "obere Grenze eingeben\n", "obere Grenze eingeben\n1\n");
+    terminal = replaced(terminal, "druecken\n\n", "druecken\n\nweiter\n");
+    terminal = replaced(terminal, "ENTER\n", "ENTER\n\n");
+    terminal = replaced(terminal, "\n", "\r\n");
+
+    const Reading plain = read_text(transcript);
+    ASSERT_EQ("", plain.outcome.error);
+    for (const auto& [what, text] : std::vector<std::pair<const char*, std::string>>{
+             {"UTF-8", utf8},
+             {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + utf8},
+             {"Latin-1 with a byte order mark", "\xEF\xBB\xBF" + transcript},
+             {"a terminal's copy", terminal}}) {
+        const Reading reading = read_text(text);
+        EXPECT_EQ("", reading.outcome.error) << what;
+        ASSERT_EQ(plain.triples.size(), reading.triples.size()) << what;
+        for (std::size_t i = 0; i < plain.triples.size(); ++i) {
+            EXPECT_EQ(plain.triples[i].a, reading.triples[i].a) << what;
+            EXPECT_EQ(plain.triples[i].b, reading.triples[i].b) << what;
+            EXPECT_EQ(plain.triples[i].c, reading.triples[i].c) << what;
+        }
+    }
+    // Every check still holds: a changed solution in UTF-8 fails, and an
+    // answer is taken only where one was asked for.
+    EXPECT_FALSE(read_text(replaced(utf8, "L\u00F6sungen, weil", "L\u00F6sung, weil"))
+                     .outcome.error.empty());
+    EXPECT_FALSE(read_text(replaced(transcript, "die Wendepunkte\n", "die Wendepunkte\nj\n"))
+                     .outcome.error.empty());
+}
+
+TEST(BankReader, EveryLineIsHeldToTheLengthLimit) {
+    // A long line between exercises, read in one chunk with all around it.
+    std::string text = bank_minus_one_to_one();
+    text.insert(text.find("Die Parabel"), std::string(5000, 'x') + "\n");
+    const Reading reading = read_text(text, 1 << 16);
+    EXPECT_NE(std::string::npos, reading.outcome.error.find("l\u00E4nger als 4096 Zeichen"))
+        << reading.outcome.error;
+}
+
+TEST(BankReader, QuotedLinesAreCutAndShownSafely) {
+    const std::string line = "Hallo \x1B[2J" + std::string(300, 'x');
+    const Reading reading = read_text(line + "\n");
+    const std::string& error = reading.outcome.error;
+    EXPECT_EQ(std::string::npos, error.find('\x1B')) << error;
+    EXPECT_NE(std::string::npos, error.find("\u201EHallo \\x1B[2Jxxx")) << error;
+    EXPECT_TRUE(error.ends_with("x\u2026\u201C")) << error;
+    EXPECT_LT(error.size(), 200u);
+}
+
 TEST(BankReader, HandsOnTheCoefficientsInInputOrder) {
     const Reading reading = read_text(bank_minus_one_to_one());
     ASSERT_FALSE(reading.triples.empty());

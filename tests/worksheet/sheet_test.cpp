@@ -157,12 +157,19 @@ TEST(Sheet, TitleIsEscaped) {
         2u, occurrences(html, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt; &#39;x&#39;"));
 }
 
-TEST(Sheet, CommandLineTextBecomesUtf8) {
-    EXPECT_EQ("Pr\u00FCfung", worksheet::utf8_from_argument("Pr\u00FCfung"));
-    EXPECT_EQ("Pr\u00FCfung", worksheet::utf8_from_argument("Pr\xFC"
-                                                            "fung"));  // Latin-1
-    EXPECT_EQ("a b", worksheet::utf8_from_argument("a\nb"));
-    EXPECT_EQ("\u00C3\u00A0", worksheet::utf8_from_argument("\xC3\xA0\xFF").substr(0, 4));
+TEST(Sheet, CommandLineTextKeepsItsValidCharacters) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Pr\u00FCfung", "Pr\u00FCfung"},
+        {"Pr\xFC"
+         "fung",
+         "Pr\uFFFDfung"},  // a Latin-1 byte is no UTF-8
+        {"\u00C4rger \xC3\xA0\xFF", "\u00C4rger \u00E0\uFFFD"},
+        {"\xE2\x82 \u20AC", "\uFFFD\uFFFD \u20AC"},  // a cut sequence, then a whole one
+        {"a\nb\x1B", "a b "},
+    };
+    for (const auto& [argument, text] : cases) {
+        EXPECT_EQ(text, worksheet::utf8_from_argument(argument)) << argument;
+    }
 }
 
 TEST(Sheet, WriteErrorIsKept) {

@@ -1,0 +1,33 @@
+#pragma once
+
+// Text from outside (file names, options as typed, lines of an input) made
+// safe for a message on a terminal: nothing in it can move the cursor,
+// change colours or reorder the line.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace worksheet {
+
+// UTF-8 text as it may be shown: printable characters as they are; control
+// characters, the bidirectional controls and bytes that are no UTF-8 as
+// escapes ("\x1B", "\u202E"). With a limit, at most that many characters of
+// the text are shown, followed by "…" where some were left out.
+[[nodiscard]] std::string shown(std::string_view utf8, std::size_t limit = std::string_view::npos);
+
+// The same between German quotation marks: „text“.
+[[nodiscard]] std::string quoted(std::string_view utf8, std::size_t limit = std::string_view::npos);
+
+// Decodes the UTF-8 sequence at the front of text: its length, or 0 if it
+// is none (overlong forms, surrogates and values beyond Unicode are none).
+struct Utf8Sequence {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+[[nodiscard]] Utf8Sequence utf8_sequence(std::string_view text);
+
+// Text whose invalid bytes each become U+FFFD; valid UTF-8 is kept.
+[[nodiscard]] std::string valid_utf8(std::string_view bytes);
+
+}  // namespace worksheet
