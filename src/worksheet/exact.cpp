@@ -182,6 +182,17 @@ std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x) {
     return make_fraction(sum, denominator);
 }
 
+std::optional<Fraction> add(const Fraction& x, const Fraction& y) {
+    const auto a = times(x.numerator, y.denominator);
+    const auto b = times(y.numerator, x.denominator);
+    const auto d = times(x.denominator, y.denominator);
+    if (!a || !b || !d) {
+        return std::nullopt;
+    }
+    const auto n = plus(*a, *b);
+    return n ? make_fraction(*n, *d) : std::nullopt;
+}
+
 namespace {
 
 int sign(const std::optional<Fraction>& v) {
@@ -206,17 +217,6 @@ Fraction step_clear_of(double x, const std::vector<double>& roots) {
         denominator *= 2;
     }
     return Fraction{1, denominator};
-}
-
-std::optional<Fraction> add(const Fraction& x, const Fraction& y) {
-    const auto a = times(x.numerator, y.denominator);
-    const auto b = times(y.numerator, x.denominator);
-    const auto d = times(x.denominator, y.denominator);
-    if (!a || !b || !d) {
-        return std::nullopt;
-    }
-    const auto n = plus(*a, *b);
-    return n ? make_fraction(*n, *d) : std::nullopt;
 }
 
 // Fills the sign-change test of a candidate: before is the derivative whose

@@ -63,6 +63,8 @@ struct Polynomial {
 
 [[nodiscard]] Polynomial polynomial_of(const curve::Coefficients& k);
 [[nodiscard]] Polynomial derivative(const Polynomial& f);
+// x + y, exactly; empty if a step overflows.
+[[nodiscard]] std::optional<Fraction> add(const Fraction& x, const Fraction& y);
 // p at a rational x, exactly; empty if a step overflows.
 [[nodiscard]] std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x);
 

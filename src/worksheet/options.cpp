@@ -26,6 +26,8 @@ enum class Id : unsigned char {
     zeros,
     extrema,
     inflections,
+    parts,
+    groups,
 };
 
 enum class Value : unsigned char { none, required, optional };
@@ -37,7 +39,7 @@ struct Spec {
     Id id;
 };
 
-constexpr std::array<Spec, 12> specs = {{
+constexpr std::array<Spec, 14> specs = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -50,7 +52,11 @@ constexpr std::array<Spec, 12> specs = {{
     {"nullstellen", '\0', Value::required, Id::zeros},
     {"extrempunkte", '\0', Value::required, Id::extrema},
     {"wendepunkte", '\0', Value::required, Id::inflections},
+    {"teile", '\0', Value::required, Id::parts},
+    {"gruppen", '\0', Value::required, Id::groups},
 }};
+
+constexpr int most_groups = 6;
 
 // At most 3 zeros, 3 extreme and 2 inflection points exist; a larger count
 // up to this is allowed and simply matches nothing.
@@ -109,6 +115,11 @@ public:
         const Options& o = line_.options;
         if (line_.error.empty() && o.all && o.count_given) {
             line_.error = "--alle und --anzahl schlie\u00DFen einander aus";
+        }
+        if (line_.error.empty() && o.all && o.groups > 1) {
+            line_.error =
+                "--alle und --gruppen schlie\u00DFen einander aus: jede Gruppe braucht andere "
+                "Aufgaben";
         }
         return line_;
     }
@@ -271,6 +282,31 @@ private:
             case Id::inflections:
                 kind_count(found, value, o.inflections);
                 break;
+            case Id::parts: {
+                const PartsChoice choice = parse_parts(value);
+                if (!choice.parts) {
+                    line_.error = choice.error;
+                } else if (o.parts_given && o.parts != *choice.parts) {
+                    line_.error =
+                        "die Option \u201E--teile\u201C steht zweimal mit verschiedenen "
+                        "Werten";
+                } else {
+                    o.parts = *choice.parts;
+                    o.parts_given = true;
+                }
+                break;
+            }
+            case Id::groups: {
+                const Number groups = parse_unsigned(value);
+                if (!groups.value || *groups.value < 2 || *groups.value > most_groups) {
+                    line_.error = "ung\u00FCltige Anzahl von Gruppen " + quoted(value) +
+                                  ": erwartet wird eine ganze Zahl von 2 bis " +
+                                  std::to_string(most_groups);
+                } else {
+                    o.groups = static_cast<int>(*groups.value);
+                }
+                break;
+            }
         }
     }
 

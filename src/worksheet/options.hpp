@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "worksheet/parts.hpp"
+
 namespace worksheet {
 
 struct Options {
@@ -22,6 +24,9 @@ struct Options {
     std::optional<int> zeros;
     std::optional<int> extrema;
     std::optional<int> inflections;
+    Parts parts = Parts::standard();
+    bool parts_given = false;
+    int groups = 1;  // versions of the sheet, 1 to 6
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,6 @@
 #include "worksheet/program.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ constexpr std::string_view help =
     "      --wendepunkte=N   nur Aufgaben mit genau N Wendepunkten (Sattelpunkte\n"
     "                        mitgez\u00E4hlt); die Auswahl nach Art kommt vor -n\n"
     "                        und --zufall\n"
+    "      --teile=LISTE     was zu untersuchen ist, durch Kommas getrennt:\n"
+    "                        symmetrie, unendlich, nullstellen, extrempunkte,\n"
+    "                        wendepunkte, monotonie, kruemmung oder alle (Vorgabe:\n"
+    "                        nullstellen,extrempunkte,wendepunkte)\n"
+    "      --gruppen=N       N gleich schwere Fassungen (Gruppe A, B, \u2026) f\u00FCr eine\n"
+    "                        Klassenarbeit, N von 2 bis 6\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen\n"
     "      --version         die Version zeigen\n"
     "\n"
@@ -144,12 +151,14 @@ SolutionStyle style_of(const Options& options) {
     return options.brief ? SolutionStyle::brief : SolutionStyle::worked;
 }
 
-int write_output(const Options& options, const std::vector<curve::Coefficients>& exercises) {
+int write_output(const Options& options,
+                 const std::vector<std::vector<curve::Coefficients>>& groups) {
     const std::string title = utf8_from_argument(options.title);
+    const SheetContent content{title, groups, style_of(options), options.parts};
     if (options.output.empty() || options.output == "-") {
         console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);
-        write_sheet(out, title, exercises, style_of(options));
+        write_sheet(out, content);
         if (out.error() != 0) {
             tell(std::string(standard_output_name) + ": " + reason(out.error()));
             return EXIT_FAILED;
@@ -162,7 +171,7 @@ int write_output(const Options& options, const std::vector<curve::Coefficients>&
         return EXIT_FAILED;
     }
     TextOutput out(file.sink());
-    write_sheet(out, title, exercises, style_of(options));
+    write_sheet(out, content);
     int error = out.error();
     if (error == 0) {
         error = file.commit();
@@ -207,8 +216,16 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         }
     }
     Selection selection(rule);
+    // For further versions, exercises of every profile: enough for each
+    // position of each version.
+    // (A count beyond any input is kept from overflowing.)
+    const std::uint64_t per_profile =
+        std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
+        static_cast<std::uint64_t>(options.groups);
+    ProfileStore profiles(options.groups > 1 ? per_profile : 0, rule.random, rule.seed);
+    BothReceivers both(selection, profiles);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
-    KindFilter by_kind(kind, selection);
+    KindFilter by_kind(kind, options.groups > 1 ? static_cast<ExerciseReceiver&>(both) : selection);
     if (!output_is_no_input(options) || !read_inputs(options, by_kind)) {
         return EXIT_FAILED;
     }
@@ -221,7 +238,15 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         tell("Warnung: die Eingabe enth\u00E4lt nur " + std::to_string(selection.seen()) +
              (selection.seen() == 1 ? " Aufgabe" : " Aufgaben") + of_kind);
     }
-    return write_output(options, selection.take());
+    std::vector<std::size_t> repeated;
+    const std::vector<std::vector<curve::Coefficients>> groups =
+        profiles.versions(selection.take(), options.groups, repeated);
+    for (const std::size_t position : repeated) {
+        tell("Warnung: f\u00FCr Aufgabe " + std::to_string(position + 1) +
+             " hat die Eingabe zu wenige verschiedene Funktionen derselben Art; sie wiederholt "
+             "sich in einer anderen Gruppe");
+    }
+    return write_output(options, groups);
 }
 
 }  // namespace worksheet

@@ -1,5 +1,6 @@
 #include "worksheet/selection.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -65,6 +66,98 @@ std::vector<curve::Coefficients> Selection::take() {
         }
     }
     return std::move(kept_);
+}
+
+Profile profile_of(const ExactAnalysis& exact) {
+    Profile p;
+    for (std::size_t k = exact.f.terms.size(); k-- > 0;) {
+        if (exact.f.terms[k] != 0) {
+            p.degree = static_cast<int>(k);
+            break;
+        }
+    }
+    p.zeros = exact.zeros;
+    for (int i = 0; i < exact.extremum_candidate_count; ++i) {
+        const Verdict v = exact.extremum_candidates[static_cast<std::size_t>(i)].verdict;
+        p.maxima += v == Verdict::maximum ? 1 : 0;
+        p.minima += v == Verdict::minimum ? 1 : 0;
+        p.saddles += v == Verdict::saddle ? 1 : 0;
+    }
+    p.inflections = exact.inflection_points();
+    return p;
+}
+
+namespace {
+
+// Keeps the store's draws apart from those of the selection with the same
+// start value.
+constexpr std::uint64_t store_stream = 0x9E3779B97F4A7C15ULL;
+
+bool same_function(const curve::Coefficients& x, const curve::Coefficients& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c;
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(std::size_t capacity, bool random, std::uint64_t seed)
+    : capacity_(capacity), random_(random), sequence_(seed ^ store_stream) {}
+
+ProfileStore::Kept& ProfileStore::kept_of(const Profile& profile) {
+    const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                    [&](const Kept& kept) { return kept.profile == profile; });
+    if (found != kept_.end()) {
+        return *found;
+    }
+    kept_.push_back(Kept{profile, 0, {}});
+    return kept_.back();
+}
+
+void ProfileStore::receive(curve::Coefficients coefficients) {
+    Kept& kept = kept_of(profile_of(analyse_exactly(coefficients)));
+    const std::uint64_t position = kept.seen++;
+    if (kept.exercises.size() < capacity_) {
+        kept.exercises.push_back(coefficients);
+    } else if (random_) {
+        const std::uint64_t slot = sequence_.below(position + 1);
+        if (slot < capacity_) {
+            kept.exercises[slot] = coefficients;
+        }
+    }
+}
+
+std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
+    const std::vector<curve::Coefficients>& first, int count, std::vector<std::size_t>& repeated) {
+    std::vector<std::vector<curve::Coefficients>> all = {first};
+    std::vector<curve::Coefficients> used = first;
+    const auto unused = [&](const curve::Coefficients& k) {
+        return std::none_of(used.begin(), used.end(),
+                            [&](const curve::Coefficients& u) { return same_function(u, k); });
+    };
+    std::vector<const curve::Coefficients*> choices;
+    for (int version = 1; version < count; ++version) {
+        std::vector<curve::Coefficients> exercises;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            const Kept& kept = kept_of(profile_of(analyse_exactly(first[i])));
+            choices.clear();
+            for (const curve::Coefficients& k : kept.exercises) {
+                if (unused(k)) {
+                    choices.push_back(&k);
+                }
+            }
+            if (choices.empty()) {
+                exercises.push_back(first[i]);
+                if (std::find(repeated.begin(), repeated.end(), i) == repeated.end()) {
+                    repeated.push_back(i);
+                }
+                continue;
+            }
+            const std::size_t pick = random_ ? sequence_.below(choices.size()) : 0;
+            exercises.push_back(*choices[pick]);
+            used.push_back(*choices[pick]);
+        }
+        all.push_back(std::move(exercises));
+    }
+    return all;
 }
 
 }  // namespace worksheet

@@ -73,4 +73,63 @@ private:
     std::vector<curve::Coefficients> kept_;
 };
 
+// What makes two exercises equally hard: the degree and the numbers of
+// distinct zeros, Hoch- and Tiefpunkte, Sattelpunkte and Wendepunkte.
+struct Profile {
+    int degree = 0;  // 0 for the zero polynomial
+    int zeros = 0;
+    int maxima = 0;
+    int minima = 0;
+    int saddles = 0;
+    int inflections = 0;
+    bool operator==(const Profile&) const = default;
+};
+
+[[nodiscard]] Profile profile_of(const ExactAnalysis& exact);
+
+// Keeps, for each profile, up to `capacity` exercises of it: the first in
+// input order, or a uniform sample of them (reservoir sampling). Its memory
+// depends on the number of profiles, which is small, not on the input.
+class ProfileStore final : public ExerciseReceiver {
+public:
+    ProfileStore(std::size_t capacity, bool random, std::uint64_t seed);
+    void receive(curve::Coefficients coefficients) override;
+
+    // Versions B, C, … of the exercises of version A: position by position
+    // an exercise of the same profile that no version uses yet, the first
+    // one kept or one at random. Where none is left, the exercise of A is
+    // repeated and its position (from 0) noted in `repeated`.
+    [[nodiscard]] std::vector<std::vector<curve::Coefficients>> versions(
+        const std::vector<curve::Coefficients>& first, int count,
+        std::vector<std::size_t>& repeated);
+
+private:
+    struct Kept {
+        Profile profile;
+        std::uint64_t seen = 0;
+        std::vector<curve::Coefficients> exercises;
+    };
+    Kept& kept_of(const Profile& profile);
+
+    std::size_t capacity_;
+    bool random_;
+    RandomSequence sequence_;
+    std::vector<Kept> kept_;
+};
+
+// Hands each exercise to two receivers.
+class BothReceivers final : public ExerciseReceiver {
+public:
+    BothReceivers(ExerciseReceiver& first, ExerciseReceiver& second)
+        : first_(first), second_(second) {}
+    void receive(curve::Coefficients coefficients) override {
+        first_.receive(coefficients);
+        second_.receive(coefficients);
+    }
+
+private:
+    ExerciseReceiver& first_;
+    ExerciseReceiver& second_;
+};
+
 }  // namespace worksheet

@@ -1,5 +1,7 @@
 #include "worksheet/sheet.hpp"
 
+#include <optional>
+
 #include "curve/analysis.hpp"
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
@@ -19,9 +21,11 @@ h1 { font-size: 17pt; margin: 0 0 3mm; }
 h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
 .kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
-.auftrag { margin: 0 0 1mm; }
+.auftrag { margin: 0 0 5mm; }
 .funktion { font-size: 12.5pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
 .aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 4.5mm; }
+.aufgabe h2 { margin: 0; }
+.gruppe { break-before: page; page-break-before: always; }
 .loesungen { break-before: page; page-break-before: always; }
 .loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
            align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
@@ -30,6 +34,7 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .ableitungen { margin: 0; }
+.intervall { white-space: nowrap; }
 svg.graph { width: 72mm; height: auto; flex: none; break-inside: avoid; }
 svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }
 svg .grid { stroke: #ddd; stroke-width: 0.6; }
@@ -39,8 +44,8 @@ svg .point { fill: #b00000; }
 svg text { font-size: 10px; fill: #333; dominant-baseline: central; }
 svg .label { fill: #b00000; font-size: 10.5px; }
 svg .axisname { font-style: italic; font-size: 11px; fill: #000; }
-@media screen { body { padding: 10mm 16px; } .loesungen { margin-top: 12mm; padding-top: 8mm;
-                border-top: 2px dashed #888; }
+@media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
+                padding-top: 8mm; border-top: 2px dashed #888; }
                 .formel { white-space: nowrap; }
                 .aufgabe, .loesung .text { overflow-x: auto; } }
 @media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
@@ -165,49 +170,102 @@ std::string utf8_from_argument(std::string_view bytes) {
     return text;
 }
 
-void write_sheet(TextOutput& out, std::string_view title,
-                 const std::vector<curve::Coefficients>& exercises, SolutionStyle style) {
-    const std::string heading = html_escaped(title);
+std::string group_name(std::size_t i) { return std::string(1, static_cast<char>('A' + i)); }
+
+namespace {
+
+// The results alone, one line each, for the parts beside the points.
+void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part) {
+    out += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n<li>" +
+           brief_result(exact, part) + "</li>\n</ul>\n";
+}
+
+void append_solution_text(std::string& out, const curve::Coefficients& k, const SheetContent& c,
+                          SheetSolution& solution) {
+    const bool beside_points = c.parts.has(Part::symmetry) || c.parts.has(Part::infinity) ||
+                               c.parts.has(Part::monotonicity) || c.parts.has(Part::curvature);
+    std::optional<ExactAnalysis> exact;
+    if (c.style == SolutionStyle::worked || beside_points) {
+        exact = analyse_exactly(k);
+    }
+    if (c.style == SolutionStyle::worked) {
+        append_worked_solution(out, *exact, c.parts);
+        solution = sheet_solution(*exact);
+        return;
+    }
+    solution = sheet_solution(curve::analyse_exercise(k));
+    for (const Part part : textbook_order) {
+        if (!c.parts.has(part)) {
+            continue;
+        }
+        if (part == Part::zeros) {
+            append_zeros(out, solution);
+        } else if (part == Part::extrema) {
+            append_extrema(out, solution);
+        } else if (part == Part::inflections) {
+            append_inflections(out, solution);
+        } else {
+            append_brief_part(out, *exact, part);
+        }
+    }
+}
+
+}  // namespace
+
+void write_sheet(TextOutput& out, const SheetContent& content) {
+    const std::string heading = html_escaped(content.title);
+    const bool named_groups = content.groups.size() > 1;
+    const auto group_heading = [&](std::string_view first, std::size_t g) {
+        return std::string(first) + (named_groups ? " \u2013 Gruppe " + group_name(g) : "");
+    };
     out.put("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     out.put(heading);
     out.put("</title>\n<style>");
     out.put(page_style);
-    out.put("</style>\n</head>\n<body>\n<main>\n<section class=\"aufgaben\">\n<h1>");
-    out.put(heading);
-    out.put("</h1>\n<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n");
+    out.put("</style>\n</head>\n<body>\n<main>\n");
 
+    const std::string task = task_sentence(content.parts);
     std::string piece;
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        piece = "<div class=\"aufgabe\">\n<p class=\"auftrag\"><b>Aufgabe " +
-                std::to_string(i + 1) +
-                "</b> \u2002Untersuchen Sie f auf Nullstellen, Extrempunkte und Wendepunkte.</p>\n";
-        piece += function_line(exercises[i]);
-        piece += "</div>\n";
+    for (std::size_t g = 0; g < content.groups.size(); ++g) {
+        piece = g == 0 ? "<section class=\"aufgaben\">\n" : "<section class=\"aufgaben gruppe\">\n";
+        piece += "<h1>" + group_heading(heading, g) + "</h1>\n";
+        piece += "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
+        piece += "<p class=\"auftrag\">" + task + "</p>\n";
         out.put(piece);
-    }
-    out.put("</section>\n<section class=\"loesungen\">\n<h1>L\u00F6sungen</h1>\n");
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
-                std::to_string(i + 1) + "</h2>\n";
-        piece += function_line(exercises[i]);
-        SheetSolution solution;
-        if (style == SolutionStyle::worked) {
-            const ExactAnalysis exact = analyse_exactly(exercises[i]);
-            append_worked_solution(piece, exact);
-            solution = sheet_solution(exact);
-        } else {
-            solution = sheet_solution(curve::analyse_exercise(exercises[i]));
-            append_zeros(piece, solution);
-            append_extrema(piece, solution);
-            append_inflections(piece, solution);
+        const std::vector<curve::Coefficients>& exercises = content.groups[g];
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            piece = "<div class=\"aufgabe\">\n<h2>Aufgabe " + std::to_string(i + 1) + "</h2>\n";
+            piece += function_line(exercises[i]);
+            piece += "</div>\n";
+            out.put(piece);
         }
-        piece += "</div>\n";
-        append_graph_svg(piece, solution, i + 1);
-        piece += "</div>\n";
-        out.put(piece);
+        out.put("</section>\n");
     }
-    out.put("</section>\n</main>\n</body>\n</html>\n");
+    std::size_t graphs = 0;
+    for (std::size_t g = 0; g < content.groups.size(); ++g) {
+        out.put("<section class=\"loesungen\">\n<h1>" + group_heading("L\u00F6sungen", g) +
+                "</h1>\n");
+        const std::vector<curve::Coefficients>& exercises = content.groups[g];
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
+                    std::to_string(i + 1) + "</h2>\n";
+            piece += function_line(exercises[i]);
+            SheetSolution solution;
+            append_solution_text(piece, exercises[i], content, solution);
+            piece += "</div>\n";
+            append_graph_svg(piece, solution, ++graphs);
+            piece += "</div>\n";
+            out.put(piece);
+        }
+        out.put("</section>\n");
+    }
+    out.put("</main>\n</body>\n</html>\n");
     out.flush();
+}
+
+void write_sheet(TextOutput& out, std::string_view title,
+                 const std::vector<curve::Coefficients>& exercises, SolutionStyle style) {
+    write_sheet(out, SheetContent{title, {exercises}, style, Parts::standard()});
 }
 
 }  // namespace worksheet

@@ -9,6 +9,7 @@
 
 #include "console/console.hpp"
 #include "curve/arithmetic.hpp"
+#include "worksheet/parts.hpp"
 
 namespace worksheet {
 
@@ -43,9 +44,24 @@ enum class SolutionStyle : unsigned char {
     brief,   // the points only, as the generator decides them
 };
 
-// `title` is UTF-8 and is escaped here.
+struct SheetContent {
+    std::string_view title;  // UTF-8, escaped when written
+    // The versions of the sheet (Gruppe A, B, …); one alone has no name.
+    std::vector<std::vector<curve::Coefficients>> groups;
+    SolutionStyle style = SolutionStyle::worked;
+    Parts parts = Parts::standard();
+};
+
+// The exercise pages of every version, each on new pages, then the
+// solutions of every version, each again on new pages.
+void write_sheet(TextOutput& out, const SheetContent& content);
+
+// One version with the standard parts.
 void write_sheet(TextOutput& out, std::string_view title,
                  const std::vector<curve::Coefficients>& exercises,
                  SolutionStyle style = SolutionStyle::worked);
+
+// The name of the version with index i: "A", "B", …
+[[nodiscard]] std::string group_name(std::size_t i);
 
 }  // namespace worksheet

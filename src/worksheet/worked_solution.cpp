@@ -1,9 +1,11 @@
 #include "worksheet/worked_solution.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include "worksheet/discussion.hpp"
 #include "worksheet/notation.hpp"
 
 namespace worksheet {
@@ -208,6 +210,208 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
     out += "</ul>\n";
 }
 
+// A border of an interval: whole, as an exact decimal with a comma where it
+// has one of at most six places, else as a fraction.
+std::string border_text(const Fraction& x) {
+    Integer d = x.denominator;
+    int twos = 0;
+    int fives = 0;
+    while (d % 2 == 0) {
+        d /= 2;
+        ++twos;
+    }
+    while (d % 5 == 0) {
+        d /= 5;
+        ++fives;
+    }
+    const int places = std::max(twos, fives);
+    if (d != 1 || places > 6 || x.is_whole()) {
+        return fraction_text(x);
+    }
+    Integer scale = 1;
+    for (int i = 0; i < places; ++i) {
+        scale *= 10;
+    }
+    const Integer scaled = x.numerator * (scale / x.denominator);
+    const Integer size = scaled < 0 ? -scaled : scaled;
+    std::string digits = whole_number_text(size % scale + scale).substr(1);
+    while (digits.ends_with('0')) {
+        digits.pop_back();
+    }
+    return (scaled < 0 ? std::string(MINUS) : std::string()) + whole_number_text(size / scale) +
+           "," + digits;
+}
+
+// An interval in the school's notation, which is never cut at a line's end.
+std::string interval_text(const SignInterval& i) {
+    if (!i.left && !i.right) {
+        return "ganz \u211D";
+    }
+    const std::string left = i.left ? "[" + border_text(*i.left) : "]\u2212\u221E";
+    const std::string right = i.right ? border_text(*i.right) + "]" : "\u221E[";
+    return "<span class=\"intervall\">" + left + "; " + right + "</span>";
+}
+
+std::string_view symmetry_result(Symmetry s) {
+    switch (s) {
+        case Symmetry::y_axis:
+            return "achsensymmetrisch zur y-Achse";
+        case Symmetry::origin:
+            return "punktsymmetrisch zum Ursprung";
+        case Symmetry::both:
+            return "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
+        case Symmetry::neither:
+            break;
+    }
+    return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
+}
+
+std::string infinity_text(int sign) { return sign > 0 ? "+\u221E" : "\u2212\u221E"; }
+
+std::string limits_result(const Limits& l) {
+    if (l.leading == 0) {
+        return "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E";
+    }
+    return "f(x) \u2192 " + infinity_text(l.at_minus_infinity) +
+           " f\u00FCr x \u2192 \u2212\u221E, f(x) \u2192 " + infinity_text(l.at_plus_infinity) +
+           " f\u00FCr x \u2192 +\u221E";
+}
+
+std::string_view behaviour_word(Part part, int sign) {
+    if (part == Part::monotonicity) {
+        return sign > 0 ? "streng monoton steigend" : "streng monoton fallend";
+    }
+    return sign > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt";
+}
+
+// What an interval list says when it has no intervals to show.
+std::string_view no_intervals_text(Part part, const SignIntervals& s) {
+    if (s.derivative_is_zero) {
+        return part == Part::monotonicity ? "f ist konstant, weder steigend noch fallend"
+                                          : "weder links- noch rechtsgekr\u00FCmmt";
+    }
+    return "nicht exakt bestimmbar: die Nullstellen der Ableitung sind keine rationalen Zahlen";
+}
+
+std::string_view too_large_text() { return "(zu gro\u00DF f\u00FCr eine exakte Rechnung)"; }
+
+std::string intervals_result(Part part, const SignIntervals& s) {
+    if (s.count == 0) {
+        return std::string(no_intervals_text(part, s));
+    }
+    std::string text;
+    for (int i = 0; i < s.count; ++i) {
+        const SignInterval& interval = s.intervals[static_cast<std::size_t>(i)];
+        text += i == 0 ? "" : ", ";
+        text += interval.sign == 0 ? too_large_text() : behaviour_word(part, interval.sign);
+        text += " auf " + interval_text(interval);
+    }
+    return text;
+}
+
+// The exponents of f's terms of one parity, highest first: "4 und 2".
+std::string exponent_list(const Polynomial& f, std::size_t parity) {
+    std::vector<std::size_t> exponents;
+    for (std::size_t k = f.terms.size(); k-- > 0;) {
+        if (f.terms[k] != 0 && k % 2 == parity) {
+            exponents.push_back(k);
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < exponents.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == exponents.size() ? " und " : ", ");
+        list += std::to_string(exponents[i]);
+    }
+    return list;
+}
+
+void append_symmetry(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>" + std::string(part_heading(Part::symmetry)) + "</h3>\n<ul>\n<li>";
+    const Symmetry s = symmetry_of(e.f);
+    switch (s) {
+        case Symmetry::y_axis:
+            out += "f enth\u00E4lt nur gerade Exponenten (" + exponent_list(e.f, 0) +
+                   ") \u21D2 f(\u2212x) = f(x): ";
+            break;
+        case Symmetry::origin:
+            out += "f enth\u00E4lt nur ungerade Exponenten (" + exponent_list(e.f, 1) +
+                   ") \u21D2 f(\u2212x) = \u2212f(x): ";
+            break;
+        case Symmetry::both:
+            out += "f(x) = 0 f\u00FCr jedes x \u21D2 f(\u2212x) = f(x) = \u2212f(x): ";
+            break;
+        case Symmetry::neither:
+            out += "f enth\u00E4lt gerade (" + exponent_list(e.f, 0) + ") und ungerade (" +
+                   exponent_list(e.f, 1) + ") Exponenten \u21D2 ";
+            break;
+    }
+    out += std::string(symmetry_result(s)) + "</li>\n</ul>\n";
+}
+
+void append_limits(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>" + std::string(part_heading(Part::infinity)) + "</h3>\n<ul>\n";
+    const Limits l = limits_of(e.f);
+    if (l.leading == 0) {
+        out += "<li>f(x) = 0 f\u00FCr jedes x \u21D2 " + limits_result(l) + "</li>\n</ul>\n";
+        return;
+    }
+    Polynomial term;
+    term.terms[static_cast<std::size_t>(l.degree)] = l.leading;
+    out += "<li>Der Term mit der h\u00F6chsten Potenz ist " + polynomial_text(term) + " (" +
+           (l.degree % 2 == 0 ? "gerade" : "ungerade") + " Potenz, " +
+           (l.leading > 0 ? "positiver" : "negativer") + " Koeffizient):</li>\n";
+    out += "<li>f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " + infinity_text(l.at_minus_infinity) +
+           "</li>\n";
+    out += "<li>f\u00FCr x \u2192 +\u221E: f(x) \u2192 " + infinity_text(l.at_plus_infinity) +
+           "</li>\n</ul>\n";
+}
+
+// Monotonicity (f′ between the Hoch- and Tiefpunkte) or curvature (f″
+// between the Wendepunkte), each interval with its test place.
+void append_intervals(std::string& out, const ExactAnalysis& e, Part part) {
+    const bool rising = part == Part::monotonicity;
+    const SignIntervals s = rising ? monotonic_intervals(e) : curvature_intervals(e);
+    const std::string derivative_name = rising ? "f\u2032" : "f\u2033";
+    out += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n";
+    if (s.count == 0) {
+        out += "<li>" +
+               (s.derivative_is_zero ? derivative_name + "(x) = 0 f\u00FCr jedes x: " : "") +
+               std::string(no_intervals_text(part, s)) + "</li>\n</ul>\n";
+        return;
+    }
+    // The borders, and the places where the derivative_name is 0 without
+    // changing its sign, which split nothing.
+    std::string borders;
+    std::string others;
+    const int count = rising ? e.extremum_candidate_count : e.inflection_candidate_count;
+    for (int i = 0; i < count; ++i) {
+        const Candidate& c = rising ? e.extremum_candidates[static_cast<std::size_t>(i)]
+                                    : e.inflection_candidates[static_cast<std::size_t>(i)];
+        const bool border = rising ? c.verdict == Verdict::maximum || c.verdict == Verdict::minimum
+                                   : c.verdict == Verdict::inflection;
+        std::string& list = border ? borders : others;
+        list += (list.empty() ? "x = " : " und x = ") + border_text(c.x);
+    }
+    const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
+    out += "<li>";
+    out += borders.empty() ? "keine " + kind + " \u21D2 ein Intervall"
+                           : "Intervallgrenzen (" + kind + "): " + borders;
+    if (!others.empty()) {
+        out += std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei " + others +
+               " teilt kein Intervall: " + derivative_name + " wechselt dort nicht das Vorzeichen)";
+    }
+    out += "</li>\n";
+    for (int i = 0; i < s.count; ++i) {
+        const SignInterval& interval = s.intervals[static_cast<std::size_t>(i)];
+        out += "<li>" + derivative_name + "(" + fraction_text(interval.test) +
+               ") = " + value_text(interval.value) +
+               (interval.value ? sign_word(*interval.value) : "") + " \u21D2 ";
+        out += interval.sign == 0 ? too_large_text() : behaviour_word(part, interval.sign);
+        out += " auf " + interval_text(interval) + "</li>\n";
+    }
+    out += "</ul>\n";
+}
+
 // What a reader sees of one word of HTML: its tags left out, a character
 // reference ("&lt;") as one sign.
 std::string visible_text(std::string_view word) {
@@ -366,15 +570,60 @@ std::string with_formula_spans(std::string_view html) {
     return out;
 }
 
-void append_worked_solution(std::string& out, const ExactAnalysis& e) {
-    std::string text =
-        "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
-        "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
-        "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
-    append_zeros(text, e);
-    append_extrema(text, e);
-    append_inflections(text, e);
+void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts) {
+    std::string text;
+    if (parts.has(Part::extrema) || parts.has(Part::inflections) || parts.has(Part::monotonicity) ||
+        parts.has(Part::curvature)) {
+        text +=
+            "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
+            "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
+            "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
+    }
+    for (const Part part : textbook_order) {
+        if (!parts.has(part)) {
+            continue;
+        }
+        switch (part) {
+            case Part::symmetry:
+                append_symmetry(text, e);
+                break;
+            case Part::infinity:
+                append_limits(text, e);
+                break;
+            case Part::zeros:
+                append_zeros(text, e);
+                break;
+            case Part::extrema:
+                append_extrema(text, e);
+                break;
+            case Part::inflections:
+                append_inflections(text, e);
+                break;
+            case Part::monotonicity:
+            case Part::curvature:
+                append_intervals(text, e, part);
+                break;
+        }
+    }
     out += with_formula_spans(text);
+}
+
+std::string brief_result(const ExactAnalysis& e, Part part) {
+    switch (part) {
+        case Part::symmetry:
+            return std::string(symmetry_result(symmetry_of(e.f)));
+        case Part::infinity:
+            return limits_result(limits_of(e.f));
+        case Part::monotonicity:
+            return intervals_result(part, monotonic_intervals(e));
+        case Part::curvature:
+            return intervals_result(part, curvature_intervals(e));
+        case Part::zeros:
+        case Part::extrema:
+        case Part::inflections:
+            break;
+    }
+    return {};
 }
 
 }  // namespace worksheet

@@ -3,17 +3,26 @@
 // The whole way to the solution of one exercise, in German school style:
 // the derivatives, the zeros with the factored equation, the extreme points
 // by the necessary and the sufficient condition (or the sign change of f′),
-// the inflection points likewise. Every number exact.
+// the inflection points likewise; symmetry, the behaviour for x → ±∞ and the
+// intervals of monotonicity and curvature with a test place each. Every
+// number exact.
 
 #include <string>
 #include <string_view>
 
 #include "worksheet/exact.hpp"
+#include "worksheet/parts.hpp"
 
 namespace worksheet {
 
-// Appends the worked solution as HTML.
-void append_worked_solution(std::string& out, const ExactAnalysis& e);
+// Appends the worked solution of the chosen parts as HTML, in the
+// textbook's order.
+void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts);
+
+// The result alone of symmetry, behaviour for x → ±∞, monotonicity or
+// curvature, as one line of HTML text: "streng monoton fallend auf ]−∞; 3],
+// streng monoton steigend auf [3; ∞[". Empty for the other parts.
+[[nodiscard]] std::string brief_result(const ExactAnalysis& e, Part part);
 
 // Lines of HTML with each step of a formula in <span class="formel">, so that
 // a narrow screen wraps a line between its steps (after ⇒, ⇔, a comma or

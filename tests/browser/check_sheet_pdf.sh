@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints a worksheet to PDF in a real browser (headless Chromium) and checks
 # the printed text: every function, derivative and solution line of the sheet
-# is there, umlauts included, and the solutions start on a page of their own.
+# is there, umlauts included, and the solutions start on a page of their own;
+# then a sheet in two versions with every part: each version begins its pages.
 #
 # Usage: check_sheet_pdf.sh GENERATOR WORKSHEET SCRATCH_FOLDER
 # Without chromium or poppler-utils the check is skipped (exit 77), unless
@@ -29,8 +30,8 @@ mkdir -p "$work"
 printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
 "$worksheet" --alle --titel 'Übung: Kurven & Graphen' -o "$work/sheet.html" "$work/bank.txt"
 # The lines as read, without the spans that only steer where a line wraps.
-sed 's#<span class="formel">\([^<]*\(<sub>[^<]*</sub>[^<]*\)*\)</span>#\1#g' "$work/sheet.html" \
-    >"$work/lines.html"
+sed 's#<span class="\(formel\|intervall\)">\([^<]*\(<sub>[^<]*</sub>[^<]*\)*\)</span>#\2#g' \
+    "$work/sheet.html" >"$work/lines.html"
 
 # A fresh profile, and no network: the sheet needs none.
 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
@@ -106,4 +107,40 @@ if grep -qE "Hochpunkt|Tiefpunkt|: Wendepunkt" "$work/before.txt"; then
     exit 1
 fi
 echo "solutions start on page $first_solution_page of $pages"
+
+# Two versions of a sheet with every part: each version's exercises and each
+# version's solutions begin a page of their own, and the new sections print.
+printf 'j\n-4\n4\n' | "$generator" >"$work/bank4.txt"
+"$worksheet" --teile=alle --gruppen=2 --zufall=3 -n 4 -o "$work/groups.html" "$work/bank4.txt"
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$work/profile" --no-pdf-header-footer \
+    --print-to-pdf="$work/groups.pdf" "file://$work/groups.html" >"$work/chromium.log" 2>&1 || {
+    cat "$work/chromium.log" >&2
+    exit 1
+}
+group_pages=$(pdfinfo "$work/groups.pdf" | awk '/^Pages:/ { print $2 }')
+starts=()
+for ((page = 1; page <= group_pages; page++)); do
+    first_line=$(pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/groups.pdf" - | flat |
+        sed 's/^ *//')
+    case $first_line in
+        "Kurvendiskussion – Gruppe A"* | "Kurvendiskussion – Gruppe B"* | \
+            "Lösungen – Gruppe A"* | "Lösungen – Gruppe B"*)
+            starts+=("$page:$(awk '{ print $1, $2, $3, $4 }' <<<"$first_line")")
+            ;;
+    esac
+done
+echo "version pages: ${starts[*]}"
+for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" "Lösungen – Gruppe A" \
+    "Lösungen – Gruppe B"; do
+    grep -qF -- "$heading" <<<"${starts[*]}" ||
+        { echo "no page begins with: $heading" >&2; failures=$((failures + 1)); }
+done
+pdftotext -enc UTF-8 "$work/groups.pdf" - | tr -d '[:space:]' >"$work/groups.txt"
+for section in "Symmetrie" "Verhaltenfürx→±∞" "Monotonie" "Krümmung" "streng monoton" \
+    "gekrümmt auf" "Untersuchen Sie die folgenden Funktionen auf Symmetrie"; do
+    grep -qF -- "$(tr -d '[:space:]' <<<"$section")" "$work/groups.txt" ||
+        { echo "not in the PDF of the versions: $section" >&2; failures=$((failures + 1)); }
+done
 ((failures == 0))

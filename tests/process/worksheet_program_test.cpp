@@ -381,6 +381,19 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--titel= \t"}, "der Titel \u201E \\x09\u201C ist leer"},
         {{"-o", ""}, "die Option \u201E-o\u201C braucht einen Dateinamen, nicht einen leeren Text"},
         {{""}, "ein leerer Dateiname ist keine Eingabe"},
+        {{"--teile=symmetrie,kurven"},
+         "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind symmetrie, unendlich, "
+         "nullstellen, extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
+         "kr\u00FCmmung)"},
+        {{"--teile="},
+         "in --teile fehlt ein Teil; m\u00F6glich sind symmetrie, unendlich, nullstellen, "
+         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
+         "kr\u00FCmmung)"},
+        {{"--gruppen=7"},
+         "ung\u00FCltige Anzahl von Gruppen \u201E7\u201C: erwartet wird eine ganze Zahl von 2 bis "
+         "6"},
+        {{"--gruppen=2", "--alle"},
+         "--alle und --gruppen schlie\u00DFen einander aus: jede Gruppe braucht andere Aufgaben"},
         {{"--extrempunkte=1", "--extrempunkte=2"},
          "die Option \u201E--extrempunkte\u201C steht zweimal mit verschiedenen Werten (1 und 2)"},
     };
@@ -464,6 +477,30 @@ TEST_F(WorksheetProgram, BanksInUtf8WithAByteOrderMarkOrFromATerminalGiveTheSame
     const Outcome captured_session = run_worksheet({"--alle"}, screen);
     EXPECT_EQ(0, captured_session.status) << captured_session.err;
     EXPECT_EQ(expected, captured_session.out);
+}
+
+TEST_F(WorksheetProgram, VersionsForAClassTest) {
+    const std::string bank = testing_support::generator_transcript(-5, 5);
+    const Outcome first =
+        run_worksheet({"--gruppen=3", "--zufall=11", "--teile=alle", "-n", "12"}, bank);
+    ASSERT_EQ(0, first.status) << first.err;
+    EXPECT_EQ("", first.err);
+    EXPECT_EQ(36u, sheet_exercises(first.out));
+    for (const char* group : {"A", "B", "C"}) {
+        EXPECT_EQ(1u, occurrences(first.out, "Kurvendiskussion \u2013 Gruppe " +
+                                                 std::string(group) + "</h1>"));
+        EXPECT_EQ(1u, occurrences(first.out,
+                                  "L\u00F6sungen \u2013 Gruppe " + std::string(group) + "</h1>"));
+    }
+    EXPECT_EQ(first.out,
+              run_worksheet({"--gruppen=3", "--zufall=11", "--teile=alle", "-n", "12"}, bank).out);
+    // 4 exercises with two extreme points cannot fill 3 positions twice.
+    const Outcome few = run_worksheet({"--gruppen=2", "--extrempunkte=2", "-n", "3"}, bank);
+    EXPECT_EQ(0, few.status);
+    EXPECT_NE(std::string::npos,
+              few.err.find("Warnung: f\u00FCr Aufgabe 3 hat die Eingabe zu wenige verschiedene "
+                           "Funktionen derselben Art"))
+        << few.err;
 }
 
 TEST_F(WorksheetProgram, CutOffBankWarnsAndMakesTheSheetOfTheRest) {

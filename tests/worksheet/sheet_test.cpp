@@ -27,16 +27,20 @@ std::string sheet_with_spans(std::string_view title,
     return sink.text();
 }
 
-// The sheet without the spans that only steer where a line may wrap.
-std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
-                  worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
-    std::string html = sheet_with_spans(title, exercises, style);
-    for (const std::string_view tag : {"<span class=\"formel\">", "</span>"}) {
+// The text without the spans that only steer where a line may wrap.
+std::string without_spans(std::string html) {
+    for (const std::string_view tag :
+         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
         for (std::size_t at; (at = html.find(tag)) != std::string::npos;) {
             html.erase(at, tag.size());
         }
     }
     return html;
+}
+
+std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
+                  worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
+    return without_spans(sheet_with_spans(title, exercises, style));
 }
 
 TEST(Sheet, ExercisesFirstThenTheirSolutionsInTheSameOrder) {
@@ -148,6 +152,93 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
     // The sheet uses it.
     EXPECT_EQ(1u, occurrences(sheet_with_spans("T", {{0, 0, 1}}),
                               "<span class=\"formel\">f\u2032(x) = 4x\u00B3</span><br>"));
+}
+
+std::string sheet_of(const worksheet::SheetContent& content) {
+    StringSink sink;
+    worksheet::TextOutput out(sink);
+    worksheet::write_sheet(out, content);
+    return without_spans(sink.text());
+}
+
+TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
+    const std::string html = sheet_of({"T",
+                                       {{{0, -4, 1}, {0, 0, 1}}},
+                                       worksheet::SolutionStyle::worked,
+                                       worksheet::Parts::all()});
+    // One task for the sheet, then the functions by number only.
+    EXPECT_EQ(1u, occurrences(html, "Untersuchen Sie"));
+    EXPECT_EQ(2u, occurrences(html, "<h2>Aufgabe 1</h2>"));
+    // x⁴ − 4x³, worked out by hand; the parts in the textbook's order.
+    const std::vector<std::string> lines = {
+        "f enth\u00E4lt gerade (4) und ungerade (3) Exponenten \u21D2 weder achsensymmetrisch zur "
+        "y-Achse noch punktsymmetrisch zum Ursprung",
+        "Der Term mit der h\u00F6chsten Potenz ist x\u2074 (gerade Potenz, positiver Koeffizient)",
+        "f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 +\u221E",
+        "f(x) = 0 \u21D4 x\u00B3 \u00B7 (x \u2212 4) = 0",
+        "Intervallgrenzen (Hoch- und Tiefpunkte): x = 3 (ein Sattelpunkt bei x = 0 teilt kein "
+        "Intervall",
+        "f\u2032(\u22121) = \u221216 &lt; 0 \u21D2 streng monoton fallend auf ]\u2212\u221E; 3]",
+        "f\u2032(4) = 64 &gt; 0 \u21D2 streng monoton steigend auf [3; \u221E[",
+        "Intervallgrenzen (Wendepunkte): x = 0 und x = 2",
+        "f\u2033(\u22121) = 36 &gt; 0 \u21D2 linksgekr\u00FCmmt auf ]\u2212\u221E; 0]",
+        "f\u2033(1) = \u221212 &lt; 0 \u21D2 rechtsgekr\u00FCmmt auf [0; 2]",
+        "f\u2033(3) = 36 &gt; 0 \u21D2 linksgekr\u00FCmmt auf [2; \u221E[",
+        // x⁴: f″(0) = 0 without a change of sign.
+        "f enth\u00E4lt nur gerade Exponenten (4) \u21D2 f(\u2212x) = f(x): achsensymmetrisch zur "
+        "y-Achse",
+        "f\u2033(\u22121) = 12 &gt; 0 \u21D2 linksgekr\u00FCmmt auf ganz \u211D",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = html.find(line, at);
+        EXPECT_NE(std::string::npos, found) << line;
+        at = found == std::string::npos ? at : found;
+    }
+    const std::size_t first = html.find("<h2>Aufgabe 1</h2>", html.find("loesungen\">"));
+    std::size_t previous = 0;
+    for (const char* heading :
+         {"Symmetrie", "Verhalten f\u00FCr x \u2192 \u00B1\u221E", "Nullstellen", "Extrempunkte",
+          "Wendepunkte", "Monotonie", "Kr\u00FCmmung"}) {
+        const std::size_t found = html.find("<h3>" + std::string(heading) + "</h3>", first);
+        EXPECT_GT(found, previous) << heading;
+        previous = found;
+    }
+}
+
+TEST(Sheet, BriefSolutionGivesEachPartInOneLine) {
+    worksheet::Parts parts;
+    parts.add(worksheet::Part::monotonicity);
+    parts.add(worksheet::Part::infinity);
+    const std::string html = sheet_of({"T", {{{6, 2, 0}}}, worksheet::SolutionStyle::brief, parts});
+    EXPECT_EQ(1u, occurrences(html,
+                              "<li>streng monoton steigend auf ]\u2212\u221E; \u22122], "
+                              "streng monoton fallend auf [\u22122; 0], streng monoton "
+                              "steigend auf [0; \u221E[</li>"));
+    EXPECT_EQ(1u, occurrences(html,
+                              "<li>f(x) \u2192 \u2212\u221E f\u00FCr x \u2192 \u2212\u221E, "
+                              "f(x) \u2192 +\u221E f\u00FCr x \u2192 +\u221E</li>"));
+    EXPECT_EQ(0u, occurrences(html, "Nullstellen"));
+    EXPECT_EQ(0u, occurrences(html, "f\u2032("));
+}
+
+TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
+    const std::string html = sheet_of({"Test",
+                                       {{{0, -4, 1}}, {{0, 4, 1}}},
+                                       worksheet::SolutionStyle::worked,
+                                       worksheet::Parts::standard()});
+    for (const char* heading :
+         {"<section class=\"aufgaben\">\n<h1>Test \u2013 Gruppe A</h1>",
+          "<section class=\"aufgaben gruppe\">\n<h1>Test \u2013 Gruppe B</h1>",
+          "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe A</h1>",
+          "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe B</h1>"}) {
+        EXPECT_EQ(1u, occurrences(html, heading)) << heading;
+    }
+    EXPECT_LT(html.find("Gruppe B</h1>"), html.find("L\u00F6sungen \u2013 Gruppe A"));
+    EXPECT_NE(std::string::npos, html.find(".gruppe { break-before: page;"));
+    // Every graph keeps an id of its own.
+    EXPECT_EQ(1u, occurrences(html, "id=\"plot-1\""));
+    EXPECT_EQ(1u, occurrences(html, "id=\"plot-2\""));
 }
 
 TEST(Sheet, TitleIsEscaped) {

@@ -1,0 +1,107 @@
+#include "worksheet/parts.hpp"
+
+#include <vector>
+
+#include "worksheet/shown_text.hpp"
+
+namespace worksheet {
+namespace {
+
+struct PartText {
+    Part part;
+    std::string_view name;         // on the command line
+    std::string_view in_sentence;  // in the task: "auf …"
+    std::string_view heading;
+};
+
+constexpr std::array<PartText, 7> part_texts = {{
+    {Part::symmetry, "symmetrie", "Symmetrie", "Symmetrie"},
+    {Part::infinity, "unendlich", "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E",
+     "Verhalten f\u00FCr x \u2192 \u00B1\u221E"},
+    {Part::zeros, "nullstellen", "Nullstellen", "Nullstellen"},
+    {Part::extrema, "extrempunkte", "Extrempunkte", "Extrempunkte"},
+    {Part::inflections, "wendepunkte", "Wendepunkte", "Wendepunkte"},
+    {Part::monotonicity, "monotonie", "Monotonie", "Monotonie"},
+    {Part::curvature, "kruemmung", "Kr\u00FCmmung", "Kr\u00FCmmung"},
+}};
+
+const PartText& text_of(Part part) { return part_texts[static_cast<std::size_t>(part)]; }
+
+std::string valid_names() {
+    std::string names;
+    for (const PartText& text : part_texts) {
+        names += std::string(text.name) + ", ";
+    }
+    return names + "alle (statt kruemmung auch kr\u00FCmmung)";
+}
+
+}  // namespace
+
+Parts Parts::standard() {
+    Parts parts;
+    parts.add(Part::zeros);
+    parts.add(Part::extrema);
+    parts.add(Part::inflections);
+    return parts;
+}
+
+Parts Parts::all() {
+    Parts parts;
+    for (const Part part : textbook_order) {
+        parts.add(part);
+    }
+    return parts;
+}
+
+std::string_view part_heading(Part part) { return text_of(part).heading; }
+
+PartsChoice parse_parts(std::string_view list) {
+    Parts parts;
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        if (name.empty()) {
+            return {std::nullopt, "in --teile fehlt ein Teil; m\u00F6glich sind " + valid_names()};
+        }
+        if (name == "alle") {
+            parts = Parts::all();
+        } else if (name == "kr\u00FCmmung") {
+            parts.add(Part::curvature);
+        } else {
+            bool known = false;
+            for (const PartText& text : part_texts) {
+                if (name == text.name) {
+                    parts.add(text.part);
+                    known = true;
+                }
+            }
+            if (!known) {
+                return {std::nullopt, "unbekannter Teil " + quoted(name) +
+                                          " in --teile; m\u00F6glich sind " + valid_names()};
+            }
+        }
+        if (comma == std::string_view::npos) {
+            return {parts, ""};
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+std::string task_sentence(Parts parts) {
+    std::vector<std::string_view> named;
+    for (const Part part : textbook_order) {
+        if (parts.has(part)) {
+            named.push_back(text_of(part).in_sentence);
+        }
+    }
+    std::string sentence = "Untersuchen Sie die folgenden Funktionen auf ";
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) {
+            sentence += i + 1 == named.size() ? " und " : ", ";
+        }
+        sentence += named[i];
+    }
+    return sentence + ".";
+}
+
+}  // namespace worksheet

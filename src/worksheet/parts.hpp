@@ -1,0 +1,60 @@
+#pragma once
+
+// What a sheet asks of each function: the parts of a curve discussion, in
+// the order of the textbook.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace worksheet {
+
+enum class Part : unsigned char {
+    symmetry,
+    infinity,  // the behaviour for x → ±∞
+    zeros,
+    extrema,
+    inflections,
+    monotonicity,
+    curvature,
+};
+
+inline constexpr std::array<Part, 7> textbook_order = {
+    Part::symmetry,    Part::infinity,     Part::zeros,     Part::extrema,
+    Part::inflections, Part::monotonicity, Part::curvature,
+};
+
+class Parts {
+public:
+    // Zeros, extreme and inflection points: the sheet as it has always been.
+    [[nodiscard]] static Parts standard();
+    [[nodiscard]] static Parts all();
+
+    [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
+    void add(Part part) { mask_ |= bit(part); }
+    [[nodiscard]] bool empty() const { return mask_ == 0; }
+    bool operator==(const Parts&) const = default;
+
+private:
+    static unsigned bit(Part part) { return 1U << static_cast<unsigned>(part); }
+    unsigned mask_ = 0;
+};
+
+// The heading of a part in the solution: "Verhalten für x → ±∞".
+[[nodiscard]] std::string_view part_heading(Part part);
+
+// A comma-separated list of part names (symmetrie, unendlich, nullstellen,
+// extrempunkte, wendepunkte, monotonie, kruemmung or krümmung, alle), in
+// any order. Empty with a German message naming the wrong name.
+struct PartsChoice {
+    std::optional<Parts> parts;
+    std::string error;
+};
+[[nodiscard]] PartsChoice parse_parts(std::string_view list);
+
+// The one task of a sheet: "Untersuchen Sie die folgenden Funktionen auf
+// Symmetrie, Nullstellen und Wendepunkte."
+[[nodiscard]] std::string task_sentence(Parts parts);
+
+}  // namespace worksheet
