@@ -149,6 +149,115 @@ Polynomial polynomial_of(const curve::Coefficients& k) {
     return f;
 }
 
+int degree_of(const Polynomial& p) {
+    for (std::size_t k = p.terms.size(); k-- > 0;) {
+        if (p.terms[k] != 0) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+Polynomial shifted_polynomial(const curve::Coefficients& g, Integer h) {
+    // (x − h)^n = Σ C(n, k)·x^k·(−h)^(n−k); the terms stay below 2^60 for
+    // 32-bit coefficients and |h| ≤ 2^5.
+    constexpr std::array<std::array<Integer, 5>, 5> binomial = {{
+        {1, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0},
+        {1, 2, 1, 0, 0},
+        {1, 3, 3, 1, 0},
+        {1, 4, 6, 4, 1},
+    }};
+    const Polynomial gp = polynomial_of(g);
+    Polynomial f;
+    for (std::size_t n = 0; n < gp.terms.size(); ++n) {
+        Integer power_of_minus_h = 1;  // (−h)^(n−k), built from k = n down
+        for (std::size_t k = n + 1; k-- > 0;) {
+            f.terms[k] += gp.terms[n] * binomial[n][k] * power_of_minus_h;
+            power_of_minus_h *= -h;
+        }
+    }
+    return f;
+}
+
+std::optional<Division> divide_by_root(const Polynomial& p, Integer root) {
+    Division d;
+    const int degree = degree_of(p);
+    Integer carried = 0;
+    for (int k = degree; k >= 0; --k) {
+        const auto product = times(carried, root);
+        const auto sum =
+            product ? plus(p.terms[static_cast<std::size_t>(k)], *product) : std::nullopt;
+        if (!sum) {
+            return std::nullopt;
+        }
+        carried = *sum;
+        if (k > 0) {
+            d.quotient.terms[static_cast<std::size_t>(k - 1)] = carried;
+        }
+    }
+    d.remainder = carried;
+    return d;
+}
+
+std::optional<Integer> guessed_root(const Polynomial& p) {
+    if (degree_of(p) < 1) {
+        return std::nullopt;
+    }
+    const Integer constant = p.terms[0];
+    if (constant == 0) {
+        return Integer{0};
+    }
+    const auto is_root = [&](Integer d) {
+        const auto division = divide_by_root(p, d);
+        return division && division->remainder == 0;
+    };
+    // Small divisors first, as a student tries them; each one's partner
+    // constant / d is kept for after the square root.
+    const Integer size = magnitude(constant);
+    std::vector<Integer> partners;
+    for (Integer d = 1; d * d <= size; ++d) {
+        if (size % d != 0) {
+            continue;
+        }
+        for (const Integer candidate : {d, -d}) {
+            if (is_root(candidate)) {
+                return candidate;
+            }
+        }
+        if (d * d != size) {
+            partners.push_back(size / d);
+        }
+    }
+    for (auto partner = partners.rbegin(); partner != partners.rend(); ++partner) {
+        for (const Integer candidate : {*partner, -*partner}) {
+            if (is_root(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Factoring factor_by_guessing(const Polynomial& p) {
+    Factoring f;
+    Polynomial current = p;
+    while (degree_of(current) > 2) {
+        const std::optional<Integer> root = guessed_root(current);
+        const auto division = root ? divide_by_root(current, *root) : std::nullopt;
+        if (!division || f.step_count == static_cast<int>(f.steps.size())) {
+            f.remaining = current;
+            f.remaining_solved = false;
+            return f;
+        }
+        f.steps[static_cast<std::size_t>(f.step_count++)] = {*root, current, division->quotient};
+        current = division->quotient;
+    }
+    f.remaining = current;
+    f.rest = solve_exactly(current.terms[2], current.terms[1], current.terms[0]);
+    return f;
+}
+
 Polynomial derivative(const Polynomial& f) {
     Polynomial d;
     for (std::size_t k = 1; k < f.terms.size(); ++k) {
@@ -258,6 +367,71 @@ std::vector<double> approximate_roots(const Equation& e, bool with_origin) {
     return roots;
 }
 
+// Decides each root x of f′ by f″, or by the sign change of f′ where f″ is
+// 0; roots are all roots of f′, for keeping the test places clear of them.
+void decide_extrema(ExactAnalysis& e, const std::vector<Fraction>& xs,
+                    const std::vector<double>& roots) {
+    for (const Fraction& x : xs) {
+        Candidate candidate;
+        candidate.x = x;
+        candidate.y = value_at(e.f, x);
+        candidate.next = value_at(e.f2, x);
+        const int second = sign(candidate.next);
+        if (second != 0) {
+            candidate.verdict = second < 0 ? Verdict::maximum : Verdict::minimum;
+        } else {
+            test_sign_change(candidate, e.f1, roots);
+            const int left = sign(candidate.left_value);
+            const int right = sign(candidate.right_value);
+            candidate.verdict =
+                left == right ? Verdict::saddle : (left > 0 ? Verdict::maximum : Verdict::minimum);
+        }
+        add_candidate(e.extremum_candidates, e.extremum_candidate_count, candidate);
+    }
+}
+
+// Inflection candidates: the roots of f″, decided by f‴ or the sign change
+// of f″.
+void decide_inflections(ExactAnalysis& e) {
+    e.second = solve_exactly(e.f2.terms[2], e.f2.terms[1], e.f2.terms[0]);
+    const std::vector<double> f2_roots = approximate_roots(e.second, false);
+    for (int i = 0; i < e.second.count; ++i) {
+        const Root& root = e.second.roots[static_cast<std::size_t>(i)];
+        if (!root.rational) {
+            continue;
+        }
+        Candidate candidate;
+        candidate.x = root.value;
+        candidate.y = value_at(e.f, root.value);
+        candidate.next = value_at(e.f3, root.value);
+        if (sign(candidate.next) != 0) {
+            candidate.verdict = Verdict::inflection;
+        } else {
+            test_sign_change(candidate, e.f2, f2_roots);
+            candidate.verdict = sign(candidate.left_value) == sign(candidate.right_value)
+                                    ? Verdict::no_inflection
+                                    : Verdict::inflection;
+        }
+        add_candidate(e.inflection_candidates, e.inflection_candidate_count, candidate);
+    }
+}
+
+// Every real root of a factoring: the guessed ones, then those of the rest.
+void roots_of(const Factoring& f, std::vector<Fraction>& rational, std::vector<double>& all) {
+    for (int i = 0; i < f.step_count; ++i) {
+        const Integer root = f.steps[static_cast<std::size_t>(i)].root;
+        rational.push_back(Fraction{root, 1});
+        all.push_back(static_cast<double>(root));
+    }
+    for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
+        const Root& root = f.rest.roots[static_cast<std::size_t>(i)];
+        if (root.rational) {
+            rational.push_back(root.value);
+        }
+        all.push_back(root.rational ? to_double(root.value) : root.approximate);
+    }
+}
+
 }  // namespace
 
 int ExactAnalysis::extreme_points() const {
@@ -307,7 +481,6 @@ ExactAnalysis analyse_exactly(const curve::Coefficients& k) {
 
     // Extremum candidates: x = 0 and the roots of the bracket of f′.
     e.critical = solve_exactly(4 * c, 3 * b, 2 * a);
-    const std::vector<double> f1_roots = approximate_roots(e.critical, true);
     std::vector<Fraction> xs{Fraction{0, 1}};
     for (int i = 0; i < e.critical.count; ++i) {
         const Root& root = e.critical.roots[static_cast<std::size_t>(i)];
@@ -315,46 +488,41 @@ ExactAnalysis analyse_exactly(const curve::Coefficients& k) {
             xs.push_back(root.value);
         }
     }
-    for (const Fraction& x : xs) {
-        Candidate candidate;
-        candidate.x = x;
-        candidate.y = value_at(e.f, x);
-        candidate.next = value_at(e.f2, x);
-        const int second = sign(candidate.next);
-        if (second != 0) {
-            candidate.verdict = second < 0 ? Verdict::maximum : Verdict::minimum;
-        } else {
-            test_sign_change(candidate, e.f1, f1_roots);
-            const int left = sign(candidate.left_value);
-            const int right = sign(candidate.right_value);
-            candidate.verdict =
-                left == right ? Verdict::saddle : (left > 0 ? Verdict::maximum : Verdict::minimum);
-        }
-        add_candidate(e.extremum_candidates, e.extremum_candidate_count, candidate);
-    }
+    decide_extrema(e, xs, approximate_roots(e.critical, true));
+    decide_inflections(e);
+    return e;
+}
 
-    // Inflection candidates: the roots of f″.
-    e.second = solve_exactly(12 * c, 6 * b, 2 * a);
-    const std::vector<double> f2_roots = approximate_roots(e.second, false);
-    for (int i = 0; i < e.second.count; ++i) {
-        const Root& root = e.second.roots[static_cast<std::size_t>(i)];
-        if (!root.rational) {
-            continue;
-        }
-        Candidate candidate;
-        candidate.x = root.value;
-        candidate.y = value_at(e.f, root.value);
-        candidate.next = value_at(e.f3, root.value);
-        if (sign(candidate.next) != 0) {
-            candidate.verdict = Verdict::inflection;
-        } else {
-            test_sign_change(candidate, e.f2, f2_roots);
-            candidate.verdict = sign(candidate.left_value) == sign(candidate.right_value)
-                                    ? Verdict::no_inflection
-                                    : Verdict::inflection;
-        }
-        add_candidate(e.inflection_candidates, e.inflection_candidate_count, candidate);
+ExactAnalysis analyse_shifted_exactly(const curve::Coefficients& g, Integer h) {
+    if (h == 0 || (g.a == 0 && g.b == 0 && g.c == 0)) {
+        return analyse_exactly(g);
     }
+    ExactAnalysis e;
+    e.coefficients = g;
+    e.shift = h;
+    e.f = shifted_polynomial(g, h);
+    e.f1 = derivative(e.f);
+    e.f2 = derivative(e.f1);
+    e.f3 = derivative(e.f2);
+
+    e.zero_factoring = factor_by_guessing(e.f);
+    std::vector<Fraction> zeros;
+    std::vector<double> ignored;
+    roots_of(e.zero_factoring, zeros, ignored);
+    std::sort(zeros.begin(), zeros.end(), less);
+    zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
+    int irrational = 0;
+    for (int i = 0; e.zero_factoring.remaining_solved && i < e.zero_factoring.rest.count; ++i) {
+        irrational += e.zero_factoring.rest.roots[static_cast<std::size_t>(i)].rational ? 0 : 1;
+    }
+    e.zeros = static_cast<int>(zeros.size()) + irrational;
+
+    e.critical_factoring = factor_by_guessing(e.f1);
+    std::vector<Fraction> xs;
+    std::vector<double> roots;
+    roots_of(e.critical_factoring, xs, roots);
+    decide_extrema(e, xs, roots);
+    decide_inflections(e);
     return e;
 }
 

@@ -68,6 +68,47 @@ struct Polynomial {
 // p at a rational x, exactly; empty if a step overflows.
 [[nodiscard]] std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x);
 
+// The highest power with a coefficient that is not 0; −1 for the zero
+// polynomial.
+[[nodiscard]] int degree_of(const Polynomial& p);
+
+// f(x) = g(x − h) expanded, for g of the family: every term present.
+[[nodiscard]] Polynomial shifted_polynomial(const curve::Coefficients& g, Integer h);
+
+// p divided by (x − root) by the Horner scheme: the quotient, and the
+// remainder, which is p(root). Empty if a step overflows.
+struct Division {
+    Polynomial quotient;
+    Integer remainder = 0;
+};
+[[nodiscard]] std::optional<Division> divide_by_root(const Polynomial& p, Integer root);
+
+// A whole root of p, found as a student guesses one: 0 where the constant
+// term is 0, otherwise the divisor d of the constant term with the smallest
+// |d| (d before −d) for which p(d) = 0. Empty if there is none.
+[[nodiscard]] std::optional<Integer> guessed_root(const Polynomial& p);
+
+// One step of solving p(x) = 0 by guessing: a whole root of `dividend`, and
+// the quotient that dividing (x − root) off leaves.
+struct DivisionStep {
+    Integer root = 0;
+    Polynomial dividend;
+    Polynomial quotient;
+};
+
+// p(x) = 0 for p of degree up to 4, solved as at school: whole roots guessed
+// and divided off until a quadratic (or less) remains, which is solved by the
+// formula.
+struct Factoring {
+    std::array<DivisionStep, 4> steps{};
+    int step_count = 0;
+    Polynomial remaining;
+    Equation rest;                 // remaining = 0, when its degree is at most 2
+    bool remaining_solved = true;  // false: a cubic or quartic without a whole root is left
+};
+
+[[nodiscard]] Factoring factor_by_guessing(const Polynomial& p);
+
 enum class Verdict : unsigned char {
     maximum,        // Hochpunkt
     minimum,        // Tiefpunkt
@@ -101,6 +142,14 @@ struct ExactAnalysis {
     Polynomial f, f1, f2, f3;
     bool zero_polynomial = false;
 
+    // A shifted exercise f(x) = g(x − shift), g of the family with the
+    // coefficients above: f has every term, and its zeros and the roots of
+    // f′ are found by guessing and dividing (zero_power, rest and critical
+    // are then unused).
+    Integer shift = 0;
+    Factoring zero_factoring;
+    Factoring critical_factoring;
+
     // Zeros: f(x) = x^power · (rest) with rest(0) ≠ 0.
     int zero_power = 0;
     Equation rest;  // rest(x) = 0
@@ -122,5 +171,9 @@ struct ExactAnalysis {
 
 // The coefficients must be whole numbers within 32 bits.
 [[nodiscard]] ExactAnalysis analyse_exactly(const curve::Coefficients& k);
+
+// The exercise g shifted by h ≠ 0 (|h| ≤ 20): f(x) = g(x − h), analysed as a
+// general polynomial. For h = 0, or g = 0, the same as analyse_exactly(g).
+[[nodiscard]] ExactAnalysis analyse_shifted_exactly(const curve::Coefficients& g, Integer h);
 
 }  // namespace worksheet

@@ -25,10 +25,6 @@ constexpr double single_point_reach = 2.0;
 constexpr double margin_share = 0.12;
 constexpr int curve_intervals = 600;
 
-double value_at(const curve::Coefficients& k, double x) {
-    return curve::poly_value(x, k.a, k.b, k.c);
-}
-
 template <typename Visit>
 void for_each_point(const SheetSolution& solution, Visit visit) {
     for (const SheetPoint& p : solution.zeros) {
@@ -258,10 +254,9 @@ void append_curve(std::string& out, const SheetSolution& solution, const PlotMap
     std::sort(xs.begin(), xs.end());
 
     CurveWriter writer(out);
-    const curve::Coefficients& k = solution.coefficients;
-    PixelPoint previous{map.u(xs.front()), map.v(value_at(k, xs.front()))};
+    PixelPoint previous{map.u(xs.front()), map.v(value_of(solution, xs.front()))};
     for (std::size_t i = 1; i < xs.size(); ++i) {
-        const PixelPoint next{map.u(xs[i]), map.v(value_at(k, xs[i]))};
+        const PixelPoint next{map.u(xs[i]), map.v(value_of(solution, xs[i]))};
         writer.add_segment(previous, next);
         previous = next;
     }
@@ -333,9 +328,8 @@ GraphWindow choose_window(const SheetSolution& solution) {
     // the edges can reach further. Around a single height the edges decide
     // the height, so that the curve's rise shows; otherwise the curve may
     // rise past the edge by at most the points' own height span.
-    const curve::Coefficients& k = solution.coefficients;
-    const double left = value_at(k, window.x.low);
-    const double right = value_at(k, window.x.high);
+    const double left = value_of(solution, window.x.low);
+    const double right = value_of(solution, window.x.high);
     const double y_span = window.y.high - window.y.low;
     const double lowest = std::min({window.y.low, left, right});
     const double highest = std::max({window.y.high, left, right});

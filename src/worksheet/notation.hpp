@@ -38,8 +38,9 @@ inline constexpr std::string_view APPROX = "\u2248";
 // double the solver found: whole numbers as they are, exact decimals with at
 // most two places as they are ("1,5"), anything else rounded to two places
 // and marked ("≈ 1,41"). Exactness is decided in integer arithmetic from the
-// coefficients, not from the double.
-[[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k);
+// coefficients, not from the double. With a shift, the root of the shifted
+// function, root + shift, is written.
+[[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k, int shift = 0);
 
 // A value known only approximately, rounded to two places and marked:
 // "≈ −0,71".

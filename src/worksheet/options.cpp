@@ -28,6 +28,7 @@ enum class Id : unsigned char {
     inflections,
     parts,
     groups,
+    shift,
 };
 
 enum class Value : unsigned char { none, required, optional };
@@ -39,7 +40,7 @@ struct Spec {
     Id id;
 };
 
-constexpr std::array<Spec, 14> specs = {{
+constexpr std::array<Spec, 15> specs = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -54,9 +55,12 @@ constexpr std::array<Spec, 14> specs = {{
     {"wendepunkte", '\0', Value::required, Id::inflections},
     {"teile", '\0', Value::required, Id::parts},
     {"gruppen", '\0', Value::required, Id::groups},
+    {"verschieben", '\0', Value::optional, Id::shift},
 }};
 
 constexpr int most_groups = 6;
+constexpr int default_shift_reach = 3;
+constexpr int largest_shift_reach = 20;
 
 // At most 3 zeros, 3 extreme and 2 inflection points exist; a larger count
 // up to this is allowed and simply matches nothing.
@@ -293,6 +297,18 @@ private:
                 } else {
                     o.parts = *choice.parts;
                     o.parts_given = true;
+                }
+                break;
+            }
+            case Id::shift: {
+                const Number reach =
+                    found.value ? parse_unsigned(value) : Number{default_shift_reach, false};
+                if (!reach.value || *reach.value < 1 || *reach.value > largest_shift_reach) {
+                    line_.error = "ung\u00FCltige Verschiebung " + quoted(value) +
+                                  ": erwartet wird eine ganze Zahl von 1 bis " +
+                                  std::to_string(largest_shift_reach);
+                } else {
+                    o.shift_reach = static_cast<int>(*reach.value);
                 }
                 break;
             }

@@ -26,7 +26,8 @@ struct Options {
     std::optional<int> inflections;
     Parts parts = Parts::standard();
     bool parts_given = false;
-    int groups = 1;  // versions of the sheet, 1 to 6
+    int groups = 1;       // versions of the sheet, 1 to 6
+    int shift_reach = 0;  // 1 to 20: shift each exercise by up to this; 0: no shift
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/files.hpp"
 #include "console/standard_streams.hpp"
@@ -55,6 +56,10 @@ constexpr std::string_view help =
     "                        nullstellen,extrempunkte,wendepunkte)\n"
     "      --gruppen=N       N gleich schwere Fassungen (Gruppe A, B, \u2026) f\u00FCr eine\n"
     "                        Klassenarbeit, N von 2 bis 6\n"
+    "      --verschieben[=H] jede Funktion um h nach links oder rechts verschieben,\n"
+    "                        f(x) = g(x \u2212 h), h zuf\u00E4llig von \u2212H bis H ohne 0\n"
+    "                        (Vorgabe: 3, h\u00F6chstens 20); gel\u00F6st wird dann mit\n"
+    "                        Raten einer Nullstelle und dem Horner-Schema\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen\n"
     "      --version         die Version zeigen\n"
     "\n"
@@ -147,12 +152,34 @@ bool read_inputs(const Options& options, ExerciseReceiver& selection) {
     return true;
 }
 
+// Each exercise shifted sideways by h from −reach..reach without 0, drawn
+// from the start value (a fixed one without --zufall), version by version.
+std::vector<std::vector<SheetExercise>> shifted(
+    const std::vector<std::vector<curve::Coefficients>>& groups, int reach, std::uint64_t seed) {
+    constexpr std::uint64_t shift_stream = 0xD1B54A32D192ED03ULL;
+    RandomSequence draws(seed ^ shift_stream);
+    std::vector<std::vector<SheetExercise>> exercises;
+    for (const std::vector<curve::Coefficients>& group : groups) {
+        std::vector<SheetExercise> version;
+        for (const curve::Coefficients& g : group) {
+            int shift = 0;
+            if (reach > 0) {
+                const auto drawn =
+                    static_cast<int>(draws.below(2 * static_cast<std::uint64_t>(reach)));
+                shift = drawn < reach ? drawn - reach : drawn - reach + 1;
+            }
+            version.push_back({g, shift});
+        }
+        exercises.push_back(std::move(version));
+    }
+    return exercises;
+}
+
 SolutionStyle style_of(const Options& options) {
     return options.brief ? SolutionStyle::brief : SolutionStyle::worked;
 }
 
-int write_output(const Options& options,
-                 const std::vector<std::vector<curve::Coefficients>>& groups) {
+int write_output(const Options& options, const std::vector<std::vector<SheetExercise>>& groups) {
     const std::string title = utf8_from_argument(options.title);
     const SheetContent content{title, groups, style_of(options), options.parts};
     if (options.output.empty() || options.output == "-") {
@@ -246,7 +273,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
              " hat die Eingabe zu wenige verschiedene Funktionen derselben Art; sie wiederholt "
              "sich in einer anderen Gruppe");
     }
-    return write_output(options, groups);
+    return write_output(options, shifted(groups, options.shift_reach, rule.seed));
 }
 
 }  // namespace worksheet

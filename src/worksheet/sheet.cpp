@@ -1,5 +1,6 @@
 #include "worksheet/sheet.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "curve/analysis.hpp"
@@ -35,6 +36,10 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .ableitungen { margin: 0; }
 .intervall { white-space: nowrap; }
+.horner { border-collapse: collapse; margin: 1mm 0 1mm 2mm; }
+.horner td { padding: 0.3mm 2mm; text-align: right; }
+.horner td:first-child { border-right: 0.6pt solid #000; }
+.horner .summe td { border-top: 0.6pt solid #000; }
 svg.graph { width: 72mm; height: auto; flex: none; break-inside: avoid; }
 svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }
 svg .grid { stroke: #ddd; stroke-width: 0.6; }
@@ -64,7 +69,9 @@ void append_zeros(std::string& out, const SheetSolution& s) {
     for (const SheetPoint& p : s.zeros) {
         // The origin is a zero of x² in f(x) = x²·(c·x² + b·x + a); the
         // others are roots of the factor.
-        out += "<li>N(" + (p.x == 0.0 ? std::string("0") : zero_text(p.x, s.coefficients)) +
+        const double of_g = p.x - s.shift;
+        out += "<li>N(" +
+               (of_g == 0.0 ? coordinate_text(p.x) : zero_text(of_g, s.coefficients, s.shift)) +
                "|0)</li>\n";
     }
     out += "</ul>\n";
@@ -112,8 +119,9 @@ void append_inflections(std::string& out, const SheetSolution& s) {
     out += "</ul>\n";
 }
 
-std::string function_line(const curve::Coefficients& k) {
-    return "<p class=\"funktion\">f(x) = " + polynomial_text(k) + "</p>\n";
+std::string function_line(const SheetExercise& e) {
+    const Polynomial f = e.shift == 0 ? polynomial_of(e.g) : shifted_polynomial(e.g, e.shift);
+    return "<p class=\"funktion\">f(x) = " + polynomial_text(f) + "</p>\n";
 }
 
 }  // namespace
@@ -180,20 +188,21 @@ void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part) 
            brief_result(exact, part) + "</li>\n</ul>\n";
 }
 
-void append_solution_text(std::string& out, const curve::Coefficients& k, const SheetContent& c,
+void append_solution_text(std::string& out, const SheetExercise& exercise, const SheetContent& c,
                           SheetSolution& solution) {
+    const curve::Coefficients& k = exercise.g;
     const bool beside_points = c.parts.has(Part::symmetry) || c.parts.has(Part::infinity) ||
                                c.parts.has(Part::monotonicity) || c.parts.has(Part::curvature);
     std::optional<ExactAnalysis> exact;
     if (c.style == SolutionStyle::worked || beside_points) {
-        exact = analyse_exactly(k);
+        exact = analyse_shifted_exactly(k, exercise.shift);
     }
     if (c.style == SolutionStyle::worked) {
         append_worked_solution(out, *exact, c.parts);
         solution = sheet_solution(*exact);
         return;
     }
-    solution = sheet_solution(curve::analyse_exercise(k));
+    solution = moved(sheet_solution(curve::analyse_exercise(k)), exercise.shift);
     for (const Part part : textbook_order) {
         if (!c.parts.has(part)) {
             continue;
@@ -232,7 +241,7 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
         piece += "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
         piece += "<p class=\"auftrag\">" + task + "</p>\n";
         out.put(piece);
-        const std::vector<curve::Coefficients>& exercises = content.groups[g];
+        const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             piece = "<div class=\"aufgabe\">\n<h2>Aufgabe " + std::to_string(i + 1) + "</h2>\n";
             piece += function_line(exercises[i]);
@@ -245,7 +254,7 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
     for (std::size_t g = 0; g < content.groups.size(); ++g) {
         out.put("<section class=\"loesungen\">\n<h1>" + group_heading("L\u00F6sungen", g) +
                 "</h1>\n");
-        const std::vector<curve::Coefficients>& exercises = content.groups[g];
+        const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
                     std::to_string(i + 1) + "</h2>\n";
@@ -265,7 +274,12 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
 
 void write_sheet(TextOutput& out, std::string_view title,
                  const std::vector<curve::Coefficients>& exercises, SolutionStyle style) {
-    write_sheet(out, SheetContent{title, {exercises}, style, Parts::standard()});
+    std::vector<SheetExercise> unshifted(exercises.size());
+    std::transform(exercises.begin(), exercises.end(), unshifted.begin(),
+                   [](const curve::Coefficients& k) {
+                       return SheetExercise{k, 0};
+                   });
+    write_sheet(out, SheetContent{title, {unshifted}, style, Parts::standard()});
 }
 
 }  // namespace worksheet

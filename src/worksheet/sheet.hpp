@@ -44,10 +44,16 @@ enum class SolutionStyle : unsigned char {
     brief,   // the points only, as the generator decides them
 };
 
+// An exercise of the generator, g, or g shifted sideways: f(x) = g(x − shift).
+struct SheetExercise {
+    curve::Coefficients g;
+    int shift = 0;
+};
+
 struct SheetContent {
     std::string_view title;  // UTF-8, escaped when written
     // The versions of the sheet (Gruppe A, B, …); one alone has no name.
-    std::vector<std::vector<curve::Coefficients>> groups;
+    std::vector<std::vector<SheetExercise>> groups;
     SolutionStyle style = SolutionStyle::worked;
     Parts parts = Parts::standard();
 };

@@ -70,19 +70,33 @@ SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis) {
 SheetSolution sheet_solution(const ExactAnalysis& exact) {
     SheetSolution solution;
     solution.coefficients = exact.coefficients;
+    solution.shift = static_cast<int>(exact.shift);
     if (exact.zero_polynomial) {
         solution.every_x_is_zero = true;
         return solution;
     }
-    const curve::Coefficients& k = exact.coefficients;
     const auto height = [&](const Candidate& c) {
-        return c.y ? to_double(*c.y) : curve::poly_value(to_double(c.x), k.a, k.b, k.c);
+        return c.y ? to_double(*c.y) : value_of(solution, to_double(c.x));
     };
-    add_point(solution.zeros, {0.0, 0.0, PointKind::zero});
-    for (int i = 0; i < exact.rest.count; ++i) {
-        const Root& root = exact.rest.roots[static_cast<std::size_t>(i)];
+    const auto add_zero = [&](const Root& root) {
         add_point(solution.zeros,
                   {root.rational ? to_double(root.value) : root.approximate, 0.0, PointKind::zero});
+    };
+    if (exact.shift == 0) {
+        add_point(solution.zeros, {0.0, 0.0, PointKind::zero});
+        for (int i = 0; i < exact.rest.count; ++i) {
+            add_zero(exact.rest.roots[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        const Factoring& f = exact.zero_factoring;
+        for (int i = 0; i < f.step_count; ++i) {
+            add_point(solution.zeros,
+                      {static_cast<double>(f.steps[static_cast<std::size_t>(i)].root), 0.0,
+                       PointKind::zero});
+        }
+        for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
+            add_zero(f.rest.roots[static_cast<std::size_t>(i)]);
+        }
     }
     for (int i = 0; i < exact.extremum_candidate_count; ++i) {
         const Candidate& c = exact.extremum_candidates[static_cast<std::size_t>(i)];
@@ -98,6 +112,24 @@ SheetSolution sheet_solution(const ExactAnalysis& exact) {
         }
     }
     return solution;
+}
+
+SheetSolution moved(SheetSolution solution, int shift) {
+    solution.shift = shift;
+    for (auto* list : {&solution.zeros.points, &solution.extrema.points}) {
+        for (SheetPoint& p : *list) {
+            p.x += shift;
+        }
+    }
+    for (SheetPoint& p : solution.inflections.points) {
+        p.x += shift;
+    }
+    return solution;
+}
+
+double value_of(const SheetSolution& solution, double x) {
+    const curve::Coefficients& k = solution.coefficients;
+    return curve::poly_value(x - solution.shift, k.a, k.b, k.c);
 }
 
 }  // namespace worksheet

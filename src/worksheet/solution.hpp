@@ -39,6 +39,9 @@ struct PointList {
 
 struct SheetSolution {
     curve::Coefficients coefficients;
+    // The function shown is f(x) = g(x − shift) for g of the coefficients
+    // above; the points are f's.
+    int shift = 0;
     bool every_x_is_zero = false;  // the zero polynomial
     PointList<3> zeros;
     PointList<3> extrema;
@@ -55,5 +58,11 @@ struct ExactAnalysis;
 // change of f′ where f″ is 0 (saddle points among them), inflection points
 // only where f″ changes its sign.
 [[nodiscard]] SheetSolution sheet_solution(const ExactAnalysis& exact);
+
+// The solution of g moved sideways by shift: the solution of g(x − shift).
+[[nodiscard]] SheetSolution moved(SheetSolution solution, int shift);
+
+// f at x: g at x − shift.
+[[nodiscard]] double value_of(const SheetSolution& solution, double x);
 
 }  // namespace worksheet

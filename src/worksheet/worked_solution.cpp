@@ -19,6 +19,14 @@ std::string factor_text(Integer v) {
     return v < 0 ? "(" + whole_number_text(v) + ")" : whole_number_text(v);
 }
 
+// x − root as a polynomial.
+Polynomial linear_factor(Integer root) {
+    Polynomial p;
+    p.terms[1] = 1;
+    p.terms[0] = -root;
+    return p;
+}
+
 std::string sign_word(const Fraction& v) {
     return v.numerator < 0 ? " &lt; 0" : (v.numerator > 0 ? " &gt; 0" : " = 0");
 }
@@ -105,7 +113,135 @@ void append_irrational_candidates(std::string& out, const Equation& e) {
     }
 }
 
+// One row of a Horner scheme as table cells.
+void append_cells(std::string& out, const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+        out += "<td>" + cell + "</td>";
+    }
+}
+
+// Dividing (x − root) off `step.dividend` by the Horner scheme: the
+// coefficients, below each the root times the sum before it, and the sums,
+// the last of which is the remainder 0.
+void append_horner(std::string& out, const DivisionStep& step) {
+    const int degree = degree_of(step.dividend);
+    std::vector<std::string> top{""};
+    std::vector<std::string> middle{"x = " + whole_number_text(step.root)};
+    std::vector<std::string> sums{""};
+    Integer carried = 0;
+    for (int k = degree; k >= 0; --k) {
+        const Integer coefficient = step.dividend.terms[static_cast<std::size_t>(k)];
+        top.push_back(whole_number_text(coefficient));
+        middle.push_back(k == degree ? "" : whole_number_text(carried * step.root));
+        carried = coefficient + carried * step.root;
+        sums.push_back(whole_number_text(carried));
+    }
+    out += "<table class=\"horner\">\n<tr>";
+    append_cells(out, top);
+    out += "</tr>\n<tr>";
+    append_cells(out, middle);
+    out += "</tr>\n<tr class=\"summe\">";
+    append_cells(out, sums);
+    out += "</tr>\n</table>\n";
+}
+
+// Solving p(x) = 0 by guessing whole roots among the divisors of the
+// constant term and dividing them off, then the formula for the rest; name
+// is the function's ("f", "f′").
+void append_guessing(std::string& out, const Factoring& f, std::string_view name,
+                     std::string_view unknown_name) {
+    for (int i = 0; i < f.step_count; ++i) {
+        const DivisionStep& step = f.steps[static_cast<std::size_t>(i)];
+        const std::string root = whole_number_text(step.root);
+        const Integer constant = step.dividend.terms[0];
+        out += "<li>";
+        if (constant == 0) {
+            out += "kein konstanter Term \u21D2 ";
+        } else {
+            out += "Nullstelle raten unter den Teilern von " + whole_number_text(constant) + ": ";
+        }
+        if (i == 0) {
+            out += std::string(name) + "(" + root + ") = 0";
+        } else {
+            out += "x = " + root + " in " + polynomial_text(step.dividend) + " eingesetzt ergibt 0";
+        }
+        out += " \u21D2 x = " + root + " ist Nullstelle</li>\n";
+        out += "<li>Polynomdivision durch (" + polynomial_text(linear_factor(step.root)) +
+               ") mit dem Horner-Schema:\n";
+        append_horner(out, step);
+        out += polynomial_text(step.dividend) + " = (" + polynomial_text(linear_factor(step.root)) +
+               ") \u00B7 (" + polynomial_text(step.quotient) + ")</li>\n";
+    }
+    if (!f.remaining_solved) {
+        out += "<li>" + polynomial_text(f.remaining) +
+               " = 0 hat keine ganzzahlige Nullstelle unter den Teilern des konstanten Terms; "
+               "die weiteren Nullstellen werden hier nicht exakt bestimmt.</li>\n";
+        return;
+    }
+    if (f.step_count > 0 || degree_of(f.remaining) == 2) {
+        append_equation(out, f.rest, unknown_name);
+    }
+}
+
+// Every root of a factoring with its multiplicity, ascending: "x = 1
+// (dreifache Nullstelle), x = 5 (einfache Nullstelle)".
+std::string roots_with_multiplicity(const Factoring& f) {
+    struct Counted {
+        Fraction x;
+        double approximate;
+        bool rational;
+        int times;
+    };
+    std::vector<Counted> roots;
+    const auto count = [&](const Counted& root) {
+        const auto known = std::find_if(roots.begin(), roots.end(), [&](const Counted& other) {
+            return other.rational && root.rational && other.x == root.x;
+        });
+        if (known == roots.end()) {
+            roots.push_back(root);
+        } else {
+            known->times += root.times;
+        }
+    };
+    for (int i = 0; i < f.step_count; ++i) {
+        const Integer root = f.steps[static_cast<std::size_t>(i)].root;
+        count({Fraction{root, 1}, static_cast<double>(root), true, 1});
+    }
+    for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
+        const Root& root = f.rest.roots[static_cast<std::size_t>(i)];
+        // A double root of the quadratic counts twice.
+        const int times = f.rest.p != 0 && f.rest.discriminant == 0 ? 2 : 1;
+        count({root.value, root.rational ? to_double(root.value) : root.approximate, root.rational,
+               times});
+    }
+    std::sort(roots.begin(), roots.end(),
+              [](const Counted& x, const Counted& y) { return x.approximate < y.approximate; });
+    std::string text;
+    for (const Counted& root : roots) {
+        text += text.empty() ? "" : ", ";
+        text +=
+            root.rational ? "x = " + fraction_text(root.x) : "x " + rounded_text(root.approximate);
+        text += " (" +
+                std::string(multiplicity[static_cast<std::size_t>(std::min(root.times, 4))]) +
+                " Nullstelle)";
+    }
+    return text;
+}
+
+void append_zeros_by_guessing(std::string& out, const ExactAnalysis& e) {
+    out += "<h3>Nullstellen</h3>\n<ul>\n";
+    out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0</li>\n";
+    append_guessing(out, e.zero_factoring, "f", "weitere Nullstelle");
+    const std::string all = roots_with_multiplicity(e.zero_factoring);
+    out += "<li>" + (all.empty() ? std::string("keine Nullstellen") : "Nullstellen: " + all) +
+           "</li>\n</ul>\n";
+}
+
 void append_zeros(std::string& out, const ExactAnalysis& e) {
+    if (e.shift != 0) {
+        append_zeros_by_guessing(out, e);
+        return;
+    }
     out += "<h3>Nullstellen</h3>\n<ul>\n";
     if (e.zero_polynomial) {
         out +=
@@ -134,13 +270,20 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
         out += "<li>f\u2032(x) = 0 f\u00FCr jedes x: keine Extrempunkte.</li>\n</ul>\n";
         return;
     }
-    Polynomial bracket;
-    bracket.terms[0] = e.critical.r;
-    bracket.terms[1] = e.critical.q;
-    bracket.terms[2] = e.critical.p;
-    out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 x \u00B7 (" + polynomial_text(bracket) +
-           ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) + " = 0</li>\n";
-    append_equation(out, e.critical, "weitere Stelle");
+    if (e.shift != 0) {
+        out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 " + polynomial_text(e.f1) +
+               " = 0</li>\n";
+        append_guessing(out, e.critical_factoring, "f\u2032", "weitere Stelle");
+    } else {
+        Polynomial bracket;
+        bracket.terms[0] = e.critical.r;
+        bracket.terms[1] = e.critical.q;
+        bracket.terms[2] = e.critical.p;
+        out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 x \u00B7 (" +
+               polynomial_text(bracket) + ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) +
+               " = 0</li>\n";
+        append_equation(out, e.critical, "weitere Stelle");
+    }
     out += "<li>Hinreichende Bedingung:<ul>\n";
     for (int i = 0; i < e.extremum_candidate_count; ++i) {
         const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];

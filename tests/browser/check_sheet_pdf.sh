@@ -143,4 +143,32 @@ for section in "Symmetrie" "Verhaltenfürx→±∞" "Monotonie" "Krümmung" "str
     grep -qF -- "$(tr -d '[:space:]' <<<"$section")" "$work/groups.txt" ||
         { echo "not in the PDF of the versions: $section" >&2; failures=$((failures + 1)); }
 done
+
+# A shifted sheet: the expanded functions and the division by the Horner
+# scheme print.
+"$worksheet" --verschieben=2 --zufall=5 -n 3 -o "$work/shifted.html" "$work/bank4.txt"
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$work/profile" --no-pdf-header-footer \
+    --print-to-pdf="$work/shifted.pdf" "file://$work/shifted.html" >"$work/chromium.log" 2>&1 || {
+    cat "$work/chromium.log" >&2
+    exit 1
+}
+pdftotext -enc UTF-8 "$work/shifted.pdf" - | tr -d '[:space:]' >"$work/shifted.txt"
+shifted_functions=0
+while IFS= read -r line; do
+    grep -qF -- "$(tr -d '[:space:]' <<<"$line")" "$work/shifted.txt" ||
+        { echo "not in the PDF of the shifted sheet: $line" >&2; failures=$((failures + 1)); }
+    shifted_functions=$((shifted_functions + 1))
+done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/shifted.html" | sed 's/<[^>]*>//g' | sort -u)
+((shifted_functions == 3)) || { echo "expected 3 shifted functions" >&2; failures=$((failures + 1)); }
+for text in "Polynomdivision durch" "mit dem Horner" "Nullstelle raten unter den Teilern von"; do
+    grep -qF -- "$(tr -d '[:space:]' <<<"$text")" "$work/shifted.txt" ||
+        { echo "not in the PDF of the shifted sheet: $text" >&2; failures=$((failures + 1)); }
+done
+# A division line: "… = (x − h) · (…)" with the quotient.
+grep -oE '[^>]* = \(x [−+] [0-9]+\) · \([^<]*\)' "$work/shifted.html" | head -n 1 >"$work/division.txt"
+[[ -s $work/division.txt ]] && grep -qF -- "$(tr -d '[:space:]' <"$work/division.txt")" "$work/shifted.txt" ||
+    { echo "no division in the PDF of the shifted sheet" >&2; failures=$((failures + 1)); }
+echo "shifted sheet: $shifted_functions functions, division $(cat "$work/division.txt")"
 ((failures == 0))

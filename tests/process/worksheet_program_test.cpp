@@ -15,6 +15,8 @@
 
 #include "process/run_program.hpp"
 #include "support/bank.hpp"
+#include "worksheet/exact.hpp"
+#include "worksheet/notation.hpp"
 
 namespace {
 
@@ -389,6 +391,10 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "in --teile fehlt ein Teil; m\u00F6glich sind symmetrie, unendlich, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
          "kr\u00FCmmung)"},
+        {{"--verschieben=21"},
+         "ung\u00FCltige Verschiebung \u201E21\u201C: erwartet wird eine ganze Zahl von 1 bis 20"},
+        {{"--verschieben=0"},
+         "ung\u00FCltige Verschiebung \u201E0\u201C: erwartet wird eine ganze Zahl von 1 bis 20"},
         {{"--gruppen=7"},
          "ung\u00FCltige Anzahl von Gruppen \u201E7\u201C: erwartet wird eine ganze Zahl von 2 bis "
          "6"},
@@ -501,6 +507,57 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
               few.err.find("Warnung: f\u00FCr Aufgabe 3 hat die Eingabe zu wenige verschiedene "
                            "Funktionen derselben Art"))
         << few.err;
+}
+
+// The functions of a sheet, in order.
+std::vector<std::string> functions_of(const std::string& html) {
+    std::vector<std::string> found;
+    const std::string start = "<p class=\"funktion\">";
+    const std::size_t solutions = html.find("<section class=\"loesungen\">");
+    for (std::size_t at = html.find(start); at < solutions; at = html.find(start, at + 1)) {
+        found.push_back(html.substr(at + start.size(), html.find('<', at + 1) - at - start.size()));
+    }
+    return found;
+}
+
+TEST_F(WorksheetProgram, ShiftedSheetsMoveEachExerciseByUpToTheReach) {
+    const std::string bank = testing_support::generator_transcript(-5, 5);
+    const Outcome plain = run_worksheet({"--zufall=21"}, bank);
+    const Outcome moved = run_worksheet({"--zufall=21", "--verschieben=2"}, bank);
+    ASSERT_EQ(0, moved.status) << moved.err;
+    // The same call gives the same sheet, without --zufall too.
+    EXPECT_EQ(moved.out, run_worksheet({"--zufall=21", "--verschieben=2"}, bank).out);
+    EXPECT_EQ(run_worksheet({"--verschieben"}, bank).out,
+              run_worksheet({"--verschieben"}, bank).out);
+    // The same exercises as without the shift, each g as f(x) = g(x − h)
+    // with h = ±1 or ±2.
+    const std::vector<std::string> gs = functions_of(plain.out);
+    const std::vector<std::string> fs = functions_of(moved.out);
+    ASSERT_EQ(12u, gs.size());
+    ASSERT_EQ(12u, fs.size());
+    for (std::size_t i = 0; i < gs.size(); ++i) {
+        bool found = false;
+        for (double a = -5; a <= 5 && !found; ++a) {
+            for (double b = -5; b <= 5 && !found; ++b) {
+                for (double c = -5; c <= 5 && !found; ++c) {
+                    if ("f(x) = " + worksheet::polynomial_text(curve::Coefficients{a, b, c}) !=
+                        gs[i]) {
+                        continue;
+                    }
+                    for (const int h : {-2, -1, 1, 2}) {
+                        found =
+                            found || "f(x) = " + worksheet::polynomial_text(
+                                                     worksheet::shifted_polynomial({a, b, c}, h)) ==
+                                         fs[i];
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(found) << gs[i] << " became " << fs[i];
+    }
+    // The choice by kind is made on g, which the shift keeps.
+    EXPECT_EQ(4u, sheet_exercises(
+                      run_worksheet({"--verschieben=20", "--extrempunkte=2", "--alle"}, bank).out));
 }
 
 TEST_F(WorksheetProgram, CutOffBankWarnsAndMakesTheSheetOfTheRest) {

@@ -125,11 +125,12 @@ AxisMap map_of(const std::vector<Tick>& ticks) {
 
 // Checks the drawing of one exercise against its coefficients and listed
 // points, using only what the SVG shows: the tick labels define the scale.
-void check_graph(curve::Coefficients k) {
-    SCOPED_TRACE(testing::Message() << "f with a=" << k.a << " b=" << k.b << " c=" << k.c);
+void check_graph(curve::Coefficients k, int shift = 0) {
+    SCOPED_TRACE(testing::Message()
+                 << "f with a=" << k.a << " b=" << k.b << " c=" << k.c << " shifted by " << shift);
     const curve::ExerciseAnalysis analysis = curve::analyse_exercise(k);
     ASSERT_TRUE(curve::is_nice_exercise(analysis));
-    const SheetSolution solution = worksheet::sheet_solution(analysis);
+    const SheetSolution solution = worksheet::moved(worksheet::sheet_solution(analysis), shift);
     std::string svg;
     worksheet::append_graph_svg(svg, solution, 1);
     const Picture p = read_picture(svg);
@@ -150,7 +151,7 @@ void check_graph(curve::Coefficients k) {
     const AxisMap x_map = map_of(p.x_ticks);
     const AxisMap y_map = map_of(p.y_ticks);
     const auto f_pixel = [&](double u) {
-        return y_map.pixel(curve::poly_value(x_map.value(u), k.a, k.b, k.c));
+        return y_map.pixel(curve::poly_value(x_map.value(u) - shift, k.a, k.b, k.c));
     };
     const double right = p.left + p.width;
     const double bottom = p.top + p.height;
@@ -264,6 +265,14 @@ TEST(Graph, LargeCoefficientsAndFarPoints) {
     };
     for (const curve::Coefficients& c : cases) {
         check_graph(c);
+    }
+}
+
+TEST(Graph, ShiftedCurvesAreDrawnWhereTheyAre) {
+    for (const int shift : {-20, -3, 1, 7}) {
+        check_graph({0, -4, 1}, shift);
+        check_graph({-1, 0, 0}, shift);
+        check_graph({6, 2, 0}, shift);
     }
 }
 

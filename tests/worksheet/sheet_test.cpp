@@ -241,6 +241,50 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     EXPECT_EQ(1u, occurrences(html, "id=\"plot-2\""));
 }
 
+TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
+    // g = x⁴ − 4x³ shifted by 1: f(x) = (x − 1)³ · (x − 5), worked out by hand.
+    const std::string html = sheet_of(
+        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::worked, worksheet::Parts::all()});
+    // Shown expanded, on the exercise page and above its solution.
+    EXPECT_EQ(2u, occurrences(html,
+                              "<p class=\"funktion\">f(x) = x\u2074 \u2212 8x\u00B3 + "
+                              "18x\u00B2 \u2212 16x + 5</p>"));
+    const std::vector<std::string> lines = {
+        "f enth\u00E4lt gerade (4, 2 und 0) und ungerade (3 und 1) Exponenten \u21D2 weder",
+        "Nullstelle raten unter den Teilern von 5: f(1) = 0 \u21D2 x = 1 ist Nullstelle",
+        // The Horner scheme: 1, −8, 18, −16, 5 with x = 1 gives 1, −7, 11, −5 and 0.
+        "<tr><td></td><td>1</td><td>\u22128</td><td>18</td><td>\u221216</td><td>5</td></tr>\n"
+        "<tr><td>x = 1</td><td></td><td>1</td><td>\u22127</td><td>11</td><td>\u22125</td></tr>\n"
+        "<tr class=\"summe\"><td></td><td>1</td><td>\u22127</td><td>11</td><td>\u22125</td>"
+        "<td>0</td></tr>",
+        "x\u2074 \u2212 8x\u00B3 + 18x\u00B2 \u2212 16x + 5 = (x \u2212 1) \u00B7 (x\u00B3 "
+        "\u2212 7x\u00B2 + 11x \u2212 5)",
+        "Nullstellen: x = 1 (dreifache Nullstelle), x = 5 (einfache Nullstelle)",
+        "f\u2032(x) = 0 \u21D4 4x\u00B3 \u2212 24x\u00B2 + 36x \u2212 16 = 0",
+        "f\u2032(1) = 0 \u21D2 x = 1 ist Nullstelle",
+        "Sattelpunkt S(1|0)",
+        "Tiefpunkt T(4|\u221227)",
+        "Wendepunkt W(3|\u221216)",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_EQ(1u, occurrences(html, line)) << line;
+    }
+    // A double root of the quadratic that is left counts twice: −(x + 2)²
+    // and (x − 2)⁴ = (x − 2)² · (x² − 4x + 4).
+    const std::string more = sheet_of({"T",
+                                       {{{{-1, 0, 0}, -2}, {{0, 0, 1}, 2}}},
+                                       worksheet::SolutionStyle::worked,
+                                       worksheet::Parts::standard()});
+    EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = \u22122 (doppelte Nullstelle)"));
+    EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = 2 (vierfache Nullstelle)"));
+    // In brief, the points moved along.
+    const std::string brief = sheet_of(
+        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::brief, worksheet::Parts::standard()});
+    for (const char* point : {"<li>N(1|0)</li>", "<li>N(5|0)</li>", "T(4|\u221227): Tiefpunkt"}) {
+        EXPECT_EQ(1u, occurrences(brief, point)) << point;
+    }
+}
+
 TEST(Sheet, TitleIsEscaped) {
     const std::string html = sheet("<script>alert(\"&\")</script> 'x'", {{1, 0, 0}});
     EXPECT_EQ(0u, occurrences(html, "<script"));
