@@ -4,7 +4,8 @@
 
 #include "console/standard_streams.hpp"
 #include "curve/analysis.hpp"
-#include "curve/row_screen.hpp"
+#include "curve/family.hpp"
+#include "dialogue/texts.hpp"
 #include "report/solution_report.hpp"
 
 namespace dialogue {
@@ -18,54 +19,39 @@ int run_dialogue(console::Console& io) {
     char pause_key = '\0';
     char closing_key = '\0';
 
-    io.put("Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)\n");
-    io.put("Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
-    io.put("FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen\n");
+    io.put(text::banner);
+    io.put(text::purpose);
+    io.put(text::promise);
     // cppcheck takes the angle brackets of the format for comparisons.
     // cppcheck-suppress compareBoolExpressionWithInt
-    io.print<"d.h. liegen zwischen den Grenzen %d und %d\n">(lower_bound, upper_bound);
-    io.put("Wollen Sie die Grenzen aendern (j/n)?\n");
+    io.print<text::bounds_line>(lower_bound, upper_bound);
+    io.put(text::change_question);
     io.read_char(answer);
     if (answer == 'j') {
-        io.put("untere Grenze eingeben\n");
+        io.put(text::lower_question);
         io.read_int(lower_bound);
-        io.put("obere Grenze eingeben\n");
+        io.put(text::upper_question);
         io.read_int(upper_bound);
     }
     if (io.failed()) {
         return EXIT_WRITE_ERROR;
     }
 
-    // The counters are doubles, so an upper bound of INT32_MAX ends the walk
-    // instead of overflowing. Every value they take is a whole number below
-    // 2^32, which doubles hold exactly.
-    const double lower = lower_bound;
-    const double upper = upper_bound;
-    for (double a = lower; upper >= a; a += 1.0) {      // NOLINT(cert-flp30-c)
-        for (double b = lower; upper >= b; b += 1.0) {  // NOLINT(cert-flp30-c)
-            // The row screen settles most triples at once and the verdict
-            // the rest; the full analysis is built only for the triples that
-            // are printed.
-            curve::RowScreen row = curve::screen_row(a, b);
-            for (double c = lower; upper >= c; c += 1.0) {  // NOLINT(cert-flp30-c)
-                const int screened = curve::screen_triple(row, c);
-                if (screened == curve::SCREEN_REJECTED ||
-                    (screened == curve::SCREEN_UNKNOWN && !curve::is_nice_triple({a, b, c}))) {
-                    continue;
-                }
-                ++exercise_count;
-                report::print_solution(io, curve::analyse_exercise({a, b, c}));
-                io.put("Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
-                io.read_char(pause_key);
-                if (io.failed()) {
-                    return EXIT_WRITE_ERROR;
-                }
-            }
-        }
+    // The full analysis is built only for the triples that are printed.
+    curve::walk_family(lower_bound, upper_bound, [&](const curve::Coefficients& k) {
+        ++exercise_count;
+        report::print_solution(io, curve::analyse_exercise(k));
+        io.put(text::pause);
+        io.read_char(pause_key);
+        return !io.failed();
+    });
+    if (io.failed()) {
+        return EXIT_WRITE_ERROR;
     }
 
-    io.print<"Anzahl Aufgaben = %d\n">(exercise_count);
-    io.put("\n\nBitte Programm beenden mit ENTER\n");
+    // cppcheck-suppress compareBoolExpressionWithInt
+    io.print<text::count_line>(exercise_count);
+    io.put(text::closing);
     io.read_char(closing_key);
     io.flush();
     return io.failed() ? EXIT_WRITE_ERROR : 0;

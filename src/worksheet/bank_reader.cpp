@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/standard_streams.hpp"
+#include "dialogue/texts.hpp"
 #include "report/solution_report.hpp"
 #include "worksheet/shown_text.hpp"
 
@@ -22,20 +23,20 @@ constexpr std::size_t longest_line = 4096;
 constexpr std::string_view polynomial_prefix = "Die Parabel: f(x) = ";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // The numbered dialogue lines, up to their first number.
-constexpr std::string_view bounds_prefix = "d.h. liegen zwischen den Grenzen ";
-constexpr std::string_view count_prefix = "Anzahl Aufgaben = ";
-constexpr std::string_view pause_lines = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
+constexpr std::string_view bounds_prefix = dialogue::text::prefix_of(dialogue::text::bounds_line);
+constexpr std::string_view count_prefix = dialogue::text::prefix_of(dialogue::text::count_line);
+constexpr std::string_view pause_lines = dialogue::text::pause;
 
 // The generator's lines around its exercises, which a sheet leaves out.
 constexpr std::array<std::string_view, 8> dialogue_lines = {
-    "Weitere Aufgabe mit Loesung: Bitte Taste druecken"sv,  // the most frequent first
-    "Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)"sv,
-    "Dieses Programm berechnet die Extrempunkte und die Wendepunkte"sv,
-    "FAST alle gegebenen und gesuchten Werte sind \"schoene\", ganze Zahlen"sv,
-    "Wollen Sie die Grenzen aendern (j/n)?"sv,
-    "untere Grenze eingeben"sv,
-    "obere Grenze eingeben"sv,
-    "Bitte Programm beenden mit ENTER"sv,
+    dialogue::text::line_of(dialogue::text::pause),  // the most frequent first
+    dialogue::text::line_of(dialogue::text::banner),
+    dialogue::text::line_of(dialogue::text::purpose),
+    dialogue::text::line_of(dialogue::text::promise),
+    dialogue::text::line_of(dialogue::text::change_question),
+    dialogue::text::line_of(dialogue::text::lower_question),
+    dialogue::text::line_of(dialogue::text::upper_question),
+    dialogue::text::line_of(dialogue::text::closing),
 };
 
 // Takes a whole number in 32 bits (optional minus sign, decimal digits)

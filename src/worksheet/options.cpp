@@ -29,6 +29,7 @@ enum class Id : unsigned char {
     parts,
     groups,
     shift,
+    bounds,
 };
 
 enum class Value : unsigned char { none, required, optional };
@@ -40,7 +41,7 @@ struct Spec {
     Id id;
 };
 
-constexpr std::array<Spec, 15> specs = {{
+constexpr std::array<Spec, 16> specs = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -56,6 +57,7 @@ constexpr std::array<Spec, 15> specs = {{
     {"teile", '\0', Value::required, Id::parts},
     {"gruppen", '\0', Value::required, Id::groups},
     {"verschieben", '\0', Value::optional, Id::shift},
+    {"grenzen", '\0', Value::required, Id::bounds},
 }};
 
 constexpr int most_groups = 6;
@@ -85,6 +87,40 @@ Number parse_unsigned(std::string_view text) {
         return {};
     }
     return {value, false};
+}
+
+// "U,O": two whole numbers within 32 bits, the lower first.
+std::string bounds_error(std::string_view text,
+                         std::optional<std::pair<std::int32_t, std::int32_t>>& bounds) {
+    std::string wanted = "ung\u00FCltige Grenzen " + quoted(text) +
+                         ": erwartet werden zwei ganze Zahlen mit Komma, etwa "
+                         "--grenzen=-5,5";
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return wanted;
+    }
+    std::array<std::int32_t, 2> values{};
+    const std::array<std::string_view, 2> parts = {text.substr(0, comma), text.substr(comma + 1)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char* const end = parts[i].data() + parts[i].size();
+        const auto result = std::from_chars(parts[i].data(), end, values[i]);
+        if (parts[i].empty() || result.ptr != end) {
+            return wanted;
+        }
+        if (result.ec == std::errc::result_out_of_range) {
+            return "ung\u00FCltige Grenzen " + quoted(text) + ": " + quoted(parts[i]) +
+                   " liegt nicht zwischen \u22122147483648 und 2147483647";
+        }
+        if (result.ec != std::errc()) {
+            return wanted;
+        }
+    }
+    if (values[0] > values[1]) {
+        return "ung\u00FCltige Grenzen " + quoted(text) +
+               ": die untere Grenze ist gr\u00F6\u00DFer als die obere";
+    }
+    bounds = std::pair{values[0], values[1]};
+    return {};
 }
 
 bool is_blank(std::string_view text) {
@@ -119,6 +155,9 @@ public:
         const Options& o = line_.options;
         if (line_.error.empty() && o.all && o.count_given) {
             line_.error = "--alle und --anzahl schlie\u00DFen einander aus";
+        }
+        if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
+            line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus";
         }
         if (line_.error.empty() && o.all && o.groups > 1) {
             line_.error =
@@ -300,6 +339,9 @@ private:
                 }
                 break;
             }
+            case Id::bounds:
+                line_.error = bounds_error(value, o.bounds);
+                break;
             case Id::shift: {
                 const Number reach =
                     found.value ? parse_unsigned(value) : Number{default_shift_reach, false};

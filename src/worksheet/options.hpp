@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "worksheet/parts.hpp"
@@ -26,7 +27,10 @@ struct Options {
     std::optional<int> inflections;
     Parts parts = Parts::standard();
     bool parts_given = false;
-    int groups = 1;       // versions of the sheet, 1 to 6
+    int groups = 1;  // versions of the sheet, 1 to 6
+    // Exercises straight from the family between these bounds, instead of
+    // reading a bank.
+    std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
     int shift_reach = 0;  // 1 to 20: shift each exercise by up to this; 0: no shift
     bool help = false;
     bool version = false;

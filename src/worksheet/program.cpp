@@ -8,6 +8,7 @@
 
 #include "console/files.hpp"
 #include "console/standard_streams.hpp"
+#include "curve/family.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/options.hpp"
 #include "worksheet/selection.hpp"
@@ -42,6 +43,9 @@ constexpr std::string_view help =
     "      --zufall[=START]  die Aufgaben zuf\u00E4llig w\u00E4hlen und mischen; derselbe\n"
     "                        Startwert ergibt dasselbe Blatt (ohne Startwert wird\n"
     "                        einer gezogen und auf der Standardfehlerausgabe genannt)\n"
+    "      --grenzen=U,O     die Aufgaben selbst bestimmen, f\u00FCr Koeffizienten von U\n"
+    "                        bis O, wie der Aufgabengenerator sie mit diesen Grenzen\n"
+    "                        schreibt, statt eine Eingabe zu lesen\n"
     "  -o, --ausgabe DATEI   in DATEI schreiben statt auf die Standardausgabe\n"
     "      --titel TEXT      die \u00DCberschrift (Vorgabe: Kurvendiskussion)\n"
     "      --kurz            nur die Punkte als L\u00F6sung, ohne den L\u00F6sungsweg\n"
@@ -253,7 +257,15 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     BothReceivers both(selection, profiles);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
     KindFilter by_kind(kind, options.groups > 1 ? static_cast<ExerciseReceiver&>(both) : selection);
-    if (!output_is_no_input(options) || !read_inputs(options, by_kind)) {
+    if (options.bounds) {
+        // The family itself, in the generator's order: no bank to write or
+        // to read.
+        curve::walk_family(options.bounds->first, options.bounds->second,
+                           [&](const curve::Coefficients& k) {
+                               by_kind.receive(k);
+                               return true;
+                           });
+    } else if (!output_is_no_input(options) || !read_inputs(options, by_kind)) {
         return EXIT_FAILED;
     }
     const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";

@@ -391,6 +391,20 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "in --teile fehlt ein Teil; m\u00F6glich sind symmetrie, unendlich, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
          "kr\u00FCmmung)"},
+        {{"--grenzen=5"},
+         "ung\u00FCltige Grenzen \u201E5\u201C: erwartet werden zwei ganze Zahlen mit Komma, etwa "
+         "--grenzen=-5,5"},
+        {{"--grenzen", "-5,x"},
+         "ung\u00FCltige Grenzen \u201E-5,x\u201C: erwartet werden zwei ganze Zahlen mit Komma, "
+         "etwa --grenzen=-5,5"},
+        {{"--grenzen=-2147483649,0"},
+         "ung\u00FCltige Grenzen \u201E-2147483649,0\u201C: \u201E-2147483649\u201C liegt nicht "
+         "zwischen \u22122147483648 und 2147483647"},
+        {{"--grenzen=3,-3"},
+         "ung\u00FCltige Grenzen \u201E3,-3\u201C: die untere Grenze ist gr\u00F6\u00DFer als die "
+         "obere"},
+        {{"--grenzen=-1,1", "bank.txt"},
+         "--grenzen und Eingabedateien schlie\u00DFen einander aus"},
         {{"--verschieben=21"},
          "ung\u00FCltige Verschiebung \u201E21\u201C: erwartet wird eine ganze Zahl von 1 bis 20"},
         {{"--verschieben=0"},
@@ -507,6 +521,33 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
               few.err.find("Warnung: f\u00FCr Aufgabe 3 hat die Eingabe zu wenige verschiedene "
                            "Funktionen derselben Art"))
         << few.err;
+}
+
+// A sheet straight from the bounds is the sheet of the generator's bank.
+TEST_F(WorksheetProgram, SheetFromTheBoundsEqualsTheSheetOfTheBank) {
+    const std::vector<std::vector<std::string>> option_sets = {
+        {},
+        {"-n", "7", "--zufall=3"},
+        {"--alle", "--kurz"},
+        {"--extrempunkte=2", "--alle"},
+        {"--nullstellen=1", "--wendepunkte=1", "-n", "5", "--zufall=8"},
+        {"--gruppen=2", "--zufall=2", "--teile=alle", "-n", "4"},
+    };
+    for (const auto& [lower, upper] : std::vector<std::pair<int, int>>{{-5, 5}, {-2, 7}}) {
+        const std::string bank = testing_support::generator_transcript(lower, upper);
+        const std::string bounds =
+            "--grenzen=" + std::to_string(lower) + "," + std::to_string(upper);
+        for (std::vector<std::string> options : option_sets) {
+            const Outcome piped = run_worksheet(options, bank);
+            options.push_back(bounds);
+            const Outcome direct = run_worksheet(options, "");
+            ASSERT_EQ(0, direct.status) << direct.err;
+            EXPECT_EQ(piped.out, direct.out) << bounds << " " << options.size();
+            EXPECT_EQ(piped.err, direct.err);
+        }
+    }
+    // Also as two words, and at the 32-bit edge.
+    EXPECT_EQ(1u, sheet_exercises(run_worksheet({"--grenzen", "2147483647,2147483647"}).out));
 }
 
 // The functions of a sheet, in order.

@@ -70,6 +70,15 @@ if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
 else
     fail "worksheet: the sheets differ"
 fi
+# Every part, two versions, shifted exercises, and the bounds instead of a bank.
+options=(--teile=alle --gruppen=2 --verschieben=5 --zufall=9 -n 6)
+"$linux/aufgabenblatt" "${options[@]}" "$work/bank.txt" >"$work/parts.linux"
+"$wine" "$windows/aufgabenblatt.exe" "${options[@]}" --grenzen=-3,3 >"$work/parts.windows"
+if cmp -s "$work/parts.linux" "$work/parts.windows"; then
+    echo "same: worksheet ${options[*]}, from the bounds ($(wc -c <"$work/parts.linux") bytes)"
+else
+    fail "worksheet ${options[*]}: the sheets differ"
+fi
 # Wrong command lines: the same message and status, the option named as typed.
 same_worksheet_complaint() { # arguments...
     local linux_status=0 windows_status=0
