@@ -4,8 +4,14 @@
 
 set(CPACK_PACKAGE_NAME aufgabengenerator)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Whoever publishes the package names themselves here:
+#   cmake --preset release -DAUFGABEN_MAINTAINER="Name <address>"
+set(AUFGABEN_MAINTAINER "Aufgabengenerator-Team <aufgabengenerator@example.org>"
+    CACHE STRING "Maintainer of the Debian package: name and e-mail address")
 set(CPACK_PACKAGE_VENDOR "Aufgabengenerator-Team")
-set(CPACK_PACKAGE_CONTACT "Aufgabengenerator-Team")
+set(CPACK_PACKAGE_CONTACT "${AUFGABEN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${AUFGABEN_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Übungsaufgaben zur Kurvendiskussion, mit Lösungen und Arbeitsblättern")
 set(CPACK_STRIP_FILES ON)
@@ -21,9 +27,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-aufgabengenerator untersucht jedes Polynom f(x) = a·x² + b·x³ + c·x⁴ mit
+  # The summary is the first line of the description; CPack puts it there.
+  set(CPACK_PACKAGE_DESCRIPTION
+      "aufgabengenerator untersucht jedes Polynom f(x) = a·x² + b·x³ + c·x⁴ mit
 ganzzahligen Koeffizienten zwischen zwei Grenzen und gibt die Polynome,
 deren Extrem- und Wendepunkte ganzzahlig sind, als Aufgaben mit Lösung aus.
 aufgabenblatt macht daraus ein druckfertiges Arbeitsblatt (HTML) mit

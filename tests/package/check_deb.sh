@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a Release build directory, unpacks it with
 # dpkg-deb into a scratch folder and checks what is in it: the programs,
-# which run from there, the compressed manual pages, copyright and README,
-# and the dependencies dpkg-shlibdeps found.
+# which run from there, the compressed manual pages, copyright, changelog and
+# README, the dependencies dpkg-shlibdeps found, and what lintian says.
 #
 # Usage: check_deb.sh RELEASE_BUILD_DIR
 set -euo pipefail
@@ -40,6 +40,21 @@ count=$(printf 'j\n-5\n5\n' | "$work/root/usr/bin/aufgabengenerator" | tee "$wor
 "$work/root/usr/bin/aufgabenblatt" -n 3 "$work/bank.txt" >"$work/sheet.html" ||
     fail "the packaged worksheet program failed"
 grep -q '<div class="loesung">' "$work/sheet.html" || fail "the packaged worksheet is empty"
+
+# Debian's own checker: no error and no warning.
+if command -v lintian >/dev/null; then
+    lintian --tag-display-limit 0 --fail-on error,warning "$deb" 2>&1 |
+        grep -v 'running with root privileges' || true
+    lintian --tag-display-limit 0 --fail-on error,warning "$deb" >/dev/null 2>&1 ||
+        fail "lintian finds errors or warnings"
+    echo "lintian: no errors or warnings"
+elif [[ ${AUFGABEN_REQUIRE_LINTIAN:-0} == 1 ]]; then
+    fail "lintian is not installed"
+fi
+[[ $(dpkg-deb -f "$deb" Maintainer) == *"<"*"@"*">" ]] || fail "the Maintainer has no address"
+gzip -t "$work/root/usr/share/doc/aufgabengenerator/changelog.gz" || fail "no changelog.gz"
+grep -q '^License: GPL-3+' "$work/root/usr/share/doc/aufgabengenerator/copyright" ||
+    fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
