@@ -26,21 +26,30 @@ inline constexpr console::FormatString count_line{"Anzahl Aufgaben = %d\n"};
 inline constexpr char closing[] = "\n\nBitte Programm beenden mit ENTER\n";
 
 // A line of them without its line end (and without the blank lines that
-// come with it), as a reader meets it.
+// come with it), as a reader meets it. Counted by hand rather than with
+// std::string_view::find, which the sanitizer build cannot evaluate at
+// compile time.
 template <std::size_t N>
 constexpr std::string_view line_of(const char (&text)[N]) {
-    std::string_view line(text, N - 1);
-    while (line.starts_with('\n')) {
-        line.remove_prefix(1);
+    std::size_t begin = 0;
+    while (begin + 1 < N && text[begin] == '\n') {
+        ++begin;
     }
-    return line.substr(0, line.find('\n'));
+    std::size_t end = begin;
+    while (end + 1 < N && text[end] != '\n') {
+        ++end;
+    }
+    return {text + begin, end - begin};
 }
 
 // A numbered line up to its first number: "Anzahl Aufgaben = ".
 template <std::size_t N>
 constexpr std::string_view prefix_of(const console::FormatString<N>& format) {
-    const std::string_view text(format.text, N - 1);
-    return text.substr(0, text.find('%'));
+    std::size_t end = 0;
+    while (end + 1 < N && format.text[end] != '%') {
+        ++end;
+    }
+    return {format.text, end};
 }
 
 }  // namespace dialogue::text

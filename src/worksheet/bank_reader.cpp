@@ -25,7 +25,7 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // The numbered dialogue lines, up to their first number.
 constexpr std::string_view bounds_prefix = dialogue::text::prefix_of(dialogue::text::bounds_line);
 constexpr std::string_view count_prefix = dialogue::text::prefix_of(dialogue::text::count_line);
-constexpr std::string_view pause_lines = dialogue::text::pause;
+constexpr std::string_view pause_lines{dialogue::text::pause, sizeof dialogue::text::pause - 1};
 
 // The generator's lines around its exercises, which a sheet leaves out.
 constexpr std::array<std::string_view, 8> dialogue_lines = {
