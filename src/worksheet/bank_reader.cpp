@@ -298,6 +298,7 @@ bool Pass::line(std::string_view text) {
     const bool echo_allowed = echo_may_follow_;
     echo_may_follow_ = false;
     if (text.starts_with(polynomial_prefix)) {
+        after_pause_ = false;
         return begin_exercise(text);
     }
     if (is_dialogue_line(text)) {
@@ -378,7 +379,9 @@ std::size_t Pass::take_rest_of_exercise(std::string_view following) {
     if (following.substr(taken).starts_with(pause_lines)) {
         taken += pause_lines.size();
         line_number_ += 2;
+        // As the pause line and its blank line read one by one leave it.
         echo_may_follow_ = true;
+        after_pause_ = false;
     }
     return taken;
 }
