@@ -118,32 +118,45 @@ bool all_rational(const Equation& e) {
                        [](const Root& r) { return r.rational; });
 }
 
+// Whether every real root of f′ is known exactly: for a shifted exercise
+// the guessed ones and those of the quadratic left.
+bool critical_roots_exact(const ExactAnalysis& e) {
+    if (e.shift == 0) {
+        return all_rational(e.critical);
+    }
+    return e.critical_factoring.remaining_solved && all_rational(e.critical_factoring.rest);
+}
+
+// The candidates as roots of the derivative, and as borders where `splits`
+// says the derivative changes its sign there.
+template <std::size_t N, typename Splits>
+SignIntervals intervals_between(const Polynomial& derivative, const std::array<Candidate, N>& list,
+                                int count, Splits splits, bool exact) {
+    std::vector<Fraction> roots;
+    std::vector<Fraction> borders;
+    for (int i = 0; i < count; ++i) {
+        const Candidate& c = list[static_cast<std::size_t>(i)];
+        roots.push_back(c.x);
+        if (splits(c.verdict)) {
+            borders.push_back(c.x);
+        }
+    }
+    return intervals_of(derivative, roots, borders, exact);
+}
+
 }  // namespace
 
 SignIntervals monotonic_intervals(const ExactAnalysis& e) {
-    std::vector<Fraction> roots;
-    std::vector<Fraction> borders;
-    for (int i = 0; i < e.extremum_candidate_count; ++i) {
-        const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];
-        roots.push_back(c.x);
-        if (c.verdict == Verdict::maximum || c.verdict == Verdict::minimum) {
-            borders.push_back(c.x);
-        }
-    }
-    return intervals_of(e.f1, roots, borders, all_rational(e.critical));
+    return intervals_between(
+        e.f1, e.extremum_candidates, e.extremum_candidate_count,
+        [](Verdict v) { return v == Verdict::maximum || v == Verdict::minimum; },
+        critical_roots_exact(e));
 }
 
 SignIntervals curvature_intervals(const ExactAnalysis& e) {
-    std::vector<Fraction> roots;
-    std::vector<Fraction> borders;
-    for (int i = 0; i < e.inflection_candidate_count; ++i) {
-        const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
-        roots.push_back(c.x);
-        if (c.verdict == Verdict::inflection) {
-            borders.push_back(c.x);
-        }
-    }
-    return intervals_of(e.f2, roots, borders, all_rational(e.second));
+    return intervals_between(
+        e.f2, e.inflection_candidates, e.inflection_candidate_count,
+        [](Verdict v) { return v == Verdict::inflection; }, all_rational(e.second));
 }
 
 }  // namespace worksheet

@@ -23,6 +23,18 @@ for tool in chromium pdftotext pdfinfo; do
     fi
 done
 
+# Prints $work/NAME.html to $work/NAME.pdf, with a fresh profile and no
+# network: the sheet needs none.
+print_to_pdf() {
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$work/profile" --no-pdf-header-footer \
+        --print-to-pdf="$work/$1.pdf" "file://$work/$1.html" >"$work/chromium.log" 2>&1 || {
+        cat "$work/chromium.log" >&2
+        exit 1
+    }
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 # The bounds -1..1 give a sample with every kind of point and the zero
@@ -33,14 +45,7 @@ printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
 sed 's#<span class="\(formel\|intervall\)">\([^<]*\(<sub>[^<]*</sub>[^<]*\)*\)</span>#\2#g' \
     "$work/sheet.html" >"$work/lines.html"
 
-# A fresh profile, and no network: the sheet needs none.
-chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$work/profile" --no-pdf-header-footer \
-    --print-to-pdf="$work/sheet.pdf" "file://$work/sheet.html" >"$work/chromium.log" 2>&1 || {
-    cat "$work/chromium.log" >&2
-    exit 1
-}
+print_to_pdf sheet
 
 pages=$(pdfinfo "$work/sheet.pdf" | awk '/^Pages:/ { print $2 }')
 size=$(pdfinfo "$work/sheet.pdf" | awk -F': *' '/^Page size:/ { print $2 }')
@@ -112,13 +117,7 @@ echo "solutions start on page $first_solution_page of $pages"
 # version's solutions begin a page of their own, and the new sections print.
 printf 'j\n-4\n4\n' | "$generator" >"$work/bank4.txt"
 "$worksheet" --teile=alle --gruppen=2 --zufall=3 -n 4 -o "$work/groups.html" "$work/bank4.txt"
-chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$work/profile" --no-pdf-header-footer \
-    --print-to-pdf="$work/groups.pdf" "file://$work/groups.html" >"$work/chromium.log" 2>&1 || {
-    cat "$work/chromium.log" >&2
-    exit 1
-}
+print_to_pdf groups
 group_pages=$(pdfinfo "$work/groups.pdf" | awk '/^Pages:/ { print $2 }')
 starts=()
 for ((page = 1; page <= group_pages; page++)); do
@@ -147,13 +146,7 @@ done
 # A shifted sheet: the expanded functions and the division by the Horner
 # scheme print.
 "$worksheet" --verschieben=2 --zufall=5 -n 3 -o "$work/shifted.html" "$work/bank4.txt"
-chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$work/profile" --no-pdf-header-footer \
-    --print-to-pdf="$work/shifted.pdf" "file://$work/shifted.html" >"$work/chromium.log" 2>&1 || {
-    cat "$work/chromium.log" >&2
-    exit 1
-}
+print_to_pdf shifted
 pdftotext -enc UTF-8 "$work/shifted.pdf" - | tr -d '[:space:]' >"$work/shifted.txt"
 shifted_functions=0
 while IFS= read -r line; do
