@@ -152,14 +152,17 @@ void append_guessing(std::string& out, const Factoring& f, std::string_view name
                      std::string_view unknown_name) {
     for (int i = 0; i < f.step_count; ++i) {
         const DivisionStep& step = f.steps[static_cast<std::size_t>(i)];
-        const std::string root = whole_number_text(step.root);
-        const Integer constant = step.dividend.terms[0];
-        out += "<li>";
-        if (constant == 0) {
-            out += "kein konstanter Term \u21D2 ";
-        } else {
-            out += "Nullstelle raten unter den Teilern von " + whole_number_text(constant) + ": ";
+        if (step.root == 0) {
+            // Without a constant term, x is factored out, as by hand.
+            out +=
+                "<li>kein konstanter Term \u21D2 x ausklammern: " + polynomial_text(step.dividend) +
+                " = x \u00B7 (" + polynomial_text(step.quotient) +
+                ") \u21D2 x = 0 ist Nullstelle</li>\n";
+            continue;
         }
+        const std::string root = whole_number_text(step.root);
+        out += "<li>Nullstelle raten unter den Teilern von " +
+               whole_number_text(step.dividend.terms[0]) + ": ";
         if (i == 0) {
             out += std::string(name) + "(" + root + ") = 0";
         } else {

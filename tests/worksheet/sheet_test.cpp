@@ -277,6 +277,17 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
                                        worksheet::Parts::standard()});
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = \u22122 (doppelte Nullstelle)"));
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = 2 (vierfache Nullstelle)"));
+    // Without a constant term x = 0 comes first, by factoring out x:
+    // x⁴ + 4x³ shifted by 4 is (x − 4)³ · (x − 4 + 4) = x · (x − 4)³.
+    const std::string factored = sheet_of(
+        {"T", {{{{0, 4, 1}, 4}}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+    EXPECT_EQ(1u, occurrences(factored,
+                              "kein konstanter Term \u21D2 x ausklammern: x\u2074 \u2212 "
+                              "12x\u00B3 + 48x\u00B2 \u2212 64x = x \u00B7 (x\u00B3 \u2212 "
+                              "12x\u00B2 + 48x \u2212 64) \u21D2 x = 0 ist Nullstelle"));
+    EXPECT_EQ(1u, occurrences(factored,
+                              "Nullstellen: x = 0 (einfache Nullstelle), x = 4 "
+                              "(dreifache Nullstelle)"));
     // In brief, the points moved along.
     const std::string brief = sheet_of(
         {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::brief, worksheet::Parts::standard()});
