@@ -34,14 +34,14 @@ enum class Id : unsigned char {
 
 enum class Value : unsigned char { none, required, optional };
 
-struct Spec {
+struct KnownOption {
     std::string_view name;
     char letter;  // '\0': long only
     Value value;
     Id id;
 };
 
-constexpr std::array<Spec, 16> specs = {{
+constexpr std::array<KnownOption, 16> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -129,7 +129,7 @@ bool is_blank(std::string_view text) {
 
 // One option with its value, as found on the command line.
 struct Found {
-    const Spec* spec = nullptr;
+    const KnownOption* known = nullptr;
     std::string written;  // the option as typed: "--anz", "-n"
     std::optional<std::string> value;
 };
@@ -180,25 +180,25 @@ private:
         const std::size_t equals = word.find('=');
         const std::string written = word.substr(0, equals);
         const std::string_view name = std::string_view(written).substr(2);
-        const Spec* match = nullptr;
-        std::vector<const Spec*> candidates;
-        for (const Spec& spec : specs) {
-            if (spec.name == name) {
-                match = &spec;
+        const KnownOption* match = nullptr;
+        std::vector<const KnownOption*> candidates;
+        for (const KnownOption& known : known_options) {
+            if (known.name == name) {
+                match = &known;
                 break;
             }
-            if (!name.empty() && spec.name.starts_with(name)) {
-                candidates.push_back(&spec);
+            if (!name.empty() && known.name.starts_with(name)) {
+                candidates.push_back(&known);
             }
         }
         if (match == nullptr && !candidates.empty()) {
-            const bool one_option =
-                std::all_of(candidates.begin(), candidates.end(),
-                            [&](const Spec* spec) { return spec->id == candidates[0]->id; });
+            const bool one_option = std::all_of(
+                candidates.begin(), candidates.end(),
+                [&](const KnownOption* known) { return known->id == candidates[0]->id; });
             if (!one_option) {
                 std::string names;
-                for (const Spec* spec : candidates) {
-                    names += (names.empty() ? "" : ", ") + quoted("--" + std::string(spec->name));
+                for (const KnownOption* known : candidates) {
+                    names += (names.empty() ? "" : ", ") + quoted("--" + std::string(known->name));
                 }
                 line_.error =
                     "die Option " + quoted(written) + " ist mehrdeutig; m\u00F6glich sind " + names;
@@ -230,18 +230,19 @@ private:
     void short_options(const std::string& word) {
         for (std::size_t at = 1; at < word.size() && line_.error.empty(); ++at) {
             const char letter = word[at];
-            const auto spec = std::find_if(specs.begin(), specs.end(), [&](const Spec& s) {
-                return s.letter != '\0' && s.letter == letter;
-            });
-            if (spec == specs.end()) {
+            const auto known = std::find_if(
+                known_options.begin(), known_options.end(), [&](const KnownOption& option) {
+                    return option.letter != '\0' && option.letter == letter;
+                });
+            if (known == known_options.end()) {
                 // The whole character, where the letter begins one.
                 const std::size_t length = std::max<std::size_t>(
                     1, utf8_sequence(std::string_view(word).substr(at)).length);
                 line_.error = "unbekannte Option " + quoted("-" + word.substr(at, length));
                 return;
             }
-            Found found{&*spec, std::string("-") + letter, std::nullopt};
-            if (spec->value == Value::required) {
+            Found found{&*known, std::string("-") + letter, std::nullopt};
+            if (known->value == Value::required) {
                 if (at + 1 < word.size()) {
                     found.value = word.substr(at + 1);
                 } else if (next_ < arguments_.size()) {
@@ -260,7 +261,7 @@ private:
     void apply(const Found& found) {
         Options& o = line_.options;
         const std::string value = found.value.value_or("");
-        switch (found.spec->id) {
+        switch (found.known->id) {
             case Id::count: {
                 const Number count = parse_unsigned(value);
                 if (count.too_large) {
@@ -383,7 +384,7 @@ private:
         }
         const int wanted = static_cast<int>(*count.value);
         if (field && *field != wanted) {
-            line_.error = "die Option " + quoted("--" + std::string(found.spec->name)) +
+            line_.error = "die Option " + quoted("--" + std::string(found.known->name)) +
                           " steht zweimal mit verschiedenen Werten (" + std::to_string(*field) +
                           " und " + std::to_string(wanted) + ")";
             return;
