@@ -14,8 +14,6 @@
 namespace worksheet {
 namespace {
 
-using namespace std::string_view_literals;
-
 constexpr std::size_t input_capacity = std::size_t{1} << 17;
 // No line the generator writes comes near this; a longer one is no bank.
 constexpr std::size_t longest_line = 4096;
