@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/fixed_chars.hpp"
+
 namespace console {
 namespace {
 
@@ -18,10 +20,9 @@ Console::Console(ByteSource& source, ByteSink& sink, std::size_t output_capacity
                  std::size_t input_capacity)
     : source_(source),
       sink_(sink),
-      output_(std::make_unique_for_overwrite<char[]>(
-          std::max(output_capacity, minimum_output_capacity))),
+      output_(byte_buffer(std::max(output_capacity, minimum_output_capacity))),
       output_capacity_(std::max(output_capacity, minimum_output_capacity)),
-      input_(std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(input_capacity, 1))),
+      input_(byte_buffer(std::max<std::size_t>(input_capacity, 1))),
       input_capacity_(std::max<std::size_t>(input_capacity, 1)) {}
 
 void Console::flush() {

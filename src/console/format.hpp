@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "console/fixed_chars.hpp"
+
 namespace console {
 
 template <std::size_t N>
@@ -207,7 +209,7 @@ inline char* put_whole(char* out, double value) {
     if (holds_int64(value)) {
         return put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
     }
-    return std::to_chars(out, out + max_conversion_width, value, std::chars_format::fixed, 0).ptr;
+    return to_fixed_chars(out, out + max_conversion_width, value, 0).ptr;
 }
 
 inline char* put_six_decimals(char* out, double value) {
@@ -215,7 +217,7 @@ inline char* put_six_decimals(char* out, double value) {
         out = put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
         return put_literal(out, ".000000", 7);
     }
-    return std::to_chars(out, out + max_conversion_width, value, std::chars_format::fixed, 6).ptr;
+    return to_fixed_chars(out, out + max_conversion_width, value, 6).ptr;
 }
 
 template <Conversion C, typename T>

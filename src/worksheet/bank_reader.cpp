@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "console/fixed_chars.hpp"
 #include "console/standard_streams.hpp"
 #include "dialogue/texts.hpp"
 #include "report/solution_report.hpp"
@@ -249,7 +250,7 @@ std::string quoted(std::string_view latin1) {
 }  // namespace
 
 struct BankReader::State {
-    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(input_capacity);
+    std::unique_ptr<char[]> buffer = console::byte_buffer(input_capacity);
     std::string carry = std::string(longest_line + 1, '\0');
     std::string latin1_line;  // a line converted from UTF-8
     NoInput no_input;

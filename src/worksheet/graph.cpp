@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "console/fixed_chars.hpp"
 #include "worksheet/notation.hpp"
 
 namespace worksheet {
@@ -55,8 +56,7 @@ struct PlotMapping {
 
 void append_number(std::string& out, double value) {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto result = console::to_fixed_chars(buffer, buffer + sizeof buffer, value, 2);
     out.append(buffer, result.ptr);
 }
 
