@@ -6,6 +6,7 @@
 // this header.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,28 @@ void report_write_error(int error);
 // The command line as UTF-8 (on Windows from its UTF-16 form), program name
 // first.
 [[nodiscard]] std::vector<std::string> command_line(int argc, char** argv);
+
+// How far a long piece of work has come: done of total steps, whole
+// numbers. A page shows it as a progress bar; a console shows nothing.
+void show_progress(double done, double total);
+
+// Reports the walk over the family by its outermost coefficient: a step each
+// time that coefficient has moved on, so at most one per row of the walk.
+class WalkProgress {
+public:
+    WalkProgress(double lower, double upper) : lower_(lower), total_(upper - lower + 1.0) {}
+    void at(double outermost) {
+        if (outermost != last_) {
+            last_ = outermost;
+            show_progress(outermost - lower_, total_);
+        }
+    }
+
+private:
+    double lower_;
+    double total_;
+    double last_ = std::numeric_limits<double>::quiet_NaN();  // no row reported yet
+};
 
 // While it lives, a console on standard output (and, for UTF-8, standard
 // error) shows the given Windows code page: 1252 for the generator's

@@ -131,4 +131,6 @@ std::vector<std::string> command_line(int argc, char** argv) { return {argv, arg
 ConsoleCodePage::ConsoleCodePage(unsigned /*code_page*/) {}
 ConsoleCodePage::~ConsoleCodePage() {}  // NOLINT(performance-trivially-destructible)
 
+void show_progress(double /*done*/, double /*total*/) {}
+
 }  // namespace console

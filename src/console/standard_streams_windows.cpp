@@ -216,4 +216,6 @@ ConsoleCodePage::~ConsoleCodePage() {
 // FormatMessageW already answers in the language of the user.
 void use_language_of_user_for_error_texts() {}
 
+void show_progress(double /*done*/, double /*total*/) {}
+
 }  // namespace console

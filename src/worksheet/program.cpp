@@ -1,6 +1,7 @@
 #include "worksheet/program.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -249,10 +250,12 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     Selection selection(rule);
     // For further versions, exercises of every profile: enough for each
     // position of each version.
-    // (A count beyond any input is kept from overflowing.)
-    const std::uint64_t per_profile =
-        std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
-        static_cast<std::uint64_t>(options.groups);
+    // (A count beyond any input is kept from overflowing, also where sizes
+    // have 32 bits.)
+    const auto per_profile = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
+                                    static_cast<std::uint64_t>(options.groups),
+                                std::numeric_limits<std::size_t>::max()));
     ProfileStore profiles(options.groups > 1 ? per_profile : 0, rule.random, rule.seed);
     BothReceivers both(selection, profiles);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
@@ -260,8 +263,10 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     if (options.bounds) {
         // The family itself, in the generator's order: no bank to write or
         // to read.
+        console::WalkProgress progress(options.bounds->first, options.bounds->second);
         curve::walk_family(options.bounds->first, options.bounds->second,
                            [&](const curve::Coefficients& k) {
+                               progress.at(k.a);
                                by_kind.receive(k);
                                return true;
                            });

@@ -17,14 +17,17 @@ std::uint64_t RandomSequence::below(std::uint64_t bound) {
     // Lemire's multiply-and-shift, rejecting the few products that would
     // favour some results.
     __extension__ using wide = unsigned __int128;
-    // 2^64 mod bound: the products below it would favour some results.
-    const std::uint64_t threshold = (std::numeric_limits<std::uint64_t>::max() - bound + 1) % bound;
-    for (;;) {
-        const wide product = static_cast<wide>(next()) * bound;
-        if (static_cast<std::uint64_t>(product) >= threshold) {
-            return static_cast<std::uint64_t>(product >> 64U);
+    wide product = static_cast<wide>(next()) * bound;
+    if (static_cast<std::uint64_t>(product) < bound) {
+        // 2^64 mod bound (below bound): the products below it would favour
+        // some results. Only needed, and its division only paid, here.
+        const std::uint64_t threshold =
+            (std::numeric_limits<std::uint64_t>::max() - bound + 1) % bound;
+        while (static_cast<std::uint64_t>(product) < threshold) {
+            product = static_cast<wide>(next()) * bound;
         }
     }
+    return static_cast<std::uint64_t>(product >> 64U);
 }
 
 bool matches(const KindRule& rule, const ExactAnalysis& exact) {
@@ -54,7 +57,7 @@ void Selection::receive(curve::Coefficients coefficients) {
         // chance count / (position + 1).
         const std::uint64_t slot = random_.below(position + 1);
         if (slot < rule_.count) {
-            kept_[slot] = coefficients;
+            kept_[static_cast<std::size_t>(slot)] = coefficients;  // below the count kept
         }
     }
 }
@@ -62,7 +65,7 @@ void Selection::receive(curve::Coefficients coefficients) {
 std::vector<curve::Coefficients> Selection::take() {
     if (rule_.random) {
         for (std::size_t i = kept_.size(); i > 1; --i) {
-            std::swap(kept_[i - 1], kept_[random_.below(i)]);
+            std::swap(kept_[i - 1], kept_[static_cast<std::size_t>(random_.below(i))]);
         }
     }
     return std::move(kept_);
@@ -120,7 +123,8 @@ void ProfileStore::receive(curve::Coefficients coefficients) {
     } else if (random_) {
         const std::uint64_t slot = sequence_.below(position + 1);
         if (slot < capacity_) {
-            kept.exercises[slot] = coefficients;
+            kept.exercises[static_cast<std::size_t>(slot)] =
+                coefficients;  // below the capacity kept
         }
     }
 }
@@ -151,7 +155,8 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
                 }
                 continue;
             }
-            const std::size_t pick = random_ ? sequence_.below(choices.size()) : 0;
+            const auto pick =
+                static_cast<std::size_t>(random_ ? sequence_.below(choices.size()) : 0);
             exercises.push_back(*choices[pick]);
             used.push_back(*choices[pick]);
         }
