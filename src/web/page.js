@@ -7,9 +7,10 @@
   const INT32_MAX = 2147483647n;
   const LARGEST_START = 18446744073709551615n;
   const LARGEST_COUNT = 1000n;
-  // Polynomials the worker checks per second, measured in Chromium; only
-  // for the estimate shown before wide bounds.
-  const POLYNOMIALS_PER_SECOND = 4e7;
+  // Polynomials checked per second, for the estimate shown before wide
+  // bounds: about 2e8 natively and 1.5e8 in Chromium on a two-core
+  // machine; halved for slower school computers.
+  const POLYNOMIALS_PER_SECOND = 7.5e7;
   const LONGEST_WALK_SECONDS = 3600;
   const MOMENT_MS = 300;
 

@@ -56,6 +56,17 @@ gzip -t "$work/root/usr/share/doc/aufgabengenerator/changelog.gz" || fail "no ch
 grep -q '^License: GPL-3+' "$work/root/usr/share/doc/aufgabengenerator/copyright" ||
     fail "the copyright file names no licence"
 
+# The page, where the web build made one before this build.
+page=$(sed -n 's/^AUFGABEN_WEB_PAGE:FILEPATH=//p' "$build/CMakeCache.txt")
+packaged_page=$work/root/usr/share/aufgabengenerator/aufgabengenerator.html
+if [[ -f $page ]]; then
+    cmp -s "$page" "$packaged_page" || fail "the page is not in the package as it was made"
+    grep -q '^Files: usr/share/aufgabengenerator/aufgabengenerator.html' \
+        "$work/root/usr/share/doc/aufgabengenerator/copyright" || fail "the copyright file omits the page"
+elif [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
+    fail "no page was made before the package (cmake --workflow --preset web)"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libc6 libstdc++6; do

@@ -123,7 +123,10 @@ done
 (cd "$windows" && cpack >/dev/null)
 zip=$(ls "$windows"/aufgabengenerator-*-windows-x64.zip)
 listing=$(unzip -Z1 "$zip")
-for file in aufgabengenerator.exe aufgabenblatt.exe LIESMICH.txt; do
+expected_files=(aufgabengenerator.exe aufgabenblatt.exe LIESMICH.txt LICENSE)
+page=$(sed -n 's/^AUFGABEN_WEB_PAGE:FILEPATH=//p' "$windows/CMakeCache.txt")
+if [[ -f $page ]]; then expected_files+=(aufgabengenerator.html); fi
+for file in "${expected_files[@]}"; do
     grep -q "/$file\$" <<<"$listing" || fail "$file not in $(basename "$zip")"
 done
 echo "package: $(basename "$zip"): $(tr '\n' ' ' <<<"$listing")"

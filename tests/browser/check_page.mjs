@@ -1,0 +1,276 @@
+// Drives the page in headless Chromium from its file, with every request to
+// anything but that file (and the blobs it makes itself) failed:
+//  - sheets made through the form, saved with "Speichern", equal the native
+//    program's bytes for the same options (three sets, one with kinds);
+//  - the address the page shows reproduces the sheet in a new tab;
+//  - wrong entries get their message beside the field and no sheet; a kind
+//    without exercises gets the program's message;
+//  - wide bounds show the estimate, a progress bar that moves, and
+//    "Abbrechen" stops the work; the WebAssembly memory is the same after
+//    -5..5 and -100..100;
+//  - "Drucken" prints the sheet's own frame, and the saved sheet prints to
+//    PDF;
+//  - the generator's dialogue typed into the terminal (line editing, pauses,
+//    Ctrl-D) and saved with "Sitzung speichern" equals the console
+//    program's bytes for the same keys, and its Latin-1 text shows as such.
+//
+// Usage: node check_page.mjs PAGE GENERATOR WORKSHEET SCRATCH_FOLDER
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [pagePath, generator, worksheet, scratch] = process.argv.slice(2);
+mkdirSync(scratch, { recursive: true });
+const pageUrl = pathToFileURL(resolve(pagePath)).href;
+
+let failures = 0;
+function check(condition, message) {
+  if (!condition) {
+    console.error(`FAILED: ${message}`);
+    failures += 1;
+  }
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  userDataDir: join(scratch, 'profile'),
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+let downloads = 0;
+async function openPage(url = pageUrl) {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (/^(file|blob|data):/.test(request.url())) {
+      request.continue();
+    } else {
+      console.error(`blocked request: ${request.url()}`);
+      failures += 1;
+      request.abort();
+    }
+  });
+  page.on('pageerror', (error) => check(false, `error in the page: ${error.message}`));
+  page.downloadFolder = join(scratch, `downloads-${downloads++}`);
+  mkdirSync(page.downloadFolder, { recursive: true });
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+    { behavior: 'allow', downloadPath: page.downloadFolder });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+// Clicks the button and returns the bytes of the file it downloads.
+async function downloaded(page, buttonId) {
+  for (const name of readdirSync(page.downloadFolder)) rmSync(join(page.downloadFolder, name));
+  await page.click(`#${buttonId}`);
+  for (let waited = 0; waited < 10000; waited += 50) {
+    const files = readdirSync(page.downloadFolder).filter((name) => !name.endsWith('.crdownload'));
+    if (files.length === 1) return { name: files[0], bytes: readFileSync(join(page.downloadFolder, files[0])) };
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`nothing was downloaded by #${buttonId}`);
+}
+
+function whenSheetDone(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener('blatt-fertig', (event) => resolve({
+      status: event.detail.status, memory: event.detail.memory,
+    }), { once: true });
+  }));
+}
+
+async function fill(page, fields) {
+  for (const [id, value] of Object.entries(fields)) {
+    if (await page.$eval(`#${id}`, (field) => field.tagName === 'SELECT')) {
+      await page.select(`#${id}`, value);
+    } else {
+      await page.click(`#${id}`, { count: 3 });
+      await page.keyboard.press('Backspace');
+      await page.type(`#${id}`, value);
+    }
+  }
+}
+
+async function makeSheet(page, fields) {
+  await fill(page, fields);
+  const done = whenSheetDone(page);
+  await page.click('#erstellen');
+  return done;
+}
+
+const native = (program, args, input) => execFileSync(program, args, { input, maxBuffer: 1 << 28 });
+
+// Sheets through the form against the native program, with arguments
+// written out here, not taken from the page.
+const sets = [
+  { name: 'the form as it opens', fields: {}, args: (start) => [
+    '--grenzen=-5,5', '-n', '12', `--zufall=${start}`, '--titel=Kurvendiskussion'] },
+  { name: 'kinds, short solutions, own title', fields: {
+    untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
+    titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
+  args: () => ['--grenzen=-8,8', '-n', '6', '--zufall=42', '--titel=Übung 3 – Nullstellen & Wendepunkte',
+    '--nullstellen=2', '--wendepunkte=2', '--kurz'] },
+  { name: 'two versions of the whole discussion, shifted', fields: {
+    untere: '−4', obere: '4', anzahl: '4', umfang: 'alle', gruppen: '2', verschieben: '3',
+    startwert: '18446744073709551615' },
+  args: () => ['--grenzen=-4,4', '-n', '4', '--zufall=18446744073709551615', '--titel=Kurvendiskussion',
+    '--teile=alle', '--gruppen=2', '--verschieben=3'] },
+];
+let savedSheet = null;
+for (const set of sets) {
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  const { status } = await makeSheet(page, set.fields);
+  check(status === 0, `${set.name}: status ${status}`);
+  check(await page.$eval('#blatt', (frame) => !frame.hidden), `${set.name}: the sheet is not shown`);
+  const start = await page.$eval('#startwert', (field) => field.value);
+  const saved = await downloaded(page, 'speichern');
+  const expected = native(worksheet, set.args(start));
+  check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
+  check(saved.name === `arbeitsblatt-${start}.html`, `${set.name}: saved as ${saved.name}`);
+  if (set === sets[1]) {
+    // The address holds the options: a new tab makes the same sheet.
+    const address = page.url();
+    check(address.includes('#'), 'the address holds no options');
+    const again = await openPage(address);
+    const done = await whenSheetDone(again);
+    check(done.status === 0, 'the address did not make a sheet');
+    const reproduced = await downloaded(again, 'speichern');
+    check(reproduced.bytes.equals(expected), 'the address made another sheet');
+    await again.close();
+  }
+  if (set === sets[0]) {
+    savedSheet = join(page.downloadFolder, saved.name);
+    // "Drucken" prints the frame with the sheet, not the page around it.
+    await page.$eval('#blatt', (frame) => {
+      frame.contentWindow.print = () => { document.body.dataset.gedruckt = 'Blatt'; };
+    });
+    await page.evaluate(() => { window.print = () => { document.body.dataset.gedruckt = 'Seite'; }; });
+    await page.click('#drucken');
+    check(await page.$eval('body', (body) => body.dataset.gedruckt) === 'Blatt',
+      '"Drucken" does not print the sheet alone');
+  }
+  await page.close();
+}
+
+// The saved sheet prints.
+{
+  const page = await openPage(pathToFileURL(savedSheet).href);
+  await page.pdf({ path: join(scratch, 'sheet.pdf'), format: 'A4' });
+  const text = execFileSync('pdftotext', ['-layout', join(scratch, 'sheet.pdf'), '-']).toString();
+  check(text.includes('Kurvendiskussion') && text.includes('Aufgabe 12'),
+    'the saved sheet does not print its title and twelve exercises');
+  await page.close();
+}
+
+// Wrong entries: a message beside the field, and no sheet.
+{
+  const page = await openPage();
+  const cases = [
+    [{ untere: 'fünf' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
+    [{ untere: '-2147483649' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
+    [{ obere: '-6' }, 'obere', 'Die obere Grenze darf nicht kleiner als die untere sein.'],
+    [{ untere: '-100000', obere: '100000' }, 'obere', 'Zwischen diesen Grenzen liegen etwa'],
+    [{ anzahl: '0' }, 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
+    [{ anzahl: '2,5' }, 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
+    [{ titel: '   ' }, 'titel', 'Bitte einen Titel eingeben.'],
+    [{ startwert: '18446744073709551616' }, 'startwert',
+      'Bitte eine ganze Zahl von 0 bis 18446744073709551615 eingeben.'],
+  ];
+  const good = { untere: '-5', obere: '5', anzahl: '12', titel: 'Kurvendiskussion', startwert: '7' };
+  for (const [fields, id, text] of cases) {
+    await fill(page, { ...good, ...fields });
+    await page.click('#erstellen');
+    const shown = await page.$eval(`#${id}-fehler`, (element) => element.textContent);
+    check(shown.startsWith(text), `${JSON.stringify(fields)}: message "${shown}"`);
+    check(await page.$eval(`#${id}`, (field) => field.getAttribute('aria-invalid')) === 'true',
+      `${JSON.stringify(fields)}: the field is not marked`);
+    check(await page.$eval('#blatt', (frame) => frame.hidden), `${JSON.stringify(fields)}: a sheet was shown`);
+  }
+  // Corrected, the message goes and the sheet comes.
+  const done = await makeSheet(page, good);
+  check(done.status === 0 && await page.$eval('#untere-fehler', (e) => e.textContent) === '',
+    'after the correction no sheet, or the message stayed');
+
+  // No polynomial of the family has no zero: the program says so.
+  const none = await makeSheet(page, { nullstellen: '0' });
+  check(none.status === 1, `a kind without exercises: status ${none.status}`);
+  const said = await page.$eval('#meldung', (element) => element.textContent);
+  check(said === 'die Eingabe enthält keine Aufgabe der gewählten Art',
+    `a kind without exercises: message "${said}"`);
+  await page.close();
+}
+
+// Long work: estimate, progress, cancel; memory does not grow with the bounds.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  const small = await makeSheet(page, { untere: '-5', obere: '5' });
+  const wide = await makeSheet(page, { untere: '-100', obere: '100' });
+  check(small.memory > 0 && wide.memory === small.memory,
+    `WebAssembly memory ${small.memory} bytes for -5..5, ${wide.memory} for -100..100`);
+  await fill(page, { untere: '-700', obere: '700' });
+  await page.click('#erstellen');
+  const estimate = await page.$eval('#meldung', (element) => element.textContent);
+  check(estimate.startsWith('Zwischen -700 und 700 liegen 2.749.884.201 Polynome; das dauert etwa'),
+    `no estimate: "${estimate}"`);
+  await page.waitForSelector('#arbeit:not([hidden])', { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById('fortschritt').value > 0, { timeout: 20000 });
+  await page.click('#abbrechen');
+  check(await page.$eval('#meldung', (element) => element.textContent) === 'Abgebrochen.',
+    '"Abbrechen" did not stop the work');
+  check(await page.$eval('#arbeit', (element) => element.hidden), 'the progress bar stayed');
+  const after = await makeSheet(page, { untere: '-3', obere: '3' });
+  check(after.status === 0, 'no sheet after cancelling');
+  await page.close();
+}
+
+// The generator's dialogue in the terminal.
+async function session(keys) {
+  const page = await openPage();
+  await page.click('#reiter-generator');
+  await page.waitForFunction(
+    () => document.querySelector('#terminal .xterm-rows')?.textContent.includes('(j/n)?'));
+  for (const key of keys) {
+    if (key.length === 1) await page.keyboard.type(key);
+    else if (key === 'Ctrl-D') {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyD');
+      await page.keyboard.up('Control');
+    } else await page.keyboard.press(key);
+  }
+  await page.waitForFunction(
+    () => document.getElementById('generator-meldung').textContent.startsWith('Der Generator ist fertig'),
+    { timeout: 20000 });
+  const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
+  const saved = await downloaded(page, 'sitzung-speichern');
+  await page.close();
+  return { screen, saved: saved.bytes };
+}
+{
+  // Bounds edited with Backspace, three pauses, then the end of input.
+  const keys = ['j', 'Enter', '-', '3', '3', 'Backspace', 'Enter', '3', 'Enter',
+    'Enter', 'Enter', 'Enter', 'Ctrl-D'];
+  const { saved } = await session(keys);
+  const expected = native(generator, [], 'j\n-3\n3\n\n\n\n');
+  check(saved.equals(expected), `the session of -3..3 differs from the program's (${saved.length} and ${expected.length} bytes)`);
+}
+{
+  // Only the zero polynomial: its Latin-1 "ö" shows as ö.
+  const { screen, saved } = await session(['j', 'Enter', '0', 'Enter', '0', 'Enter', 'Enter', 'Enter']);
+  check(saved.equals(native(generator, [], 'j\n0\n0\n\n\n')), 'the session of 0..0 differs from the program\'s');
+  check(saved.includes(Buffer.from('L\xf6sungen', 'latin1')), 'the session is not Latin-1');
+  check(screen.includes('unendlich viele Lösungen'), 'the terminal does not show "Lösungen"');
+}
+
+await browser.close();
+if (failures > 0) {
+  console.error(`${failures} check(s) failed`);
+  process.exit(1);
+}
+console.log('page checks passed');

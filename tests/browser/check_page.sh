@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Checks the page in headless Chromium against the native programs
+# (tests/browser/check_page.mjs says what is checked).
+#
+# Usage: check_page.sh PAGE GENERATOR WORKSHEET SCRATCH_FOLDER
+# Needs the page (cmake --workflow --preset web), Node.js, the npm packages
+# of package.json (npm ci), chromium and poppler-utils; without them the
+# check is skipped (exit 77), unless AUFGABEN_REQUIRE_BROWSER=1, as in CI,
+# where that is a failure.
+set -euo pipefail
+page=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+missing=
+for tool in node chromium pdftotext; do
+    command -v "$tool" >/dev/null || missing+=" $tool"
+done
+[[ -d $source_dir/node_modules/puppeteer-core ]] || missing+=" puppeteer-core (npm ci)"
+[[ -f $page ]] || missing+=" $page (cmake --workflow --preset web)"
+if [[ -n $missing ]]; then
+    if [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
+        echo "missing:$missing" >&2
+        exit 1
+    fi
+    echo "skipped, missing:$missing" >&2
+    exit 77
+fi
+
+rm -rf "$4"
+node "$source_dir/tests/browser/check_page.mjs" "$@"
