@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace console {
@@ -130,13 +131,11 @@ private:
     std::size_t size_ = 0;
 };
 
-std::to_chars_result put_text(char* first, char* last, const char* text) {
-    const std::size_t size = std::strlen(text);
-    if (static_cast<std::size_t>(last - first) < size) {
+std::to_chars_result put_text(char* first, char* last, std::string_view text) {
+    if (static_cast<std::size_t>(last - first) < text.size()) {
         return {last, std::errc::value_too_large};
     }
-    std::memcpy(first, text, size);
-    return {first + size, std::errc{}};
+    return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
 }  // namespace

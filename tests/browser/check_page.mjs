@@ -225,8 +225,12 @@ for (const set of sets) {
   check(await page.$eval('#meldung', (element) => element.textContent) === 'Abgebrochen.',
     '"Abbrechen" did not stop the work');
   check(await page.$eval('#arbeit', (element) => element.hidden), 'the progress bar stayed');
-  const after = await makeSheet(page, { untere: '-3', obere: '3' });
+  // The work has really stopped: the next sheet is the one asked for.
+  const after = await makeSheet(page, { untere: '-3', obere: '3', startwert: '5' });
   check(after.status === 0, 'no sheet after cancelling');
+  const saved = await downloaded(page, 'speichern');
+  check(saved.bytes.equals(native(worksheet, ['--grenzen=-3,3', '-n', '12', '--zufall=5', '--titel=Kurvendiskussion'])),
+    'after cancelling, the next sheet is not the one asked for');
   await page.close();
 }
 
