@@ -173,8 +173,10 @@ std::to_chars_result fixed_to_chars(char* first, char* last, double value, int p
         digits.shift_right_rounded(static_cast<unsigned>(-exponent));
     }
 
-    // At most 309 integer digits and the decimals, least significant first.
-    std::array<char, 309 + max_fixed_precision + 1> reversed{};
+    // At most 309 integer digits and the decimals, least significant first,
+    // written nine at a time.
+    constexpr std::size_t most_digits = 309 + max_fixed_precision;
+    std::array<char, (most_digits + 8) / 9 * 9> reversed{};
     std::size_t count = 0;
     while (!digits.is_zero()) {
         std::uint32_t chunk = digits.divide(1000000000);
