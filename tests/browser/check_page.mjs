@@ -1,5 +1,6 @@
 // Drives the page in headless Chromium from its file, with every request to
 // anything but that file (and the blobs it makes itself) failed:
+//  - served by a static web server, the page works as from its file;
 //  - sheets made through the form, saved with "Speichern", equal the native
 //    program's bytes for the same options (three sets, one with kinds);
 //  - the address the page shows reproduces the sheet in a new tab;
@@ -17,6 +18,7 @@
 // Usage: node check_page.mjs PAGE GENERATOR WORKSHEET SCRATCH_FOLDER
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -42,11 +44,11 @@ const browser = await puppeteer.launch({
 });
 
 let downloads = 0;
-async function openPage(url = pageUrl) {
+async function openPage(url = pageUrl, servedPage = null) {
   const page = await browser.newPage();
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (/^(file|blob|data):/.test(request.url())) {
+    if (/^(file|blob|data):/.test(request.url()) || request.url().split('#')[0] === servedPage) {
       request.continue();
     } else {
       console.error(`blocked request: ${request.url()}`);
@@ -156,6 +158,29 @@ for (const set of sets) {
       '"Drucken" does not print the sheet alone');
   }
   await page.close();
+}
+
+// From a static web server (loopback) the page works the same.
+{
+  const server = createServer((request, response) => {
+    if (request.url === '/aufgabengenerator.html') {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(pagePath));
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  const served = `http://127.0.0.1:${server.address().port}/aufgabengenerator.html`;
+  const page = await openPage(`${served}#untere=-6&obere=6&anzahl=5&startwert=11&titel=Vom%20Server`, served);
+  const done = await whenSheetDone(page);
+  check(done.status === 0, 'no sheet from the web server');
+  const saved = await downloaded(page, 'speichern');
+  check(saved.bytes.equals(native(worksheet, ['--grenzen=-6,6', '-n', '5', '--zufall=11', '--titel=Vom Server'])),
+    'the page from the web server made another sheet');
+  await page.close();
+  server.close();
 }
 
 // The saved sheet prints.
