@@ -344,6 +344,9 @@
                             scrollback: 10000, fontFamily: 'ui-monospace, "DejaVu Sans Mono", Consolas, monospace' });
       term.open($('terminal'));
       term.onData(typed);
+      // Tab moves on to the buttons, as everywhere else on the page: no
+      // keyboard user is caught in the terminal. The dialogue needs no tab.
+      term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
       startGenerator();
     }
     term.focus();

@@ -277,6 +277,10 @@ async function session(keys) {
     () => document.getElementById('generator-meldung').textContent.startsWith('Der Generator ist fertig'),
     { timeout: 20000 });
   const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
+  // The keyboard leaves the terminal with Tab.
+  await page.keyboard.press('Tab');
+  check(await page.evaluate(() => document.activeElement.id) === 'neu-starten',
+    'Tab does not lead out of the terminal');
   const saved = await downloaded(page, 'sitzung-speichern');
   await page.close();
   return { screen, saved: saved.bytes };
