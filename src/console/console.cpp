@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "console/fixed_chars.hpp"
-
 namespace console {
 namespace {
 

@@ -18,6 +18,16 @@
 
 namespace console {
 
+// An uninitialized buffer of bytes, as std::make_unique_for_overwrite gives
+// (which not every standard library has).
+[[nodiscard]] inline std::unique_ptr<char[]> byte_buffer(std::size_t size) {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    return std::make_unique_for_overwrite<char[]>(size);
+#else
+    return std::unique_ptr<char[]>(new char[size]);  // NOLINT(modernize-make-unique): no zeroing
+#endif
+}
+
 class ByteSource {
 public:
     virtual ~ByteSource() = default;

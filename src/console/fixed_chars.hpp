@@ -7,8 +7,6 @@
 // fixed_to_chars, which gives the same characters; the others keep theirs.
 
 #include <charconv>
-#include <cstddef>
-#include <memory>
 
 namespace console {
 
@@ -24,15 +22,6 @@ inline constexpr int max_fixed_precision = 20;
     return std::to_chars(first, last, value, std::chars_format::fixed, precision);
 #else
     return fixed_to_chars(first, last, value, precision);
-#endif
-}
-
-// An uninitialized buffer of bytes, as std::make_unique_for_overwrite gives.
-[[nodiscard]] inline std::unique_ptr<char[]> byte_buffer(std::size_t size) {
-#if defined(__cpp_lib_smart_ptr_for_overwrite)
-    return std::make_unique_for_overwrite<char[]>(size);
-#else
-    return std::unique_ptr<char[]>(new char[size]);  // NOLINT(modernize-make-unique): no zeroing
 #endif
 }
 

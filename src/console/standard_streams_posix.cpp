@@ -121,10 +121,6 @@ void write_to_standard_error(std::string_view text) {
     }
 }
 
-void report_write_error(int error) {
-    write_to_standard_error("aufgabengenerator: Schreibfehler: " + error_text(error) + "\n");
-}
-
 std::vector<std::string> command_line(int argc, char** argv) { return {argv, argv + argc}; }
 
 // A POSIX terminal has no code page to set: the bytes go out as they are.

@@ -116,10 +116,6 @@ void write_to_standard_error(std::string_view text) {
     write_in_pieces(page_write_messages, text.data(), text.size());
 }
 
-void report_write_error(int error) {
-    write_to_standard_error("aufgabengenerator: Schreibfehler: " + error_text(error) + "\n");
-}
-
 std::vector<std::string> command_line(int argc, char** argv) { return {argv, argv + argc}; }
 
 void show_progress(double done, double total) { page_show_progress(done, total); }

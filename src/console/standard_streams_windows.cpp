@@ -175,10 +175,6 @@ void write_to_standard_error(std::string_view text) {
     }
 }
 
-void report_write_error(int error) {
-    write_to_standard_error("aufgabengenerator: Schreibfehler: " + error_text(error) + "\n");
-}
-
 std::vector<std::string> command_line(int argc, char** argv) {
     // The arguments as the user typed them, not in the ANSI code page.
     int count = 0;

@@ -45,6 +45,13 @@
     return `${german(Math.round(seconds / 31557600))} Jahre`;
   }
 
+  // How many polynomials lie between the bounds, and about how long the
+  // walk over them takes.
+  function walkSize(lower, upper) {
+    const polynomials = Number(upper - lower + 1n) ** 3;
+    return { polynomials, seconds: polynomials / POLYNOMIALS_PER_SECOND };
+  }
+
   // ---- The sheet's fields ------------------------------------------------
 
   for (const [id, largest] of [['nullstellen', 4], ['extrempunkte', 3], ['wendepunkte', 2]]) {
@@ -94,8 +101,7 @@
       if (lower > upper) {
         fail('obere', 'Die obere Grenze darf nicht kleiner als die untere sein.');
       } else {
-        const polynomials = Number(upper - lower + 1n) ** 3;
-        const seconds = polynomials / POLYNOMIALS_PER_SECOND;
+        const { polynomials, seconds } = walkSize(lower, upper);
         if (seconds > LONGEST_WALK_SECONDS) {
           fail('obere', `Zwischen diesen Grenzen liegen etwa ${german(Number(polynomials.toPrecision(2)))} Polynome; ` +
                         `das würde etwa ${duration(seconds)} dauern. Bitte engere Grenzen wählen.`);
@@ -188,10 +194,9 @@
       return;
     }
     history.replaceState(null, '', `#${new URLSearchParams(options)}`);
-    const polynomials = Number(BigInt(options.obere) - BigInt(options.untere) + 1n) ** 3;
-    const estimate = polynomials / POLYNOMIALS_PER_SECOND;
-    message(estimate >= 2
-      ? `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(estimate)}.`
+    const { polynomials, seconds } = walkSize(BigInt(options.untere), BigInt(options.obere));
+    message(seconds >= 2
+      ? `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`
       : 'Das Blatt wird berechnet …');
     running = true;
     $('fortschritt').value = 0;

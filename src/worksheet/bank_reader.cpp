@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 
-#include "console/fixed_chars.hpp"
 #include "console/standard_streams.hpp"
 #include "dialogue/texts.hpp"
 #include "report/solution_report.hpp"

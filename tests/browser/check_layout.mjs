@@ -13,40 +13,16 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { check, finish, launchChromium, pageWithRequestsOnlyTo } from './chromium.mjs';
 
 const [sheetPath, scratch] = process.argv.slice(2);
 mkdirSync(scratch, { recursive: true });
 const sheetUrl = pathToFileURL(resolve(sheetPath)).href;
 
-let failures = 0;
-function check(condition, message) {
-  if (!condition) {
-    console.error(`FAILED: ${message}`);
-    failures += 1;
-  }
-}
-
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  userDataDir: join(scratch, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium(scratch);
 
 async function openPage(url, width) {
-  const page = await browser.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().startsWith('file:') || request.url().startsWith('data:')) {
-      request.continue();
-    } else {
-      console.error(`blocked request: ${request.url()}`);
-      failures += 1;
-      request.abort();
-    }
-  });
+  const page = await pageWithRequestsOnlyTo(browser, (address) => /^(file|data):/.test(address));
   await page.setViewport({ width, height: 844 });
   await page.goto(url, { waitUntil: 'load' });
   return page;
@@ -148,5 +124,4 @@ for (let p = 0; p < Math.min(printed.length, plain.length); p += 1) {
 }
 console.log(`printed: ${printed.length} pages, the same with and without screen styles`);
 
-await browser.close();
-process.exit(failures === 0 ? 0 : 1);
+await finish(browser, 'layout checks passed');

@@ -12,19 +12,10 @@ worksheet=$2
 work=$3
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-missing=
-for tool in node chromium pdftotext pdfinfo; do
-    command -v "$tool" >/dev/null || missing+=" $tool"
-done
-[[ -d $source_dir/node_modules/puppeteer-core ]] || missing+=" puppeteer-core (npm ci)"
-if [[ -n $missing ]]; then
-    if [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
-        echo "missing:$missing" >&2
-        exit 1
-    fi
-    echo "skipped, missing:$missing" >&2
-    exit 77
-fi
+. "$source_dir/tests/browser/needs.sh"
+need_commands node chromium pdftotext pdfinfo
+need_puppeteer "$source_dir"
+skip_if_anything_missing
 
 rm -rf "$work"
 mkdir -p "$work"

@@ -21,41 +21,18 @@ import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { check, finish, launchChromium, pageWithRequestsOnlyTo } from './chromium.mjs';
 
 const [pagePath, generator, worksheet, scratch] = process.argv.slice(2);
 mkdirSync(scratch, { recursive: true });
 const pageUrl = pathToFileURL(resolve(pagePath)).href;
 
-let failures = 0;
-function check(condition, message) {
-  if (!condition) {
-    console.error(`FAILED: ${message}`);
-    failures += 1;
-  }
-}
-
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  userDataDir: join(scratch, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium(scratch);
 
 let downloads = 0;
 async function openPage(url = pageUrl, servedPage = null) {
-  const page = await browser.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (/^(file|blob|data):/.test(request.url()) || request.url().split('#')[0] === servedPage) {
-      request.continue();
-    } else {
-      console.error(`blocked request: ${request.url()}`);
-      failures += 1;
-      request.abort();
-    }
-  });
+  const page = await pageWithRequestsOnlyTo(browser,
+    (address) => /^(file|blob|data):/.test(address) || address.split('#')[0] === servedPage);
   page.on('pageerror', (error) => check(false, `error in the page: ${error.message}`));
   page.downloadFolder = join(scratch, `downloads-${downloads++}`);
   mkdirSync(page.downloadFolder, { recursive: true });
@@ -301,9 +278,4 @@ async function session(keys) {
   check(screen.includes('unendlich viele Lösungen'), 'the terminal does not show "Lösungen"');
 }
 
-await browser.close();
-if (failures > 0) {
-  console.error(`${failures} check(s) failed`);
-  process.exit(1);
-}
-console.log('page checks passed');
+await finish(browser, 'page checks passed');

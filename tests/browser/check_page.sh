@@ -11,20 +11,11 @@ set -euo pipefail
 page=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-missing=
-for tool in node chromium pdftotext; do
-    command -v "$tool" >/dev/null || missing+=" $tool"
-done
-[[ -d $source_dir/node_modules/puppeteer-core ]] || missing+=" puppeteer-core (npm ci)"
+. "$source_dir/tests/browser/needs.sh"
+need_commands node chromium pdftotext
+need_puppeteer "$source_dir"
 [[ -f $page ]] || missing+=" $page (cmake --workflow --preset web)"
-if [[ -n $missing ]]; then
-    if [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
-        echo "missing:$missing" >&2
-        exit 1
-    fi
-    echo "skipped, missing:$missing" >&2
-    exit 77
-fi
+skip_if_anything_missing
 
 rm -rf "$4"
 node "$source_dir/tests/browser/check_page.mjs" "$@"

@@ -12,16 +12,9 @@ generator=$1
 worksheet=$2
 work=$3
 
-for tool in chromium pdftotext pdfinfo; do
-    if ! command -v "$tool" >/dev/null; then
-        if [[ ${AUFGABEN_REQUIRE_BROWSER:-0} == 1 ]]; then
-            echo "missing: $tool" >&2
-            exit 1
-        fi
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
+. "$(dirname "$0")/needs.sh"
+need_commands chromium pdftotext pdfinfo
+skip_if_anything_missing
 
 # Prints $work/NAME.html to $work/NAME.pdf, with a fresh profile and no
 # network: the sheet needs none.
