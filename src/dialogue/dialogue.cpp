@@ -10,6 +10,13 @@
 
 namespace dialogue {
 
+bool present_exercise(console::Console& io, const curve::Coefficients& k, char& pause_key) {
+    report::print_solution(io, curve::analyse_exercise(k));
+    io.put(text::pause);
+    io.read_char(pause_key);
+    return !io.failed();
+}
+
 int run_dialogue(console::Console& io) {
     // Counted in 64 bits: wide bounds accept more triples than 32 bits hold.
     std::int64_t exercise_count = 0;
@@ -40,10 +47,7 @@ int run_dialogue(console::Console& io) {
     // The full analysis is built only for the triples that are printed.
     curve::walk_family(lower_bound, upper_bound, [&](const curve::Coefficients& k) {
         ++exercise_count;
-        report::print_solution(io, curve::analyse_exercise(k));
-        io.put(text::pause);
-        io.read_char(pause_key);
-        return !io.failed();
+        return present_exercise(io, k, pause_key);
     });
     if (io.failed()) {
         return EXIT_WRITE_ERROR;

@@ -61,6 +61,7 @@ TEST(FixedChars, WorkedExamplesRoundTheExactValueHalfToEven) {
         {123.456, 6, "123.456000"},
         {std::numeric_limits<double>::infinity(), 2, "inf"},
         {-std::numeric_limits<double>::infinity(), 0, "-inf"},
+        {std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0), 2, "-nan"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ours(c.value, c.precision), c.text) << c.value << " with " << c.precision;
@@ -86,6 +87,10 @@ TEST(FixedChars, SameCharactersAsTheStandardLibrary) {
         1.8446744073709552e19,
         1e308,
         123456789.987654321,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0),
     };
     // Exact halves at every precision: k/2 / 10^p written as binary ties
     // where they are representable.

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "curve/analysis.hpp"
+#include "curve/family.hpp"
 
 namespace {
 
@@ -111,6 +113,38 @@ TEST(RowScreen, FallingValuesOfCStillGetTheRightAnswer) {
     EXPECT_EQ(curve::SCREEN_REJECTED, screen_triple(row, 5));
     EXPECT_EQ(curve::SCREEN_UNKNOWN, screen_triple(row, -2));  // discriminant 0
     EXPECT_EQ(curve::SCREEN_ACCEPTED, screen_triple(row, -3));
+}
+
+// The walk hands on the accepted triples, a outermost and c innermost, and
+// ends the moment its reader says stop.
+TEST(FamilyWalk, HandsOnEveryAcceptedTripleInOrderAndStopsWhenAsked) {
+    std::vector<curve::Coefficients> all;
+    curve::walk_family(-5, 5, [&](const curve::Coefficients& k) {
+        all.push_back(k);
+        return true;
+    });
+    std::vector<curve::Coefficients> expected;
+    for (double a = -5; a <= 5; ++a) {
+        for (double b = -5; b <= 5; ++b) {
+            for (double c = -5; c <= 5; ++c) {
+                if (accepted(a, b, c)) {
+                    expected.push_back({a, b, c});
+                }
+            }
+        }
+    }
+    ASSERT_EQ(expected.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i].a == expected[i].a && all[i].b == expected[i].b &&
+                    all[i].c == expected[i].c)
+            << i;
+    }
+
+    int calls = 0;
+    curve::walk_family(-600, 600, [&](const curve::Coefficients&) { return ++calls < 3; });
+    EXPECT_EQ(3, calls);
+    curve::walk_family(1, 0, [&](const curve::Coefficients&) { return ++calls > 0; });
+    EXPECT_EQ(3, calls);
 }
 
 }  // namespace

@@ -75,4 +75,28 @@ TEST(Dialogue, WriteErrorStopsTheRunWithStatusOne) {
     }
 }
 
+// The walk over the family ends as soon as an exercise could not be shown:
+// with bounds as wide as -600..600 the rest would take minutes unseen.
+TEST(Dialogue, AnExerciseThatCannotBeShownEndsTheWalk) {
+    ScriptedSource input("\n\n");
+    StringSink screen;
+    console::Console io(input, screen, console::Console::minimum_output_capacity);
+    char key = '\0';
+    EXPECT_TRUE(dialogue::present_exercise(io, {-1, 0, 1}, key));
+    io.flush();
+    EXPECT_EQ(1u, occurrences(screen.text(), "Die Parabel"));
+
+    // Into a full device: once the buffer has been written out and failed,
+    // the next exercise says stop (a buffer holds about ten of them).
+    ScriptedSource more_input(std::string(100, '\n'));
+    StringSink full(0);
+    console::Console failing(more_input, full, console::Console::minimum_output_capacity);
+    int shown = 0;
+    while (shown < 100 && dialogue::present_exercise(failing, {-1, 0, 1}, key)) {
+        ++shown;
+    }
+    EXPECT_TRUE(failing.failed());
+    EXPECT_LT(shown, 20);
+}
+
 }  // namespace

@@ -100,13 +100,18 @@ inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false
     return spawn_command({program_path}, in, out, err, ignore_sigpipe);
 }
 
-// Waits for the child; its peak resident memory in KiB goes to peak_kib.
-inline int wait_status(pid_t pid, long* peak_kib = nullptr) {
+// Waits for the child; its peak resident memory in KiB goes to peak_kib,
+// the signal that ended it (or 0) to signal_number. Like a shell, returns
+// 128 + that signal as the status.
+inline int wait_status(pid_t pid, long* peak_kib = nullptr, int* signal_number = nullptr) {
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     if (peak_kib != nullptr) {
         *peak_kib = usage.ru_maxrss;
+    }
+    if (signal_number != nullptr) {
+        *signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
     if (WIFEXITED(status)) {
         return WEXITSTATUS(status);
@@ -119,6 +124,7 @@ struct Outcome {
     std::string out;
     std::string err;
     long peak_kib = 0;
+    int signal = 0;  // the signal that ended the command, or 0
 };
 
 inline constexpr int captured = -2;
@@ -130,7 +136,8 @@ inline Outcome run_command_on(const std::vector<std::string>& command, int in, i
     const int out = out_fd == captured ? memory_file("") : out_fd;
     const int err = memory_file("");
     Outcome outcome;
-    outcome.status = wait_status(spawn_command(command, in, out, err), &outcome.peak_kib);
+    outcome.status =
+        wait_status(spawn_command(command, in, out, err), &outcome.peak_kib, &outcome.signal);
     if (out_fd == captured) {
         outcome.out = read_all(out);
         ::close(out);

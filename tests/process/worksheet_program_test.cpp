@@ -133,9 +133,19 @@ TEST_F(WorksheetProgram, FilesAndStandardInputOneAfterTheOther) {
 
 TEST_F(WorksheetProgram, WrongCommandLinesExitWith2AndAShortUsage) {
     const std::vector<std::vector<std::string>> wrong = {
-        {"--bogus"},     {"-x"},          {"-n"},           {"-n", "0"},
-        {"--anzahl=-3"}, {"-n", "zwölf"}, {"--zufall=abc"}, {"--alle", "-n", "3"},
-        {"--titel"},     {"-n", "5x"},    {"--zufall=7x"},  {"--nullstellen=1x"},
+        {"--bogus"},
+        {"-x"},
+        {"-n"},
+        {"-n", "0"},
+        {"--anzahl=-3"},
+        {"-n", "zwölf"},
+        {"--zufall=abc"},
+        {"--alle", "-n", "3"},
+        {"--titel"},
+        {"-n", "5x"},
+        {"--zufall=7x"},
+        {"--nullstellen=1x"},
+        {"--bogus", "--grenzen=-1,1"},  // a valid option after it makes no sheet
     };
     for (const std::vector<std::string>& arguments : wrong) {
         const Outcome run = run_worksheet(arguments, small_transcript());
@@ -149,7 +159,8 @@ TEST_F(WorksheetProgram, WrongCommandLinesExitWith2AndAShortUsage) {
 }
 
 TEST_F(WorksheetProgram, HelpAndVersionGoToStandardOutput) {
-    for (const char* option : {"-h", "--hilfe", "--help"}) {
+    // --h abbreviates two names of one option, so it is no ambiguity.
+    for (const char* option : {"-h", "--hilfe", "--help", "--h"}) {
         const Outcome run = run_worksheet({option});
         EXPECT_EQ(0, run.status);
         EXPECT_TRUE(run.out.starts_with("Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n"));
@@ -278,6 +289,17 @@ TEST_F(WorksheetProgram, OutputTargetsAreWrittenWithoutHarm) {
     EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
     EXPECT_TRUE(is_link_to(scratch_ / "ausgabe", "/dev/stdout"));
 
+    // /dev/stdout onto a longer file that the shell opened without
+    // truncating it: afterwards the file holds the sheet alone.
+    const std::filesystem::path opened = scratch_ / "geoeffnet.html";
+    write_file(opened, sheet + std::string(10000, 'x'));
+    run = run_command({"/bin/sh", "-c",
+                       "exec '" + worksheet_path + "' --zufall=5 -o /dev/stdout '" + bank.string() +
+                           "' 1<>'" + opened.string() + "'"},
+                      "");
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(sheet, read_file(opened));
+
     // A FIFO is written through and stays a FIFO.
     const std::filesystem::path fifo = scratch_ / "fifo";
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
@@ -312,8 +334,8 @@ TEST_F(WorksheetProgram, OutputTargetsAreWrittenWithoutHarm) {
         EXPECT_EQ(small_transcript(), read_file(bank));
     }
 
-    EXPECT_EQ((Names{"ausgabe", "bank.txt", "blatt.html", "fifo", "link.html", longest_name,
-                     "neu.html", "offen.html"}),
+    EXPECT_EQ((Names{"ausgabe", "bank.txt", "blatt.html", "fifo", "geoeffnet.html", "link.html",
+                     longest_name, "neu.html", "offen.html"}),
               entries());
 }
 
@@ -343,7 +365,8 @@ TEST_F(WorksheetProgram, ReadOnlyTargetIsLeftAlone) {
 }
 
 // The file-size limit ends the run while the sheet is written: no temporary
-// file is left, the old sheet stays, and the program ends by the signal.
+// file is left, the old sheet stays, and the program ends by the signal
+// itself, as a shell sees it, not by an exit status that only looks alike.
 TEST_F(WorksheetProgram, InterruptedRunLeavesNoTemporaryFile) {
     const std::filesystem::path bank = scratch_ / "bank.txt";
     const std::filesystem::path target = scratch_ / "blatt.html";
@@ -352,7 +375,7 @@ TEST_F(WorksheetProgram, InterruptedRunLeavesNoTemporaryFile) {
     const std::string limited = "ulimit -f 4 && exec '" + worksheet_path + "' --alle -o '" +
                                 target.string() + "' '" + bank.string() + "'";
     const Outcome run = run_command({"/bin/sh", "-c", limited}, "");
-    EXPECT_EQ(128 + SIGXFSZ, run.status) << run.err;
+    EXPECT_EQ(SIGXFSZ, run.signal) << run.status << ": " << run.err;
     EXPECT_EQ("alt", read_file(target));
     EXPECT_EQ(2u, scratch_entries().size());
 }
@@ -371,6 +394,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "\u201E--alle\u201C, \u201E--ausgabe\u201C"},
         {{"--farbe\x1B[31m"}, "unbekannte Option \u201E--farbe\\x1B[31m\u201C"},
         {{"-\x07"}, "unbekannte Option \u201E-\\x07\u201C"},
+        {{"-\u00E4"}, "unbekannte Option \u201E-\u00E4\u201C"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -521,6 +545,19 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
               few.err.find("Warnung: f\u00FCr Aufgabe 3 hat die Eingabe zu wenige verschiedene "
                            "Funktionen derselben Art"))
         << few.err;
+    // With more versions each position still is named once, not once per
+    // version that repeats it.
+    const Outcome many = run_worksheet({"--gruppen=4", "--extrempunkte=2", "-n", "3"}, bank);
+    EXPECT_EQ(0, many.status);
+    std::size_t warnings = 0;
+    for (const char* position : {"1", "2", "3"}) {
+        const std::size_t named = occurrences(
+            many.err, "Warnung: f\u00FCr Aufgabe " + std::string(position) + " hat die Eingabe");
+        EXPECT_LE(named, 1u) << position << ": " << many.err;
+        warnings += named;
+    }
+    EXPECT_GE(warnings, 1u) << many.err;
+    EXPECT_EQ(warnings, occurrences(many.err, "\n")) << many.err;
 }
 
 // A sheet straight from the bounds is the sheet of the generator's bank.

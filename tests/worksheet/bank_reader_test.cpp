@@ -85,6 +85,11 @@ TEST(BankReader, TakesEveryKindOfGeneratorOutput) {
          in_transcript, 0, false},
         {"text that is no bank", "Liebe Eltern,\nam Freitag\n", 0, 0, true},
         {"empty input", "", 0, 0, false},
+        {"a byte order mark alone", "\xEF\xBB\xBF", 0, 0, false},
+        {"a byte order mark and the start of an exercise",
+         "\xEF\xBB\xBF"
+         "Die Parabel: f(x) = 1",
+         0, 1, false},
         {"a line far too long", std::string(100000, 'x'), 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -154,6 +159,10 @@ TEST(BankReader, SameBankInTheFormsPeopleHave) {
                      .outcome.error.empty());
     EXPECT_FALSE(read_text(replaced(transcript, "die Wendepunkte\n", "die Wendepunkte\nj\n"))
                      .outcome.error.empty());
+    // An overlong encoding of \u00F6 (three bytes for what takes two) is no
+    // UTF-8: the line is not the generator's.
+    EXPECT_FALSE(
+        read_text(replaced(utf8, "L\u00F6sungen", "L\xE0\x83\xB6sungen")).outcome.error.empty());
 }
 
 TEST(BankReader, EveryLineIsHeldToTheLengthLimit) {
@@ -166,11 +175,13 @@ TEST(BankReader, EveryLineIsHeldToTheLengthLimit) {
 }
 
 TEST(BankReader, QuotedLinesAreCutAndShownSafely) {
-    const std::string line = "Hallo \x1B[2J" + std::string(300, 'x');
+    // Every control byte is escaped, the last below the space too.
+    const std::string line = "Hallo \x1B[2J\x1F" + std::string(300, 'x');
     const Reading reading = read_text(line + "\n");
     const std::string& error = reading.outcome.error;
     EXPECT_EQ(std::string::npos, error.find('\x1B')) << error;
-    EXPECT_NE(std::string::npos, error.find("\u201EHallo \\x1B[2Jxxx")) << error;
+    EXPECT_EQ(std::string::npos, error.find('\x1F')) << error;
+    EXPECT_NE(std::string::npos, error.find("\u201EHallo \\x1B[2J\\x1Fxxx")) << error;
     EXPECT_TRUE(error.ends_with("x\u2026\u201C")) << error;
     EXPECT_LT(error.size(), 200u);
 }

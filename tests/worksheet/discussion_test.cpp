@@ -83,6 +83,16 @@ TEST(Discussion, SymmetryLimitsAndIntervalsOfTextbookFunctions) {
          1,
          {{inf, -2, 1}, {-2, 0, -1}, {0, inf, 1}},
          {{inf, -1, -1}, {-1, inf, 1}}},
+        // f′ = −2x(2x² + 9x + 12) has only the root 0; f″ = −12(x + 1)(x + 2):
+        // two inflection points one apart, so the place between them is
+        // x = −3/2, where f″ = 3, not a border where f″ = 0.
+        {"-x^4 - 6x^3 - 12x^2",
+         {-12, -6, -1},
+         Symmetry::neither,
+         -1,
+         -1,
+         {{inf, 0, 1}, {0, inf, -1}},
+         {{inf, -2, -1}, {-2, -1, 1}, {-1, inf, -1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);

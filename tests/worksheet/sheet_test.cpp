@@ -206,6 +206,19 @@ TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
     }
 }
 
+// f″ of −5x⁴ − 5x³ − 5x² is −60x² − 30x − 10 < 0 everywhere: no place
+// where it is 0, so none to remark on; the extreme point at 0 is no
+// candidate for the curvature.
+TEST(Sheet, CurvatureRemarksOnlyPlacesWhereTheSecondDerivativeIsZero) {
+    worksheet::Parts parts;
+    parts.add(worksheet::Part::curvature);
+    const std::string html =
+        sheet_of({"T", {{{-5, -5, -5}}}, worksheet::SolutionStyle::worked, parts});
+    EXPECT_EQ(1u, occurrences(html, "keine Wendepunkte \u21D2 ein Intervall</li>")) << html;
+    EXPECT_EQ(0u, occurrences(html, "teilt kein Intervall")) << html;
+    EXPECT_EQ(1u, occurrences(html, "rechtsgekr\u00FCmmt auf ganz \u211D</li>"));
+}
+
 TEST(Sheet, BriefSolutionGivesEachPartInOneLine) {
     worksheet::Parts parts;
     parts.add(worksheet::Part::monotonicity);
@@ -277,6 +290,25 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
                                        worksheet::Parts::standard()});
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = \u22122 (doppelte Nullstelle)"));
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = 2 (vierfache Nullstelle)"));
+    // Two irrational zeros are two simple ones, beside a whole double one:
+    // x⁴ + 8x³ − 270x² = x² · (x² + 8x − 270), whose rest has the roots
+    // −4 ± √286 ≈ −20,91 and 12,91; moved by 1.
+    const std::string irrational = sheet_of({"T",
+                                             {{{{-270, 8, 1}, 1}}},
+                                             worksheet::SolutionStyle::worked,
+                                             worksheet::Parts::standard()});
+    EXPECT_EQ(1u, occurrences(irrational,
+                              "Nullstellen: x \u2248 \u221219,91 (einfache Nullstelle), x = 1 "
+                              "(doppelte Nullstelle), x \u2248 13,91 (einfache Nullstelle)"))
+        << irrational;
+    // A shifted quadratic is solved by the formula: (x + 1)² = x² + 2x + 1.
+    const std::string quadratic = sheet_of(
+        {"T", {{{{1, 0, 0}, -1}}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+    EXPECT_EQ(1u, occurrences(quadratic,
+                              "<li>x\u00B2 + 2x + 1 = 0: D = 2\u00B2 \u2212 4 \u00B7 1 \u00B7 1 "
+                              "= 0 \u21D2 x = \u22122 / 2 = \u22121</li>"))
+        << quadratic;
+    EXPECT_EQ(1u, occurrences(quadratic, "Nullstellen: x = \u22121 (doppelte Nullstelle)"));
     // Without a constant term x = 0 comes first, by factoring out x:
     // x⁴ + 4x³ shifted by 4 is (x − 4)³ · (x − 4 + 4) = x · (x − 4)³.
     const std::string factored = sheet_of(
