@@ -31,12 +31,13 @@ private:
 
 // Writes go to a new file beside the target, which replaces the target only
 // when commit() succeeds; otherwise the target stays as it was and the new
-// file is removed, also when the program is ended by SIGINT, SIGTERM, SIGHUP
-// or SIGXFSZ. A symbolic link is followed: the file it leads to is replaced
-// in its own folder, and the link stays. A target that is no regular file (a
-// terminal, pipe or device), or is reached through /proc (/dev/stdout,
-// /dev/fd/N), is written directly, as it cannot or must not be replaced. An
-// existing file that the user may not write is refused and left alone.
+// file is removed, also when the program is ended by SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT or SIGXFSZ. The new file keeps the mode of the target, and its
+// owner and group where the user may set them. A symbolic link is followed: the file it leads to is
+// replaced in its own folder, and the link stays. A target that is no regular file (a terminal,
+// pipe or device), or is reached through /proc (/dev/stdout, /dev/fd/N), is written directly, as it
+// cannot or must not be replaced. An existing file that the user may not write is refused and left
+// alone.
 class ReplacingOutput {
 public:
     explicit ReplacingOutput(std::string target);
@@ -59,6 +60,9 @@ private:
     NativeHandle handle_;
     int open_error_ = 0;
     bool committed_ = false;
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    bool cut_at_end_ = false;  // a file written through: its old tail is cut by commit()
+#endif
     DescriptorSink sink_;
 };
 

@@ -62,7 +62,7 @@ namespace {
 constexpr std::string_view temporary_name = "/.aufgabenblatt-XXXXXX";
 char temporary_path[PATH_MAX + temporary_name.size() + 1];
 volatile sig_atomic_t temporary_exists = 0;
-constexpr std::array<int, 4> interrupting_signals = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr std::array<int, 5> interrupting_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 
 extern "C" void remove_temporary_and_end(int signal_number) {
     if (temporary_exists != 0) {
@@ -174,9 +174,11 @@ ReplacingOutput::ReplacingOutput(std::string target)
     const bool exists = ::stat(destination.path.c_str(), &existing) == 0;
     if (destination.through_proc || (exists && !S_ISREG(existing.st_mode))) {
         // A terminal, pipe, device or a file opened by the caller: written
-        // through, as it cannot or must not be replaced.
-        const int truncate = exists && S_ISREG(existing.st_mode) ? O_TRUNC : 0;
-        handle_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | truncate);
+        // through, as it cannot or must not be replaced. A regular file is
+        // cut after the sheet when it is complete (commit), so that a run
+        // that fails before writing leaves it as it was.
+        cut_at_end_ = exists && S_ISREG(existing.st_mode);
+        handle_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
         open_error_ = handle_ < 0 ? errno : 0;
         sink_ = DescriptorSink(handle_);
         return;
@@ -205,6 +207,12 @@ ReplacingOutput::ReplacingOutput(std::string target)
         temporary_exists = 1;
         handle_interruptions();
     }
+    // The owner and group stay where the user may keep them (root may keep
+    // both, an owner a group of their own); where not, the file becomes the
+    // user's, as a copy would.
+    if (exists && ::fchown(handle_, existing.st_uid, existing.st_gid) != 0) {
+        static_cast<void>(::fchown(handle_, static_cast<uid_t>(-1), existing.st_gid));
+    }
     if (::fchmod(handle_, mode_for(exists ? &existing : nullptr)) != 0) {
         open_error_ = errno;
     }
@@ -230,6 +238,12 @@ int ReplacingOutput::commit() {
     // disk or the file is closed.
     if (!temporary_.empty() && ::fsync(handle_) != 0) {
         return errno;
+    }
+    if (cut_at_end_) {
+        const off_t end = ::lseek(handle_, 0, SEEK_CUR);
+        if (end < 0 || ::ftruncate(handle_, end) != 0) {
+            return errno;
+        }
     }
     const int closed = ::close(handle_);
     handle_ = -1;

@@ -6,7 +6,6 @@
 // this header.
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,23 +83,17 @@ void report_write_error(int error);
 // numbers. A page shows it as a progress bar; a console shows nothing.
 void show_progress(double done, double total);
 
-// Reports the walk over the family by its outermost coefficient: a step each
-// time that coefficient has moved on, so at most one per row of the walk.
-class WalkProgress {
-public:
-    WalkProgress(double lower, double upper) : lower_(lower), total_(upper - lower + 1.0) {}
-    void at(double outermost) {
-        if (outermost != last_) {
-            last_ = outermost;
-            show_progress(outermost - lower_, total_);
-        }
-    }
+// Whether standard error is a terminal (a console window), where a line
+// can be rewritten in place to show progress.
+[[nodiscard]] bool standard_error_is_terminal();
 
-private:
-    double lower_;
-    double total_;
-    double last_ = std::numeric_limits<double>::quiet_NaN();  // no row reported yet
-};
+// Whether the program runs inside a web page, whose browser holds every
+// byte it writes in memory.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool inside_a_page = true;
+#else
+inline constexpr bool inside_a_page = false;
+#endif
 
 // While it lives, a console on standard output (and, for UTF-8, standard
 // error) shows the given Windows code page: 1252 for the generator's

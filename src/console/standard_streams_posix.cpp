@@ -129,4 +129,6 @@ ConsoleCodePage::~ConsoleCodePage() {}  // NOLINT(performance-trivially-destruct
 
 void show_progress(double /*done*/, double /*total*/) {}
 
+bool standard_error_is_terminal() { return ::isatty(STANDARD_ERROR) == 1; }
+
 }  // namespace console

@@ -124,4 +124,6 @@ void show_progress(double done, double total) { page_show_progress(done, total);
 ConsoleCodePage::ConsoleCodePage(unsigned /*code_page*/) {}
 ConsoleCodePage::~ConsoleCodePage() {}  // NOLINT(performance-trivially-destructible)
 
+bool standard_error_is_terminal() { return false; }
+
 }  // namespace console

@@ -214,4 +214,6 @@ void use_language_of_user_for_error_texts() {}
 
 void show_progress(double /*done*/, double /*total*/) {}
 
+bool standard_error_is_terminal() { return is_console(GetStdHandle(STD_ERROR_HANDLE)); }
+
 }  // namespace console

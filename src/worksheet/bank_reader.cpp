@@ -290,6 +290,12 @@ bool Pass::line(std::string_view text) {
         text.remove_prefix(byte_order_mark.size());
     }
     text = as_latin1(text, state_.latin1_line);
+    // Neither the generator nor a terminal's echo of an answer has a NUL
+    // byte: such a line is refused where it stands, not taken as an answer.
+    if (text.find('\0') != std::string_view::npos) {
+        fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(text));
+        return false;
+    }
     if (inside_) {
         return continue_exercise(text);
     }

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "worksheet/shown_text.hpp"
 
@@ -29,7 +31,7 @@ enum class Id : unsigned char {
     parts,
     groups,
     shift,
-    bounds,
+    bounds,  // the last: it sizes the table of values given
 };
 
 enum class Value : unsigned char { none, required, optional };
@@ -142,8 +144,10 @@ public:
         bool options_end = false;
         for (next_ = 1; next_ < arguments_.size() && line_.error.empty();) {
             const std::string& word = arguments_[next_++];
+            // The option just before, where its value could have been given.
+            const std::string option_before = std::exchange(after_optional_value_, "");
             if (options_end || word == "-" || !word.starts_with('-')) {
-                operand(word);
+                operand(word, option_before);
             } else if (word == "--") {
                 options_end = true;
             } else if (word.starts_with("--")) {
@@ -157,7 +161,7 @@ public:
             line_.error = "--alle und --anzahl schlie\u00DFen einander aus";
         }
         if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
-            line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus";
+            line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus" + line_.hint;
         }
         if (line_.error.empty() && o.all && o.groups > 1) {
             line_.error =
@@ -168,10 +172,16 @@ public:
     }
 
 private:
-    void operand(const std::string& word) {
+    void operand(const std::string& word, const std::string& option_before) {
         if (word.empty()) {
             line_.error = "ein leerer Dateiname ist keine Eingabe";
             return;
+        }
+        const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && !option_before.empty() && line_.hint.empty()) {
+            line_.hint = " (gemeint war wohl " + quoted(option_before + "=" + word) +
+                         ": der Wert dieser Option folgt nach \u201E=\u201C, nicht nach einem "
+                         "Leerzeichen)";
         }
         line_.options.inputs.push_back(word);
     }
@@ -217,6 +227,8 @@ private:
                 return;
             }
             found.value = word.substr(equals + 1);
+        } else if (match->value == Value::optional) {
+            after_optional_value_ = "--" + std::string(match->name);
         } else if (match->value == Value::required) {
             if (next_ == arguments_.size()) {
                 line_.error = "die Option " + quoted(written) + " braucht einen Wert";
@@ -271,7 +283,7 @@ private:
                 } else if (!count.value || *count.value == 0) {
                     line_.error = "ung\u00FCltige Anzahl " + quoted(value) +
                                   ": erwartet wird eine ganze Zahl ab 1";
-                } else {
+                } else if (given_once(found, std::to_string(*count.value))) {
                     o.count = *count.value;
                     o.count_given = true;
                 }
@@ -294,19 +306,24 @@ private:
                     }
                     o.seed = seed.value;
                 }
+                if (line_.error.empty()) {
+                    given_once(found, o.seed ? std::to_string(*o.seed) : "ohne Startwert");
+                }
                 break;
             case Id::output:
                 if (value.empty()) {
                     line_.error = "die Option " + quoted(found.written) +
                                   " braucht einen Dateinamen, nicht einen leeren Text";
+                } else if (given_once(found, value, quoted(value))) {
+                    o.output = value;
                 }
-                o.output = value;
                 break;
             case Id::title:
                 if (is_blank(value)) {
                     line_.error = "der Titel " + quoted(value) + " ist leer";
+                } else if (given_once(found, value, quoted(value))) {
+                    o.title = value;
                 }
-                o.title = value;
                 break;
             case Id::help:
                 o.help = true;
@@ -330,19 +347,21 @@ private:
                 const PartsChoice choice = parse_parts(value);
                 if (!choice.parts) {
                     line_.error = choice.error;
-                } else if (o.parts_given && o.parts != *choice.parts) {
-                    line_.error =
-                        "die Option \u201E--teile\u201C steht zweimal mit verschiedenen "
-                        "Werten";
-                } else {
+                } else if (given_once(found, task_sentence(*choice.parts), quoted(value))) {
                     o.parts = *choice.parts;
                     o.parts_given = true;
                 }
                 break;
             }
-            case Id::bounds:
-                line_.error = bounds_error(value, o.bounds);
+            case Id::bounds: {
+                std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
+                line_.error = bounds_error(value, bounds);
+                if (bounds && given_once(found, std::to_string(bounds->first) + "," +
+                                                    std::to_string(bounds->second))) {
+                    o.bounds = bounds;
+                }
                 break;
+            }
             case Id::shift: {
                 const Number reach =
                     found.value ? parse_unsigned(value) : Number{default_shift_reach, false};
@@ -350,7 +369,7 @@ private:
                     line_.error = "ung\u00FCltige Verschiebung " + quoted(value) +
                                   ": erwartet wird eine ganze Zahl von 1 bis " +
                                   std::to_string(largest_shift_reach);
-                } else {
+                } else if (given_once(found, std::to_string(*reach.value))) {
                     o.shift_reach = static_cast<int>(*reach.value);
                 }
                 break;
@@ -361,7 +380,7 @@ private:
                     line_.error = "ung\u00FCltige Anzahl von Gruppen " + quoted(value) +
                                   ": erwartet wird eine ganze Zahl von 2 bis " +
                                   std::to_string(most_groups);
-                } else {
+                } else if (given_once(found, std::to_string(*groups.value))) {
                     o.groups = static_cast<int>(*groups.value);
                 }
                 break;
@@ -382,19 +401,39 @@ private:
             line_.error = what + "erwartet wird eine ganze Zahl ab 0";
             return;
         }
-        const int wanted = static_cast<int>(*count.value);
-        if (field && *field != wanted) {
-            line_.error = "die Option " + quoted("--" + std::string(found.known->name)) +
-                          " steht zweimal mit verschiedenen Werten (" + std::to_string(*field) +
-                          " und " + std::to_string(wanted) + ")";
-            return;
+        if (given_once(found, std::to_string(*count.value))) {
+            field = static_cast<int>(*count.value);
         }
-        field = wanted;
     }
+
+    // One rule for every option with a value that is given twice: the same
+    // value again is fine, another one is a contradiction, named with both.
+    // `value` is the value as the option understands it; `shown_value` how
+    // a message names it (the value itself where empty).
+    bool given_once(const Found& found, const std::string& value,
+                    const std::string& shown_value = {}) {
+        std::optional<Given>& before = given_[static_cast<std::size_t>(found.known->id)];
+        const std::string& shown_now = shown_value.empty() ? value : shown_value;
+        if (before && before->value != value) {
+            line_.error = "die Option " + quoted("--" + std::string(found.known->name)) +
+                          " steht zweimal mit verschiedenen Werten (" + before->shown + " und " +
+                          shown_now + ")";
+            return false;
+        }
+        before = Given{value, shown_now};
+        return true;
+    }
+
+    struct Given {
+        std::string value;
+        std::string shown;
+    };
 
     const std::vector<std::string>& arguments_;
     std::size_t next_ = 1;
     CommandLine line_;
+    std::string after_optional_value_;  // an optional-valued option just read without "="
+    std::array<std::optional<Given>, static_cast<std::size_t>(Id::bounds) + 1> given_{};
 };
 
 }  // namespace

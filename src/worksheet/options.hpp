@@ -39,6 +39,10 @@ struct Options {
 struct CommandLine {
     Options options;
     std::string error;  // empty when the command line is right
+    // Said after a message about a file or the inputs where a number
+    // followed an option whose value may only follow after "=": the user
+    // most likely meant it as that value.
+    std::string hint;
 };
 
 // The arguments in UTF-8, program name first.

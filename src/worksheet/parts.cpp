@@ -55,7 +55,9 @@ Parts Parts::all() {
 
 std::string_view part_heading(Part part) { return text_of(part).heading; }
 
-PartsChoice parse_parts(std::string_view list) {
+PartsChoice parse_parts(std::string_view typed) {
+    const std::string normalized = composed_umlauts(typed);
+    std::string_view list = normalized;
     Parts parts;
     for (;;) {
         const std::size_t comma = list.find(',');

@@ -1,7 +1,9 @@
 #include "worksheet/program.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ namespace {
 constexpr std::string_view program_name = "aufgabenblatt";
 constexpr std::string_view standard_input_name = "Standardeingabe";
 constexpr std::string_view standard_output_name = "Standardausgabe";
+
+// The largest sheet written without a warning: browsers open larger pages
+// only slowly, or not at all on a school computer or a tablet.
+constexpr std::uint64_t comfortable_sheet_bytes = 100'000'000;
 
 constexpr std::string_view usage =
     "Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n"
@@ -128,23 +134,38 @@ bool output_is_no_input(const Options& options) {
     return true;
 }
 
+// Every named input, opened before any work starts, so that a wrong name
+// is told at once and not after the inputs before it have been read.
+using OpenInputs = std::vector<std::unique_ptr<console::InputFile>>;
+
+// False after telling which input cannot be opened.
+bool open_inputs(const Options& options, const std::string& hint, OpenInputs& files) {
+    for (const std::string& name : input_names(options)) {
+        if (name == "-") {
+            files.emplace_back();
+            continue;
+        }
+        files.push_back(std::make_unique<console::InputFile>(name));
+        if (files.back()->open_error() != 0) {
+            tell(shown(name) + ": " + reason(files.back()->open_error()) + hint);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads every input into the selection; false after an error, which has
 // been told.
-bool read_inputs(const Options& options, ExerciseReceiver& selection) {
+bool read_inputs(const Options& options, OpenInputs& files, ExerciseReceiver& selection) {
     BankReader reader;
-    for (const std::string& name : input_names(options)) {
+    const std::vector<std::string> names = input_names(options);
+    for (std::size_t i = 0; i < names.size(); ++i) {
         ReadOutcome outcome;
-        if (name == "-") {
+        if (!files[i]) {
             console::DescriptorSource input(console::standard_handle(console::STANDARD_INPUT));
             reader.read(input, standard_input_name, selection, outcome);
         } else {
-            const std::string shown_name = shown(name);
-            console::InputFile file(name);
-            if (file.open_error() != 0) {
-                tell(shown_name + ": " + reason(file.open_error()));
-                return false;
-            }
-            reader.read(file.source(), shown_name, selection, outcome);
+            reader.read(files[i]->source(), shown(names[i]), selection, outcome);
         }
         for (const std::string& warning : outcome.warnings) {
             tell(warning);
@@ -184,10 +205,77 @@ SolutionStyle style_of(const Options& options) {
     return options.brief ? SolutionStyle::brief : SolutionStyle::worked;
 }
 
-int write_output(const Options& options, const std::vector<std::vector<SheetExercise>>& groups) {
+// One warning for every position that repeats an exercise in another
+// version: "für die Aufgaben 2, 5 und 7".
+void tell_repeated_positions(const std::string& source, std::vector<std::size_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    std::string list;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == positions.size() ? " und " : ", ");
+        list += std::to_string(positions[i] + 1);
+    }
+    const bool one = positions.size() == 1;
+    tell("Warnung: " + source +
+         " gibt es zu wenige verschiedene Funktionen derselben Art f\u00FCr " +
+         (one ? "Aufgabe " : "die Aufgaben ") + list + "; " +
+         (one ? "sie wiederholt" : "sie wiederholen") + " sich in einer anderen Gruppe");
+}
+
+// Counts what would be written, writing nothing.
+class CountingSink final : public console::ByteSink {
+public:
+    int write(const char* /*bytes*/, std::size_t size) override {
+        bytes += size;
+        return 0;
+    }
+    std::uint64_t bytes = 0;
+};
+
+// A sheet of fewer exercises cannot reach the size below: none takes more
+// than about 50 kB, even with every part and the largest coefficients.
+constexpr std::uint64_t exercises_always_small = 2000;
+
+// False where the sheet would be larger than a browser opens comfortably:
+// told as a warning, or, where the program runs inside a page, as an error.
+bool size_is_comfortable(const SheetContent& content) {
+    std::uint64_t exercises = 0;
+    for (const std::vector<SheetExercise>& group : content.groups) {
+        exercises += group.size();
+    }
+    if (exercises < exercises_always_small) {
+        return true;
+    }
+    CountingSink counter;
+    TextOutput out(counter);
+    write_sheet(out, content);
+    out.flush();
+    if (counter.bytes <= comfortable_sheet_bytes) {
+        return true;
+    }
+    const std::string size = std::to_string((counter.bytes + 500000) / 1000000) + " MB";
+    if (console::inside_a_page) {
+        tell("das Blatt w\u00FCrde etwa " + size +
+             " gro\u00DF, mehr als ein Browser gut \u00F6ffnet (" +
+             std::to_string(comfortable_sheet_bytes / 1000000) +
+             " MB); bitte weniger Aufgaben w\u00E4hlen");
+        return false;
+    }
+    tell("Warnung: das Blatt wird etwa " + size + " gro\u00DF; ein Browser \u00F6ffnet mehr als " +
+         std::to_string(comfortable_sheet_bytes / 1000000) +
+         " MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.");
+    return true;
+}
+
+// Writes the sheet to standard output, or into the output file opened
+// before the work began.
+int write_output(const Options& options, console::ReplacingOutput* file,
+                 const std::vector<std::vector<SheetExercise>>& groups) {
     const std::string title = utf8_from_argument(options.title);
     const SheetContent content{title, groups, style_of(options), options.parts};
-    if (options.output.empty() || options.output == "-") {
+    if (!size_is_comfortable(content)) {
+        return EXIT_FAILED;
+    }
+    if (file == nullptr) {
         console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);
         write_sheet(out, content);
@@ -197,22 +285,111 @@ int write_output(const Options& options, const std::vector<std::vector<SheetExer
         }
         return EXIT_DONE;
     }
-    console::ReplacingOutput file(options.output);
-    if (file.open_error() != 0) {
-        tell(shown(options.output) + ": " + reason(file.open_error()));
-        return EXIT_FAILED;
-    }
-    TextOutput out(file.sink());
+    TextOutput out(file->sink());
     write_sheet(out, content);
     int error = out.error();
     if (error == 0) {
-        error = file.commit();
+        error = file->commit();
     }
     if (error != 0) {
         tell(shown(options.output) + ": " + reason(error));
         return EXIT_FAILED;
     }
     return EXIT_DONE;
+}
+
+// A number to two significant digits, grouped as a teacher writes it:
+// 79.000.000.000 for 7.9e10, 55 for 55.3.
+std::string two_digits_grouped(double n) {
+    int zeros = 0;
+    while (n >= 100) {
+        n /= 10;
+        ++zeros;
+    }
+    std::string digits = std::to_string(static_cast<int>(n + 0.5)) +
+                         std::string(static_cast<std::size_t>(zeros), '0');
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ".");
+    }
+    return digits;
+}
+
+std::string duration_text(double seconds) {
+    if (seconds < 90) {
+        return two_digits_grouped(std::max(1.0, seconds)) + " Sekunden";
+    }
+    if (seconds < 5400) {
+        return two_digits_grouped(seconds / 60) + " Minuten";
+    }
+    if (seconds < 172800) {
+        return two_digits_grouped(seconds / 3600) + " Stunden";
+    }
+    if (seconds < 63072000) {
+        return two_digits_grouped(seconds / 86400) + " Tage";
+    }
+    return two_digits_grouped(seconds / 31557600) + " Jahre";
+}
+
+// The progress of the walk over the family, by its outermost coefficient:
+// the page's bar, and on a terminal a line on standard error rewritten in
+// place, a few times a second, and removed at the end.
+class WalkProgress {
+public:
+    WalkProgress(double lower, double upper)
+        : lower_(lower),
+          total_(upper - lower + 1.0),
+          on_terminal_(console::standard_error_is_terminal()) {}
+    ~WalkProgress() {
+        if (shown_) {
+            console::write_to_standard_error("\r" + std::string(line_width, ' ') + "\r");
+        }
+    }
+    WalkProgress(const WalkProgress&) = delete;
+    WalkProgress& operator=(const WalkProgress&) = delete;
+
+    void at(double outermost) {
+        if (outermost == last_) {
+            return;
+        }
+        last_ = outermost;
+        console::show_progress(outermost - lower_, total_);
+        const auto now = std::chrono::steady_clock::now();
+        if (!on_terminal_ || now - last_shown_ < std::chrono::milliseconds(250)) {
+            return;
+        }
+        last_shown_ = now;
+        shown_ = true;
+        const auto percent = static_cast<int>(100.0 * (outermost - lower_) / total_);
+        console::write_to_standard_error("\r" + std::string(program_name) +
+                                         ": Polynome gepr\u00FCft: " + std::to_string(percent) +
+                                         " %");
+    }
+
+private:
+    static constexpr std::size_t line_width = 40;
+    double lower_;
+    double total_;
+    bool on_terminal_;
+    bool shown_ = false;
+    double last_ = std::numeric_limits<double>::quiet_NaN();  // no row reported yet
+    std::chrono::steady_clock::time_point last_shown_{};
+};
+
+// Before a walk that takes a while: how many polynomials, and about how
+// long, at about 10^8 polynomials a second (half of what a two-core machine
+// manages, for slower school computers).
+void tell_walk_estimate(std::int32_t lower, std::int32_t upper) {
+    constexpr double polynomials_per_second = 1e8;
+    constexpr double worth_telling_seconds = 10;
+    const double side = static_cast<double>(upper) - static_cast<double>(lower) + 1.0;
+    const double polynomials = side * side * side;
+    const double seconds = polynomials / polynomials_per_second;
+    if (seconds < worth_telling_seconds) {
+        return;
+    }
+    tell("zwischen " + std::to_string(lower) + " und " + std::to_string(upper) + " liegen etwa " +
+         two_digits_grouped(polynomials) + " Polynome; das dauert etwa " + duration_text(seconds) +
+         " (Strg+C bricht ab)");
 }
 
 }  // namespace
@@ -260,37 +437,57 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     BothReceivers both(selection, profiles);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
     KindFilter by_kind(kind, options.groups > 1 ? static_cast<ExerciseReceiver&>(both) : selection);
+    // Every output and input is checked before the work starts: a wrong
+    // name is told at once, not after a long walk.
+    OpenInputs inputs;
+    if (!options.bounds &&
+        (!output_is_no_input(options) || !open_inputs(options, command_line.hint, inputs))) {
+        return EXIT_FAILED;
+    }
+    std::optional<console::ReplacingOutput> file;
+    if (!options.output.empty() && options.output != "-") {
+        file.emplace(options.output);
+        if (file->open_error() != 0) {
+            tell(shown(options.output) + ": " + reason(file->open_error()));
+            return EXIT_FAILED;
+        }
+    }
     if (options.bounds) {
         // The family itself, in the generator's order: no bank to write or
         // to read.
-        console::WalkProgress progress(options.bounds->first, options.bounds->second);
+        tell_walk_estimate(options.bounds->first, options.bounds->second);
+        WalkProgress progress(options.bounds->first, options.bounds->second);
         curve::walk_family(options.bounds->first, options.bounds->second,
                            [&](const curve::Coefficients& k) {
                                progress.at(k.a);
                                by_kind.receive(k);
                                return true;
                            });
-    } else if (!output_is_no_input(options) || !read_inputs(options, by_kind)) {
+    } else if (!read_inputs(options, inputs, by_kind)) {
         return EXIT_FAILED;
     }
     const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
+    // Where the exercises come from, as the user knows it.
+    const std::string source = options.bounds
+                                   ? "zwischen " + std::to_string(options.bounds->first) + " und " +
+                                         std::to_string(options.bounds->second)
+                                   : std::string("in der Eingabe");
     if (selection.seen() == 0) {
-        tell("die Eingabe enth\u00E4lt keine Aufgabe" + of_kind);
+        tell(source + " gibt es keine Aufgabe" + of_kind);
         return EXIT_FAILED;
     }
     if (!options.all && selection.seen() < options.count) {
-        tell("Warnung: die Eingabe enth\u00E4lt nur " + std::to_string(selection.seen()) +
+        tell("Warnung: " + source + " gibt es nur " + std::to_string(selection.seen()) +
              (selection.seen() == 1 ? " Aufgabe" : " Aufgaben") + of_kind);
     }
     std::vector<std::size_t> repeated;
     const std::vector<std::vector<curve::Coefficients>> groups =
         profiles.versions(selection.take(), options.groups, repeated);
-    for (const std::size_t position : repeated) {
-        tell("Warnung: f\u00FCr Aufgabe " + std::to_string(position + 1) +
-             " hat die Eingabe zu wenige verschiedene Funktionen derselben Art; sie wiederholt "
-             "sich in einer anderen Gruppe");
+    if (!repeated.empty()) {
+        tell_repeated_positions(source, repeated);
     }
-    return write_output(options, shifted(groups, options.shift_reach, rule.seed));
+    return write_output(options, file ? &*file : nullptr,
+                        shifted(groups, options.shift_reach, rule.seed));
 }
 
 }  // namespace worksheet

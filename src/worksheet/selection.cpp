@@ -1,7 +1,9 @@
 #include "worksheet/selection.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace worksheet {
@@ -96,10 +98,6 @@ namespace {
 // start value.
 constexpr std::uint64_t store_stream = 0x9E3779B97F4A7C15ULL;
 
-bool same_function(const curve::Coefficients& x, const curve::Coefficients& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c;
-}
-
 }  // namespace
 
 ProfileStore::ProfileStore(std::size_t capacity, bool random, std::uint64_t seed)
@@ -129,36 +127,131 @@ void ProfileStore::receive(curve::Coefficients coefficients) {
     }
 }
 
+namespace {
+
+// The exercises of one profile that no version uses yet, counted in a
+// Fenwick tree: the k-th unused one in their kept order is found, and one
+// is marked used, in logarithmic time, so that making the versions takes
+// time about linear in their number.
+class UnusedExercises {
+public:
+    explicit UnusedExercises(std::size_t count) : tree_(count + 1, 0) {
+        for (std::size_t i = 1; i <= count; ++i) {
+            tree_[i] += 1;
+            const std::size_t parent = i + (i & (~i + 1));
+            if (parent <= count) {
+                tree_[parent] += tree_[i];
+            }
+        }
+        left_ = count;
+    }
+
+    [[nodiscard]] std::size_t left() const { return left_; }
+
+    void mark_used(std::size_t index) {
+        for (std::size_t i = index + 1; i < tree_.size(); i += i & (~i + 1)) {
+            --tree_[i];
+        }
+        --left_;
+    }
+
+    // The index of the k-th unused exercise, counted from 0; k < left().
+    [[nodiscard]] std::size_t nth(std::size_t k) const {
+        std::size_t at = 0;
+        std::size_t step = 1;
+        while (step * 2 < tree_.size()) {
+            step *= 2;
+        }
+        for (; step > 0; step /= 2) {
+            if (at + step < tree_.size() && tree_[at + step] <= k) {
+                at += step;
+                k -= tree_[at];
+            }
+        }
+        return at;  // the tree counts from 1, the exercises from 0
+    }
+
+private:
+    std::vector<std::size_t> tree_;
+    std::size_t left_ = 0;
+};
+
+// A function by its coefficients, all whole numbers; 0 and −0 alike.
+struct FunctionKey {
+    double a;
+    double b;
+    double c;
+    bool operator==(const FunctionKey&) const = default;
+};
+
+FunctionKey key_of(const curve::Coefficients& k) { return {k.a + 0.0, k.b + 0.0, k.c + 0.0}; }
+
+struct FunctionKeyHash {
+    std::size_t operator()(const FunctionKey& key) const {
+        const std::hash<double> hash;
+        std::size_t h = hash(key.a);
+        h = h * 0x9E3779B97F4A7C15ULL + hash(key.b);
+        return h * 0x9E3779B97F4A7C15ULL + hash(key.c);
+    }
+};
+
+}  // namespace
+
 std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
     const std::vector<curve::Coefficients>& first, int count, std::vector<std::size_t>& repeated) {
     std::vector<std::vector<curve::Coefficients>> all = {first};
-    std::vector<curve::Coefficients> used = first;
-    const auto unused = [&](const curve::Coefficients& k) {
-        return std::none_of(used.begin(), used.end(),
-                            [&](const curve::Coefficients& u) { return same_function(u, k); });
+    if (count < 2) {
+        return all;
+    }
+    // Where each kept function stands: its profile and its places in that
+    // profile's list (a bank read twice holds it twice).
+    struct Place {
+        std::size_t profile;
+        std::size_t index;
     };
-    std::vector<const curve::Coefficients*> choices;
+    std::unordered_multimap<FunctionKey, Place, FunctionKeyHash> places;
+    std::vector<UnusedExercises> unused;
+    for (std::size_t p = 0; p < kept_.size(); ++p) {
+        unused.emplace_back(kept_[p].exercises.size());
+        for (std::size_t i = 0; i < kept_[p].exercises.size(); ++i) {
+            places.emplace(key_of(kept_[p].exercises[i]), Place{p, i});
+        }
+    }
+    const auto use = [&](const curve::Coefficients& k) {
+        const auto [begin, end] = places.equal_range(key_of(k));
+        for (auto place = begin; place != end; ++place) {
+            unused[place->second.profile].mark_used(place->second.index);
+        }
+        places.erase(begin, end);
+    };
+    std::vector<std::size_t> profile_at;
+    for (const curve::Coefficients& k : first) {
+        use(k);
+        const Kept& kept = kept_of(profile_of(analyse_exactly(k)));
+        profile_at.push_back(static_cast<std::size_t>(&kept - kept_.data()));
+    }
+    // kept_of may have added a profile that no kept exercise has.
+    while (unused.size() < kept_.size()) {
+        unused.emplace_back(0);
+    }
+    std::vector<bool> noted(first.size(), false);  // positions already in `repeated`
     for (int version = 1; version < count; ++version) {
         std::vector<curve::Coefficients> exercises;
         for (std::size_t i = 0; i < first.size(); ++i) {
-            const Kept& kept = kept_of(profile_of(analyse_exactly(first[i])));
-            choices.clear();
-            for (const curve::Coefficients& k : kept.exercises) {
-                if (unused(k)) {
-                    choices.push_back(&k);
-                }
-            }
-            if (choices.empty()) {
+            const std::size_t p = profile_at[i];
+            if (unused[p].left() == 0) {
                 exercises.push_back(first[i]);
-                if (std::find(repeated.begin(), repeated.end(), i) == repeated.end()) {
+                if (!noted[i]) {
+                    noted[i] = true;
                     repeated.push_back(i);
                 }
                 continue;
             }
             const auto pick =
-                static_cast<std::size_t>(random_ ? sequence_.below(choices.size()) : 0);
-            exercises.push_back(*choices[pick]);
-            used.push_back(*choices[pick]);
+                static_cast<std::size_t>(random_ ? sequence_.below(unused[p].left()) : 0);
+            const curve::Coefficients chosen = kept_[p].exercises[unused[p].nth(pick)];
+            exercises.push_back(chosen);
+            use(chosen);
         }
         all.push_back(std::move(exercises));
     }

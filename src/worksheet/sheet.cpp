@@ -222,13 +222,22 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
 }  // namespace
 
 void write_sheet(TextOutput& out, const SheetContent& content) {
-    const std::string heading = html_escaped(content.title);
+    // The title is the user's text: isolated, so that a right-to-left one,
+    // or one with an unclosed direction override, leaves the rest of the
+    // heading (" – Gruppe A") as it is.
+    const std::string title = html_escaped(content.title);
+    const std::string heading = "<bdi>" + title + "</bdi>";
     const bool named_groups = content.groups.size() > 1;
     const auto group_heading = [&](std::string_view first, std::size_t g) {
         return std::string(first) + (named_groups ? " \u2013 Gruppe " + group_name(g) : "");
     };
-    out.put("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    out.put(heading);
+    // The sheet runs no script and loads nothing: its own policy says so to
+    // every browser that opens it, wherever it was saved.
+    out.put(
+        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<meta "
+        "http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
+        "'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'\">\n<title>");
+    out.put(title);
     out.put("</title>\n<style>");
     out.put(page_style);
     out.put("</style>\n</head>\n<body>\n<main>\n");

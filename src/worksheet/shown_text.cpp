@@ -89,8 +89,41 @@ std::string shown(std::string_view utf8, std::size_t limit) {
     return out;
 }
 
+namespace {
+
+// Letters of the scripts written from right to left: Hebrew, Arabic and
+// their neighbours, and their presentation forms.
+bool is_right_to_left(char32_t code) {
+    return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
+           (code >= 0xFE70 && code <= 0xFEFF) || (code >= 0x10800 && code <= 0x10FFF) ||
+           (code >= 0x1E800 && code <= 0x1EFFF);
+}
+
+bool has_right_to_left(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const Utf8Sequence sequence = utf8_sequence(utf8);
+        if (sequence.length == 0) {
+            utf8.remove_prefix(1);
+            continue;
+        }
+        if (is_right_to_left(sequence.code)) {
+            return true;
+        }
+        utf8.remove_prefix(sequence.length);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string quoted(std::string_view utf8, std::size_t limit) {
-    return "\u201E" + shown(utf8, limit) + "\u201C";
+    std::string text = shown(utf8, limit);
+    // Right-to-left text would carry the message's own words around it
+    // along; isolated (U+2068 … U+2069) it stays between its quotes.
+    if (has_right_to_left(text)) {
+        text = "\u2068" + text + "\u2069";
+    }
+    return "\u201E" + text + "\u201C";
 }
 
 std::string valid_utf8(std::string_view bytes) {
@@ -104,6 +137,25 @@ std::string valid_utf8(std::string_view bytes) {
         } else {
             text += bytes.substr(0, length);
             bytes.remove_prefix(length);
+        }
+    }
+    return text;
+}
+
+std::string composed_umlauts(std::string_view utf8) {
+    constexpr std::string_view diaeresis = "\u0308";
+    constexpr std::string_view bases = "aouAOU";
+    constexpr std::array<std::string_view, 6> umlauts = {"\u00E4", "\u00F6", "\u00FC",
+                                                         "\u00C4", "\u00D6", "\u00DC"};
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::size_t base = bases.find(utf8[i]);
+        if (base != std::string_view::npos && utf8.substr(i + 1).starts_with(diaeresis)) {
+            text += umlauts[base];
+            i += diaeresis.size();
+        } else {
+            text += utf8[i];
         }
     }
     return text;

@@ -30,4 +30,10 @@ struct Utf8Sequence {
 // Text whose invalid bytes each become U+FFFD; valid UTF-8 is kept.
 [[nodiscard]] std::string valid_utf8(std::string_view bytes);
 
+// The umlauts of German names in their composed form, as Unicode
+// normalization (NFC) makes them: "u" followed by the combining diaeresis
+// U+0308, as some keyboards and copies give it, becomes "\u00FC". Every
+// other character stays as it is.
+[[nodiscard]] std::string composed_umlauts(std::string_view utf8);
+
 }  // namespace worksheet

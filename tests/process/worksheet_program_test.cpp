@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "process/run_program.hpp"
@@ -185,7 +188,7 @@ TEST_F(WorksheetProgram, InputProblemsExitWith1AndWriteNothing) {
     const std::vector<Case> cases = {
         {"a missing file", {missing}, "", "aufgabenblatt: " + missing + ": "},
         {"a folder", {scratch_.string()}, "", "aufgabenblatt: " + scratch_.string() + ": "},
-        {"empty input", {}, "", "aufgabenblatt: die Eingabe enth\u00E4lt keine Aufgabe\n"},
+        {"empty input", {}, "", "aufgabenblatt: in der Eingabe gibt es keine Aufgabe\n"},
         {"text that is no bank", {}, "Hallo\n", "aufgabenblatt: Standardeingabe:1: "},
         {"an edited bank", {}, edited, "aufgabenblatt: Standardeingabe:"},
     };
@@ -395,6 +398,11 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--farbe\x1B[31m"}, "unbekannte Option \u201E--farbe\\x1B[31m\u201C"},
         {{"-\x07"}, "unbekannte Option \u201E-\\x07\u201C"},
         {{"-\u00E4"}, "unbekannte Option \u201E-\u00E4\u201C"},
+        // Right-to-left text stays between its quotes.
+        {{"--teile=\u05D0\u05D1"},
+         "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
+         "symmetrie, unendlich, nullstellen, extrempunkte, wendepunkte, monotonie, kruemmung, alle "
+         "(statt kruemmung auch kr\u00FCmmung)"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -531,33 +539,29 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
     EXPECT_EQ("", first.err);
     EXPECT_EQ(36u, sheet_exercises(first.out));
     for (const char* group : {"A", "B", "C"}) {
-        EXPECT_EQ(1u, occurrences(first.out, "Kurvendiskussion \u2013 Gruppe " +
+        EXPECT_EQ(1u, occurrences(first.out, "Kurvendiskussion</bdi> \u2013 Gruppe " +
                                                  std::string(group) + "</h1>"));
         EXPECT_EQ(1u, occurrences(first.out,
                                   "L\u00F6sungen \u2013 Gruppe " + std::string(group) + "</h1>"));
     }
     EXPECT_EQ(first.out,
               run_worksheet({"--gruppen=3", "--zufall=11", "--teile=alle", "-n", "12"}, bank).out);
-    // 4 exercises with two extreme points cannot fill 3 positions twice.
+    // 4 exercises with two extreme points cannot fill 3 positions twice:
+    // one warning names every position that repeats, each once, however
+    // many versions repeat it.
+    const std::string warning =
+        "aufgabenblatt: Warnung: in der Eingabe gibt es zu wenige verschiedene Funktionen "
+        "derselben Art f\u00FCr ";
     const Outcome few = run_worksheet({"--gruppen=2", "--extrempunkte=2", "-n", "3"}, bank);
     EXPECT_EQ(0, few.status);
-    EXPECT_NE(std::string::npos,
-              few.err.find("Warnung: f\u00FCr Aufgabe 3 hat die Eingabe zu wenige verschiedene "
-                           "Funktionen derselben Art"))
-        << few.err;
-    // With more versions each position still is named once, not once per
-    // version that repeats it.
+    EXPECT_EQ(warning + "die Aufgaben 2 und 3; sie wiederholen sich in einer anderen Gruppe\n",
+              few.err);
     const Outcome many = run_worksheet({"--gruppen=4", "--extrempunkte=2", "-n", "3"}, bank);
     EXPECT_EQ(0, many.status);
-    std::size_t warnings = 0;
-    for (const char* position : {"1", "2", "3"}) {
-        const std::size_t named = occurrences(
-            many.err, "Warnung: f\u00FCr Aufgabe " + std::string(position) + " hat die Eingabe");
-        EXPECT_LE(named, 1u) << position << ": " << many.err;
-        warnings += named;
-    }
-    EXPECT_GE(warnings, 1u) << many.err;
-    EXPECT_EQ(warnings, occurrences(many.err, "\n")) << many.err;
+    EXPECT_EQ(warning + "die Aufgaben 1, 2 und 3; sie wiederholen sich in einer anderen Gruppe\n",
+              many.err);
+    const Outcome one = run_worksheet({"--gruppen=6", "--extrempunkte=2", "-n", "1"}, bank);
+    EXPECT_EQ(warning + "Aufgabe 1; sie wiederholt sich in einer anderen Gruppe\n", one.err);
 }
 
 // A sheet straight from the bounds is the sheet of the generator's bank.
@@ -655,8 +659,7 @@ TEST_F(WorksheetProgram, ChoosingByKindComesBeforeTheCount) {
     EXPECT_EQ(0, two.status);
     EXPECT_EQ(4u, sheet_exercises(two.out));
     EXPECT_EQ(
-        "aufgabenblatt: Warnung: die Eingabe enth\u00E4lt nur 4 Aufgaben der gew\u00E4hlten "
-        "Art\n",
+        "aufgabenblatt: Warnung: in der Eingabe gibt es nur 4 Aufgaben der gew\u00E4hlten Art\n",
         two.err);
     // Each kind option alone; the counts are those the kind filter's unit
     // test takes straight from the coefficients.
@@ -675,6 +678,202 @@ TEST_F(WorksheetProgram, ChoosingByKindComesBeforeTheCount) {
     EXPECT_EQ(0, brief.status);
     EXPECT_EQ(std::string::npos, brief.out.find("Ableitungen"));
     EXPECT_NE(std::string::npos, run_worksheet({"-n", "1"}, bank).out.find("Ableitungen"));
+}
+
+}  // namespace
+
+namespace {
+
+// Heavy and careless use of aufgabenblatt.
+class WorksheetUnderHeavyUse : public WorksheetProgram {};
+
+TEST_F(WorksheetUnderHeavyUse, VersionsTakeTimeAboutLinearInTheirNumber) {
+    const auto seconds_for = [](const std::string& count) {
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome run =
+            run_worksheet({"--grenzen=-20,20", "--gruppen=6", "--zufall=1", "-n", count});
+        EXPECT_EQ(0, run.status) << run.err;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    seconds_for("10");  // the program and its pages in memory
+    const double small = seconds_for("200");
+    const double large = seconds_for("800");
+    // Four times the versions: about four times the time (a square would
+    // give 16, a cube 64).
+    EXPECT_LT(large / small, 8.0) << small << " s and " << large << " s";
+}
+
+// Each interrupting signal, sent while the walk runs, ends the program by
+// that signal and leaves neither a temporary file nor a changed old sheet.
+TEST_F(WorksheetUnderHeavyUse, InterruptingSignalsLeaveNoTemporaryFile) {
+    const rlimit no_core{0, 0};
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_CORE, &no_core));  // SIGQUIT would dump one
+    const std::filesystem::path target = scratch_ / "blatt.html";
+    for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        write_file(target, "alt");
+        const pid_t pid = testing_support::spawn_command(
+            {worksheet_path, "--grenzen=-1000,1000", "-o", target.string()}, -1, -1, -1);
+        ASSERT_GT(pid, 0);
+        // The temporary file is made before the walk begins.
+        for (int waited = 0; waited < 1000 && scratch_entries().size() < 2; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(2u, scratch_entries().size());
+        ::kill(pid, signal_number);
+        int signal_seen = 0;
+        testing_support::wait_status(pid, nullptr, &signal_seen);
+        EXPECT_EQ(signal_number, signal_seen);
+        EXPECT_EQ("alt", read_file(target));
+        EXPECT_EQ(std::vector<std::string>{"blatt.html"}, scratch_entries()) << signal_number;
+    }
+}
+
+// Every output is checked before the work starts; a very wide walk is
+// announced with an estimate of its time.
+TEST_F(WorksheetUnderHeavyUse, WrongOutputIsToldBeforeAnyWalk) {
+    const std::string nowhere = (scratch_ / "fehlt" / "blatt.html").string();
+    const Outcome run = run_worksheet({"--grenzen=-800,800", "-o", nowhere});
+    EXPECT_EQ(1, run.status);
+    // The estimate comes just before the walk: it was never reached.
+    EXPECT_EQ("aufgabenblatt: " + nowhere + ": " + std::strerror(ENOENT) + "\n", run.err);
+
+    int err[2];
+    ASSERT_EQ(0, ::pipe2(err, O_CLOEXEC));
+    const pid_t pid = testing_support::spawn_command(
+        {worksheet_path, "--grenzen=-2147483648,2147483647", "-o", "/dev/null"}, -1, -1, err[1]);
+    ::close(err[1]);
+    std::string told;
+    EXPECT_TRUE(testing_support::read_until(err[0], told, "\n"));
+    ::kill(pid, SIGTERM);
+    testing_support::wait_status(pid);
+    ::close(err[0]);
+    // 2^96 ≈ 7,9 · 10^28 polynomials at 10^8 a second.
+    EXPECT_EQ(
+        "aufgabenblatt: zwischen -2147483648 und 2147483647 liegen etwa "
+        "79.000.000.000.000.000.000.000.000.000 Polynome; das dauert etwa "
+        "25.000.000.000.000 Jahre (Strg+C bricht ab)\n",
+        told);
+}
+
+// On a terminal the walk shows how far it is, and clears the line at the
+// end; into a file or pipe nothing of it appears.
+TEST_F(WorksheetUnderHeavyUse, ProgressLineOnlyOnATerminal) {
+    int terminal = -1;
+    int device = -1;
+    ASSERT_EQ(0, ::openpty(&terminal, &device, nullptr, nullptr, nullptr));
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    ::fcntl(device, F_SETFD, FD_CLOEXEC);
+    const pid_t pid = testing_support::spawn_command(
+        {worksheet_path, "--grenzen=-250,250", "-o", "/dev/null"}, -1, -1, device);
+    ::close(device);
+    std::string screen;
+    testing_support::read_until(
+        terminal, screen, [](const std::string&) { return false; }, std::chrono::seconds(60));
+    EXPECT_EQ(0, testing_support::wait_status(pid));
+    ::close(terminal);
+    EXPECT_TRUE(screen.starts_with("\raufgabenblatt: Polynome gepr\u00FCft: 0 %")) << screen;
+    EXPECT_TRUE(screen.ends_with("\r" + std::string(40, ' ') + "\r")) << screen;
+    EXPECT_EQ("", run_worksheet({"--grenzen=-250,250", "-o", "/dev/null"}).err);
+}
+
+// A sheet larger than a browser opens comfortably is announced with its
+// size, and still written.
+TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
+    const Outcome huge =
+        run_worksheet({"--grenzen=-14,14", "--alle", "--teile=alle", "-o", "/dev/null"});
+    EXPECT_EQ(0, huge.status);
+    EXPECT_EQ(
+        "aufgabenblatt: Warnung: das Blatt wird etwa 107 MB gro\u00DF; ein Browser \u00F6ffnet "
+        "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
+        huge.err);
+    EXPECT_EQ("", run_worksheet({"--grenzen=-14,14", "-n", "1999", "-o", "/dev/null"}).err);
+}
+
+// One rule for every option given twice, and names as people type them.
+TEST_F(WorksheetUnderHeavyUse, RepeatedOptionsAndTypedNames) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> contradictions = {
+        {{"-n", "5", "--anzahl=6"},
+         "\u201E--anzahl\u201C steht zweimal mit verschiedenen Werten "
+         "(5 und 6)"},
+        {{"--titel=A", "--titel", "B"},
+         "\u201E--titel\u201C steht zweimal mit verschiedenen "
+         "Werten (\u201EA\u201C und \u201EB\u201C)"},
+        {{"--grenzen=-1,1", "--grenzen=-2,2"},
+         "\u201E--grenzen\u201C steht zweimal mit verschiedenen Werten (-1,1 und -2,2)"},
+        {{"--zufall", "--zufall=3"},
+         "\u201E--zufall\u201C steht zweimal mit verschiedenen "
+         "Werten (ohne Startwert und 3)"},
+        {{"--gruppen=2", "--gruppen=3"},
+         "\u201E--gruppen\u201C steht zweimal mit verschiedenen "
+         "Werten (2 und 3)"},
+        {{"--verschieben", "--verschieben=4"},
+         "\u201E--verschieben\u201C steht zweimal mit "
+         "verschiedenen Werten (3 und 4)"},
+        {{"-o", "a.html", "-o", "b.html"},
+         "\u201E--ausgabe\u201C steht zweimal mit verschiedenen "
+         "Werten (\u201Ea.html\u201C und \u201Eb.html\u201C)"},
+        {{"--teile=alle", "--teile=symmetrie"},
+         "\u201E--teile\u201C steht zweimal mit verschiedenen Werten (\u201Ealle\u201C und "
+         "\u201Esymmetrie\u201C)"},
+    };
+    for (const auto& [arguments, message] : contradictions) {
+        const Outcome run = run_worksheet(arguments, small_transcript());
+        EXPECT_EQ(2, run.status) << message;
+        EXPECT_TRUE(run.err.starts_with("aufgabenblatt: die Option " + message + "\n")) << run.err;
+    }
+    // The same value twice, however written, is no contradiction.
+    for (const std::vector<std::string>& same :
+         {std::vector<std::string>{"-n", "5", "--anzahl=05"},
+          {"--verschieben", "--verschieben=3"},
+          {"--teile=alle",
+           "--teile=symmetrie,unendlich,nullstellen,extrempunkte,wendepunkte,"
+           "monotonie,kruemmung"},
+          {"--grenzen=-1,1", "--grenzen", "-1,01"}}) {
+        EXPECT_EQ(0, run_worksheet(same, small_transcript()).status) << same[0];
+    }
+    // "krümmung" with a combining diaeresis is the same name.
+    EXPECT_EQ(0, run_worksheet({"--teile=kru\u0308mmung"}, small_transcript()).status);
+    // A number after an option whose value may only follow "=".
+    const Outcome spaced = run_worksheet({"--grenzen=-3,3", "--verschieben", "5"});
+    EXPECT_EQ(2, spaced.status);
+    EXPECT_NE(std::string::npos,
+              spaced.err.find("schlie\u00DFen einander aus (gemeint war wohl "
+                              "\u201E--verschieben=5\u201C: der Wert dieser Option folgt nach "
+                              "\u201E=\u201C, nicht nach einem Leerzeichen)"))
+        << spaced.err;
+    const Outcome missing = run_worksheet({"--zufall", "7"});
+    EXPECT_EQ(1, missing.status);
+    EXPECT_NE(std::string::npos, missing.err.find("gemeint war wohl \u201E--zufall=7\u201C"))
+        << missing.err;
+}
+
+// A NUL byte is reported on its own line, not taken for a typed answer.
+TEST_F(WorksheetUnderHeavyUse, NulByteIsToldOnItsLine) {
+    std::string bank = small_transcript();
+    const std::size_t polynomial_line = bank.find("Die Parabel");
+    ASSERT_EQ(8u, 1 + occurrences(bank.substr(0, polynomial_line), "\n"));
+    bank.insert(polynomial_line + 3, 1, '\0');
+    const Outcome run = run_worksheet({}, bank);
+    EXPECT_EQ(1, run.status);
+    EXPECT_TRUE(run.err.starts_with("aufgabenblatt: Standardeingabe:8: ")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("Die\\x00 Parabel")) << run.err;
+}
+
+// Replacing a file of another user, as root: owner and group stay.
+TEST_F(WorksheetUnderHeavyUse, ReplacedFileKeepsItsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    const std::filesystem::path target = scratch_ / "blatt.html";
+    write_file(target, "alt");
+    ASSERT_EQ(0, ::chown(target.c_str(), 65534, 65534));
+    const Outcome run = run_worksheet({"-o", target.string()}, small_transcript());
+    EXPECT_EQ(0, run.status) << run.err;
+    struct stat status {};
+    ASSERT_EQ(0, ::stat(target.c_str(), &status));
+    EXPECT_EQ(65534u, status.st_uid);
+    EXPECT_EQ(65534u, status.st_gid);
+    EXPECT_EQ(12u, sheet_exercises(read_file(target)));
 }
 
 }  // namespace

@@ -241,8 +241,8 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
                                        worksheet::SolutionStyle::worked,
                                        worksheet::Parts::standard()});
     for (const char* heading :
-         {"<section class=\"aufgaben\">\n<h1>Test \u2013 Gruppe A</h1>",
-          "<section class=\"aufgaben gruppe\">\n<h1>Test \u2013 Gruppe B</h1>",
+         {"<section class=\"aufgaben\">\n<h1><bdi>Test</bdi> \u2013 Gruppe A</h1>",
+          "<section class=\"aufgaben gruppe\">\n<h1><bdi>Test</bdi> \u2013 Gruppe B</h1>",
           "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe A</h1>",
           "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe B</h1>"}) {
         EXPECT_EQ(1u, occurrences(html, heading)) << heading;
@@ -333,6 +333,18 @@ TEST(Sheet, TitleIsEscaped) {
     EXPECT_EQ(0u, occurrences(html, "<script"));
     EXPECT_EQ(
         2u, occurrences(html, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt; &#39;x&#39;"));
+    // Its own policy forbids every script and load, wherever it is saved.
+    EXPECT_EQ(1u, occurrences(html,
+                              "<meta http-equiv=\"Content-Security-Policy\" "
+                              "content=\"default-src 'none'; style-src 'unsafe-inline'; "
+                              "img-src data:; form-action 'none'; base-uri 'none'\">"));
+    // An unclosed right-to-left override stays inside the title: the
+    // group's name after it is read as written.
+    const std::string versions = sheet_of({"\u202EArbeit",
+                                           {{{{1, 0, 0}, 0}}, {{{2, 0, 0}, 0}}},
+                                           worksheet::SolutionStyle::brief,
+                                           worksheet::Parts::standard()});
+    EXPECT_EQ(1u, occurrences(versions, "<h1><bdi>\u202EArbeit</bdi> \u2013 Gruppe B</h1>"));
 }
 
 TEST(Sheet, CommandLineTextKeepsItsValidCharacters) {
