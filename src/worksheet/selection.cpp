@@ -189,9 +189,10 @@ FunctionKey key_of(const curve::Coefficients& k) { return {k.a + 0.0, k.b + 0.0,
 struct FunctionKeyHash {
     std::size_t operator()(const FunctionKey& key) const {
         const std::hash<double> hash;
+        constexpr std::size_t odd = 0x9E3779B9U;  // any odd factor spreads the three
         std::size_t h = hash(key.a);
-        h = h * 0x9E3779B97F4A7C15ULL + hash(key.b);
-        return h * 0x9E3779B97F4A7C15ULL + hash(key.c);
+        h = h * odd + hash(key.b);
+        return h * odd + hash(key.c);
     }
 };
 

@@ -203,7 +203,7 @@ for (const set of sets) {
   const none = await makeSheet(page, { nullstellen: '0' });
   check(none.status === 1, `a kind without exercises: status ${none.status}`);
   const said = await page.$eval('#meldung', (element) => element.textContent);
-  check(said === 'die Eingabe enthält keine Aufgabe der gewählten Art',
+  check(said === 'zwischen -5 und 5 gibt es keine Aufgabe der gewählten Art',
     `a kind without exercises: message "${said}"`);
   await page.close();
 }
