@@ -8,3 +8,12 @@ Module['readInput'] = function (address, size) {
     return bytes.length;
   });
 };
+// A write of standard output that waits while the page's terminal is
+// behind (Module.outputRoom gives a promise of room), then hands the bytes
+// on (Module.sendOutput).
+Module['writeOutput'] = function (bytes) {
+  return Asyncify.handleAsync(async function () {
+    await Module['outputRoom']();
+    Module['sendOutput'](bytes);
+  });
+};

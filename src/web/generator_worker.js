@@ -1,9 +1,16 @@
 'use strict';
 // The worker that runs the generator's dialogue. In: {input} with the bytes
-// of a typed line, or none at the end of input. Out: {output} and
-// {messages} as the program writes them, {ended} with its exit status.
+// of a typed line, or none at the end of input; {shown} with the number of
+// output bytes the terminal has shown. Out: {output} and {messages} as the
+// program writes them, {ended} with its exit status.
 const pending = [];
 let wake = null;
+
+// Flow control: while the terminal holds this many bytes not yet shown,
+// the program waits, so that memory stays small whatever it writes.
+const MOST_UNSHOWN = 1 << 22;
+let unshown = 0;
+let roomMade = null;
 
 // The next bytes typed, at most size of them; waits until there are some.
 function nextInput(size) {
@@ -20,7 +27,22 @@ function nextInput(size) {
   });
 }
 
+// Resolves once the terminal has room for more output.
+function outputRoom() {
+  if (unshown < MOST_UNSHOWN) return Promise.resolve();
+  return new Promise((resolve) => { roomMade = resolve; });
+}
+
 onmessage = (event) => {
+  if ('shown' in event.data) {
+    unshown -= event.data.shown;
+    if (roomMade && unshown < MOST_UNSHOWN) {
+      const waiting = roomMade;
+      roomMade = null;
+      waiting();
+    }
+    return;
+  }
   pending.push(event.data.input);
   if (wake) {
     const waiting = wake;
@@ -32,7 +54,11 @@ onmessage = (event) => {
 createGeneratorModule({
   inputReady: () => pending.length > 0,
   nextInput,
-  writeOutput(bytes) { postMessage({ output: bytes }, [bytes.buffer]); },
+  outputRoom,
+  sendOutput(bytes) {
+    unshown += bytes.length;
+    postMessage({ output: bytes }, [bytes.buffer]);
+  },
   writeMessages(bytes) { postMessage({ messages: bytes }, [bytes.buffer]); },
   programEnded(status) { postMessage({ ended: status }); },
 });

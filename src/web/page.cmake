@@ -14,7 +14,7 @@ find_program(AUFGABEN_NODE NAMES node nodejs REQUIRED)
 set(web_link_options
     -sMODULARIZE=1 -sSINGLE_FILE=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sEXPORTED_RUNTIME_METHODS=[]
-    -sINCOMING_MODULE_JS_API=[inputReady,readInput,nextInput,writeOutput,writeMessages,showProgress,programEnded,print,printErr])
+    -sINCOMING_MODULE_JS_API=[inputReady,readInput,nextInput,writeOutput,outputRoom,sendOutput,writeMessages,showProgress,programEnded,print,printErr])
 
 add_executable(sheet_module src/web/sheet_main.cpp)
 target_link_libraries(sheet_module PRIVATE worksheet)
@@ -22,14 +22,15 @@ target_compile_options(sheet_module PRIVATE ${AUFGABEN_WARNINGS})
 target_link_options(sheet_module PRIVATE ${web_link_options} -sEXPORT_NAME=createSheetModule
                     -sEXPORTED_FUNCTIONS=[_main,_make_worksheet,_malloc,_free])
 
-# The dialogue waits for the user inside a read: Asyncify lets that read
-# return to the browser and resume when a line has been typed.
+# The dialogue waits for the user inside a read, and for the terminal inside
+# a write: Asyncify lets both return to the browser and resume when a line
+# has been typed or the terminal has caught up.
 add_executable(generator_module src/web/generator_main.cpp)
 target_link_libraries(generator_module PRIVATE dialogue)
 target_compile_options(generator_module PRIVATE ${AUFGABEN_WARNINGS})
 target_link_options(generator_module PRIVATE ${web_link_options}
                     -sEXPORT_NAME=createGeneratorModule -sASYNCIFY=1
-                    -sASYNCIFY_IMPORTS=[page_read_input]
+                    -sASYNCIFY_IMPORTS=[page_read_input,page_write_output]
                     "--pre-js=${PROJECT_SOURCE_DIR}/src/web/generator_pre.js")
 set_property(TARGET generator_module APPEND PROPERTY LINK_DEPENDS
              "${PROJECT_SOURCE_DIR}/src/web/generator_pre.js")

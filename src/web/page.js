@@ -12,7 +12,13 @@
   // machine; halved for slower school computers.
   const POLYNOMIALS_PER_SECOND = 7.5e7;
   const LONGEST_WALK_SECONDS = 3600;
+  // Work estimated longer than this is started only when asked again, so
+  // that a link cannot keep a computer busy without the user's word.
+  const ASK_SECONDS = 5;
   const MOMENT_MS = 300;
+  // "Sitzung speichern" keeps at most this much of the generator's output;
+  // the terminal shows all of it.
+  const SESSION_LIMIT = 64 * 1024 * 1024;
 
   const $ = (id) => document.getElementById(id);
   const form = $('blatt-formular');
@@ -80,13 +86,14 @@
   // The form's state, checked: the options, or null after the messages
   // have been put beside their fields.
   function readForm() {
-    for (const id of ['untere', 'obere', 'anzahl', 'titel', 'startwert']) setError(id, '');
+    for (const id of fieldIds) setError(id, '');
     let ok = true;
     const fail = (id, text) => {
       if (ok) $(id).focus();
       setError(id, text);
       ok = false;
     };
+    for (const [id, text] of addressErrors) fail(id, text);
     const bound = (id) => {
       const value = whole($(id).value);
       if (value === null || value < INT32_MIN || value > INT32_MAX) {
@@ -149,22 +156,44 @@
   const fieldIds = ['untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte', 'wendepunkte',
                     'umfang', 'weg', 'gruppen', 'verschieben', 'titel', 'startwert'];
 
+  // What the address said wrong, by field: shown beside the field like a
+  // wrong entry, until the field is changed.
+  const addressErrors = new Map();
+
+  function shortened(text) {
+    return text.length > 40 ? `${text.slice(0, 40)}…` : text;
+  }
+
+  // Takes the fields from the address. A value that a list does not offer,
+  // or a field named twice, is noted as that field's error; text fields get
+  // their value as typed and are checked like typed entries.
   function fillForm(params) {
+    addressErrors.clear();
     for (const id of fieldIds) {
-      if (!params.has(id)) continue;
+      const values = params.getAll(id);
+      if (values.length === 0) continue;
       const field = $(id);
-      const value = params.get(id);
-      if (field.tagName === 'SELECT' && ![...field.options].some((o) => o.value === value)) continue;
-      field.value = value;
+      if (values.length > 1) {
+        addressErrors.set(id, 'Diese Angabe steht in der Adresse mehr als einmal.');
+      } else if (field.tagName === 'SELECT' && ![...field.options].some((o) => o.value === values[0])) {
+        addressErrors.set(id, `„${shortened(values[0])}“ ist hier keine mögliche Angabe; bitte eine aus der Liste wählen.`);
+      } else {
+        field.value = values[0];
+      }
     }
+  }
+  for (const id of fieldIds) {
+    $(id).addEventListener('change', () => addressErrors.delete(id));
+    $(id).addEventListener('input', () => addressErrors.delete(id));
   }
 
   // ---- Making a sheet ----------------------------------------------------
 
   let sheetWorker = null;
-  let sheet = null;          // {bytes, start} of the sheet shown
+  let sheet = null;          // {bytes, start} of the last sheet made; bytes null once hidden
   let startEdited = false;   // the user typed a start value of their own
   let running = false;
+  let momentLater = null;    // shows the progress bar once work takes a moment
 
   function message(text, isError) {
     $('meldung').textContent = text;
@@ -180,11 +209,26 @@
     if (sheetWorker) sheetWorker.terminate();
     sheetWorker = null;
     running = false;
+    clearTimeout(momentLater);
     showWork(false);
   }
 
-  function makeSheet() {
-    if (running) return;
+  // The sheet shown no longer matches the form: out of sight, and neither
+  // printed nor saved.
+  function hideSheet() {
+    $('blatt').hidden = true;
+    $('drucken').disabled = true;
+    $('speichern').disabled = true;
+    if (sheet) sheet.bytes = null;
+  }
+
+  // Makes the sheet the form describes; a request still running is
+  // cancelled, so that what is shown always matches the form and the
+  // address. Long work starts only once confirmed.
+  function makeSheet(confirmed = false) {
+    if (running) stopWork();
+    $('nachfrage').hidden = true;
+    hideSheet();
     if (sheet && !startEdited && $('startwert').value === sheet.start) {
       $('startwert').value = freshStart();
     }
@@ -195,12 +239,17 @@
     }
     history.replaceState(null, '', `#${new URLSearchParams(options)}`);
     const { polynomials, seconds } = walkSize(BigInt(options.untere), BigInt(options.obere));
-    message(seconds >= 2
-      ? `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`
-      : 'Das Blatt wird berechnet …');
+    const estimate = `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`;
+    if (seconds > ASK_SECONDS && !confirmed) {
+      message(`${estimate} Soll das Blatt trotzdem erstellt werden?`);
+      $('nachfrage').hidden = false;
+      $('trotzdem').focus();
+      return;
+    }
+    message(seconds >= 2 ? estimate : 'Das Blatt wird berechnet …');
     running = true;
     $('fortschritt').value = 0;
-    const momentLater = setTimeout(() => { if (running) showWork(true); }, MOMENT_MS);
+    momentLater = setTimeout(() => { if (running) showWork(true); }, MOMENT_MS);
     if (!sheetWorker) sheetWorker = workerFrom('blatt-worker');
     sheetWorker.onmessage = (event) => {
       const answer = event.data;
@@ -212,7 +261,8 @@
       clearTimeout(momentLater);
       running = false;
       showWork(false);
-      const notes = answer.messages.replace(/^aufgabenblatt: /gm, '').trim();
+      // The program's lines, without its name, each begun as a sentence.
+      const notes = answer.messages.replace(/^aufgabenblatt: (.)/gm, (_, first) => first.toUpperCase()).trim();
       if (answer.status !== 0) {
         message(notes || 'Das Blatt konnte nicht erstellt werden.', true);
         document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
@@ -241,6 +291,11 @@
     event.preventDefault();
     makeSheet();
   });
+  $('trotzdem').addEventListener('click', () => makeSheet(true));
+  $('nicht-erstellen').addEventListener('click', () => {
+    $('nachfrage').hidden = true;
+    message('Nicht erstellt.');
+  });
   $('startwert').addEventListener('input', () => { startEdited = true; });
   $('abbrechen').addEventListener('click', () => {
     stopWork();
@@ -248,7 +303,7 @@
   });
   $('drucken').addEventListener('click', () => $('blatt').contentWindow.print());
   $('speichern').addEventListener('click', () => {
-    if (sheet) download([sheet.bytes], 'text/html;charset=utf-8', `arbeitsblatt-${sheet.start}.html`);
+    if (sheet && sheet.bytes) download([sheet.bytes], 'text/html;charset=utf-8', `arbeitsblatt-${sheet.start}.html`);
   });
 
   function fromAddress() {
@@ -266,8 +321,9 @@
 
   let term = null;
   let generatorWorker = null;
-  let session = [];       // the program's output, byte for byte
-  let line = [];          // the line being typed, as characters
+  let session = [];       // the program's output, byte for byte, up to SESSION_LIMIT
+  let sessionBytes = 0;
+  let line = [];          // the line being typed: {character, echo} each
   const encoder = new TextEncoder();
 
   function generatorMessage(text) {
@@ -288,22 +344,47 @@
     generatorMessage(text);
   }
 
+  // Keeps the output for "Sitzung speichern", up to SESSION_LIMIT; says so
+  // once the session is longer.
+  function keep(bytes) {
+    const room = SESSION_LIMIT - sessionBytes;
+    if (room <= 0) return;
+    const kept = bytes.length <= room ? bytes : bytes.slice(0, room);
+    session.push(kept);
+    sessionBytes += kept.length;
+    if (kept.length < bytes.length) {
+      $('sitzung-meldung').textContent = `Die Sitzung ist länger als ${SESSION_LIMIT / 1048576} MB: ` +
+        `„Sitzung speichern“ sichert nur ihre ersten ${SESSION_LIMIT / 1048576} MB; der Bildschirm zeigt alles.`;
+    }
+  }
+
   function startGenerator() {
     if (generatorWorker) generatorWorker.terminate();
     session = [];
+    sessionBytes = 0;
     line = [];
     term.reset();
     generatorMessage('');
-    generatorWorker = workerFrom('generator-worker');
-    generatorWorker.onmessage = (event) => {
+    $('sitzung-meldung').textContent = '';
+    const worker = workerFrom('generator-worker');
+    generatorWorker = worker;
+    worker.onmessage = (event) => {
       const answer = event.data;
       if (answer.output) {
-        session.push(answer.output);
-        term.write(latin1(answer.output));
+        keep(answer.output);
+        // Flow control: the program waits while the terminal is behind;
+        // each piece shown makes room for the next.
+        const size = answer.output.length;
+        term.write(latin1(answer.output), () => worker.postMessage({ shown: size }));
       } else if (answer.messages) {
         term.write(latin1(answer.messages));
       } else if ('ended' in answer) {
-        endGenerator('Der Generator ist fertig. „Neu starten“ beginnt von vorn.');
+        // Done once the terminal has shown everything.
+        term.write('', () => {
+          if (generatorWorker === worker) {
+            endGenerator('Der Generator ist fertig. „Neu starten“ beginnt von vorn.');
+          }
+        });
       }
     };
     generatorWorker.onerror = (event) => endGenerator(`Interner Fehler: ${event.message}`);
@@ -314,31 +395,43 @@
     if (generatorWorker) generatorWorker.postMessage({ input: bytes });
   }
 
+  // How a typed character is echoed: a control character (C0, DEL and
+  // C1) visibly, as ^X or as U+FFFD, never as a control the terminal would
+  // act on.
+  function echoOf(character) {
+    const code = character.codePointAt(0);
+    if (code < 0x20) return `^${String.fromCharCode(code + 0x40)}`;
+    if (code === 0x7f) return '^?';
+    if (code >= 0x80 && code <= 0x9f) return '\uFFFD';
+    return character;
+  }
+
+  const typedText = () => line.map((typedCharacter) => typedCharacter.character).join('');
+  const erase = (typedCharacter) => '\b \b'.repeat(typedCharacter.echo.length);
+
   // A terminal in canonical mode: the line is edited here and sent whole.
   function typed(data) {
     for (const character of data.replace(/\x1b\[[0-9;]*[A-Za-z~]|\x1bO./g, '')) {
       if (character === '\r' || character === '\n') {
         term.write('\r\n');
-        send(encoder.encode(line.join('') + '\n'));
+        send(encoder.encode(`${typedText()}\n`));
         line = [];
       } else if (character === '\x7f' || character === '\b') {
-        if (line.length > 0) {
-          line.pop();
-          term.write('\b \b');
-        }
+        if (line.length > 0) term.write(erase(line.pop()));
       } else if (character === '\x04') {
-        send(encoder.encode(line.join('')));
+        send(encoder.encode(typedText()));
         line = [];
       } else if (character === '\x03') {
         term.write('^C\r\n');
         line = [];
         endGenerator('Abgebrochen. „Neu starten“ beginnt von vorn.');
       } else if (character === '\x15') {
-        term.write('\b \b'.repeat(line.length));
+        term.write(line.map(erase).join(''));
         line = [];
-      } else if (character >= ' ' && character !== '\x7f') {
-        line.push(character);
-        term.write(character);
+      } else {
+        const echo = echoOf(character);
+        line.push({ character, echo });
+        term.write(echo);
       }
     }
   }

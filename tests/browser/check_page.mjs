@@ -203,7 +203,7 @@ for (const set of sets) {
   const none = await makeSheet(page, { nullstellen: '0' });
   check(none.status === 1, `a kind without exercises: status ${none.status}`);
   const said = await page.$eval('#meldung', (element) => element.textContent);
-  check(said === 'zwischen -5 und 5 gibt es keine Aufgabe der gewählten Art',
+  check(said === 'Zwischen -5 und 5 gibt es keine Aufgabe der gewählten Art',
     `a kind without exercises: message "${said}"`);
   await page.close();
 }
@@ -218,9 +218,13 @@ for (const set of sets) {
     `WebAssembly memory ${small.memory} bytes for -5..5, ${wide.memory} for -100..100`);
   await fill(page, { untere: '-700', obere: '700' });
   await page.click('#erstellen');
+  // Long work is started only when asked again.
+  await page.waitForSelector('#nachfrage:not([hidden])', { timeout: 5000 });
   const estimate = await page.$eval('#meldung', (element) => element.textContent);
   check(estimate.startsWith('Zwischen -700 und 700 liegen 2.749.884.201 Polynome; das dauert etwa'),
     `no estimate: "${estimate}"`);
+  check(await page.$eval('#arbeit', (element) => element.hidden), 'long work started without asking');
+  await page.click('#trotzdem');
   await page.waitForSelector('#arbeit:not([hidden])', { timeout: 5000 });
   await page.waitForFunction(() => document.getElementById('fortschritt').value > 0, { timeout: 20000 });
   await page.click('#abbrechen');
@@ -233,6 +237,81 @@ for (const set of sets) {
   const saved = await downloaded(page, 'speichern');
   check(saved.bytes.equals(native(worksheet, ['--grenzen=-3,3', '-n', '12', '--zufall=5', '--titel=Kurvendiskussion'])),
     'after cancelling, the next sheet is not the one asked for');
+  await page.close();
+}
+
+// The sheet is shown in a sandbox without scripts, and the page's policy
+// forbids forms and a base address.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  await makeSheet(page, { untere: '-3', obere: '3' });
+  const sandbox = await page.$eval('#blatt', (frame) => frame.getAttribute('sandbox'));
+  check(sandbox !== null && !sandbox.includes('allow-scripts'), `the frame's sandbox is "${sandbox}"`);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  check(policy.includes("form-action 'none'") && policy.includes("base-uri 'none'"),
+    `the page's policy is "${policy}"`);
+  await page.$eval('#blatt', (frame) => {
+    frame.srcdoc = '<p>x</p><script>parent.document.body.dataset.skript = "lief";</script>';
+  });
+  await new Promise((done) => setTimeout(done, 500));
+  check(await page.$eval('body', (body) => body.dataset.skript) === undefined,
+    'a script in the sheet ran as the page');
+  await page.close();
+}
+
+// A new address while a sheet is made: the older request is cancelled,
+// and the sheet shown is the newer one.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  await page.evaluate(() => { location.hash = 'untere=-300&obere=300&anzahl=3&startwert=9'; });
+  await page.waitForSelector('#arbeit:not([hidden])', { timeout: 5000 });
+  const finished = [];
+  await page.exposeFunction('sheetFinished', (status) => finished.push(status));
+  await page.evaluate(() => document.addEventListener('blatt-fertig',
+    (event) => window.sheetFinished(event.detail.status)));
+  check(await page.$eval('#speichern', (button) => button.disabled), 'an old sheet can be saved while a new one is made');
+  const done = whenSheetDone(page);
+  await page.evaluate(() => { location.hash = 'untere=-3&obere=3&anzahl=4&startwert=5'; });
+  check((await done).status === 0, 'the newer address made no sheet');
+  await new Promise((wait) => setTimeout(wait, 300));
+  check(finished.length === 1, `${finished.length} sheets were finished for two addresses`);
+  const saved = await downloaded(page, 'speichern');
+  check(saved.bytes.equals(native(worksheet, ['--grenzen=-3,3', '-n', '4', '--zufall=5', '--titel=Kurvendiskussion'])),
+    'the sheet shown is not the newer address\'s');
+  check(await page.$eval('#untere', (field) => field.value) === '-3', 'the form does not show the newer address');
+  await page.close();
+}
+
+// Wrong values in an address: the message beside their field, as for a
+// typed entry, and no sheet; a key given twice is wrong too. A link to
+// long work asks before it starts.
+{
+  const cases = [
+    ['gruppen=7', 'gruppen', '„7“ ist hier keine mögliche Angabe'],
+    ['verschieben=20', 'verschieben', '„20“ ist hier keine mögliche Angabe'],
+    ['weg=KURZ', 'weg', '„KURZ“ ist hier keine mögliche Angabe'],
+    ['anzahl=zw%C3%B6lf', 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
+    ['untere=-5&untere=-4', 'untere', 'Diese Angabe steht in der Adresse mehr als einmal.'],
+  ];
+  for (const [address, id, text] of cases) {
+    const page = await openPage(`${pageUrl}#${address}`);
+    await page.waitForFunction((field) => document.getElementById(`${field}-fehler`).textContent !== '',
+      { timeout: 5000 }, id);
+    const shown = await page.$eval(`#${id}-fehler`, (element) => element.textContent);
+    check(shown.startsWith(text), `#${address}: message "${shown}"`);
+    check(await page.$eval('#blatt', (frame) => frame.hidden), `#${address}: a sheet was shown`);
+    await page.close();
+  }
+  const page = await openPage(`${pageUrl}#untere=-1000&obere=1000`);
+  await page.waitForSelector('#nachfrage:not([hidden])', { timeout: 5000 });
+  check((await page.$eval('#meldung', (element) => element.textContent)).includes('Soll das Blatt trotzdem erstellt werden?'),
+    'a link to long work does not ask');
+  await new Promise((wait) => setTimeout(wait, 500));
+  check(await page.$eval('#arbeit', (element) => element.hidden), 'a link started long work without asking');
+  await page.click('#nicht-erstellen');
+  check(await page.$eval('#nachfrage', (element) => element.hidden), '"Nicht erstellen" left the question');
   await page.close();
 }
 
@@ -276,6 +355,57 @@ async function session(keys) {
   check(saved.equals(native(generator, [], 'j\n0\n0\n\n\n')), 'the session of 0..0 differs from the program\'s');
   check(saved.includes(Buffer.from('L\xf6sungen', 'latin1')), 'the session is not Latin-1');
   check(screen.includes('unendlich viele Lösungen'), 'the terminal does not show "Lösungen"');
+}
+
+{
+  // Control characters typed or pasted show as ^X or U+FFFD, and do not act
+  // on the terminal: CSI (U+009B) 2J would clear the screen.
+  const page = await openPage();
+  await page.click('#reiter-generator');
+  await page.waitForFunction(
+    () => document.querySelector('#terminal .xterm-rows')?.textContent.includes('(j/n)?'));
+  await page.keyboard.sendCharacter('\u009b2J\u0001');
+  await new Promise((wait) => setTimeout(wait, 300));
+  const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
+  check(screen.includes('(j/n)?') && screen.includes('\uFFFD2J^A'), `control characters echoed as "${screen.slice(-200)}"`);
+  await page.close();
+}
+
+{
+  // A session of 700 MB (-100..100) runs to its end: the program waits
+  // for the terminal, the saved session is cut with a word, and the
+  // browser's memory stays small.
+  const page = await openPage();
+  await page.click('#reiter-generator');
+  await page.waitForFunction(
+    () => document.querySelector('#terminal .xterm-rows')?.textContent.includes('(j/n)?'));
+  for (const key of ['j', 'Enter', '-', '1', '0', '0', 'Enter', '1', '0', '0', 'Enter']) {
+    if (key.length === 1) await page.keyboard.type(key); else await page.keyboard.press(key);
+  }
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyD');
+  await page.keyboard.up('Control');
+  const started = Date.now();
+  await page.waitForFunction(
+    () => document.getElementById('generator-meldung').textContent.startsWith('Der Generator ist fertig'),
+    { timeout: 400000, polling: 1000 });
+  const seconds = (Date.now() - started) / 1000;
+  const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
+  const count = execFileSync('/bin/sh', ['-c', `printf 'j\\n-100\\n100\\n' | '${generator}' | tail -c 100`])
+    .toString().match(/Anzahl Aufgaben = (\d+)/)[1];
+  check(screen.includes(`Anzahl Aufgaben = ${count}`), `the end of the session is not shown: "${screen.slice(-300)}"`);
+  const said = await page.$eval('#sitzung-meldung', (element) => element.textContent);
+  check(said.startsWith('Die Sitzung ist länger als 64 MB'), `the cut session is not told: "${said}"`);
+  const saved = await downloaded(page, 'sitzung-speichern');
+  check(saved.bytes.length === 64 * 1024 * 1024, `the saved session has ${saved.bytes.length} bytes`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('HeapProfiler.collectGarbage');
+  await cdp.send('Performance.enable');
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const heap = metrics.find((metric) => metric.name === 'JSHeapUsedSize').value;
+  console.log(`session of -100..100: ${seconds.toFixed(0)} s, page heap afterwards ${(heap / 1048576).toFixed(0)} MB`);
+  check(heap < 400 * 1048576, `the page holds ${heap} bytes after the session`);
+  await page.close();
 }
 
 await finish(browser, 'page checks passed');
