@@ -414,20 +414,18 @@ private:
                     const std::string& shown_value = {}) {
         std::optional<Given>& before = given_[static_cast<std::size_t>(found.known->id)];
         const std::string& shown_now = shown_value.empty() ? value : shown_value;
-        if (before && before->value != value) {
+        if (before && before->first != value) {
             line_.error = "die Option " + quoted("--" + std::string(found.known->name)) +
-                          " steht zweimal mit verschiedenen Werten (" + before->shown + " und " +
+                          " steht zweimal mit verschiedenen Werten (" + before->second + " und " +
                           shown_now + ")";
             return false;
         }
-        before = Given{value, shown_now};
+        before.emplace(value, shown_now);
         return true;
     }
 
-    struct Given {
-        std::string value;
-        std::string shown;
-    };
+    // A value given, as the option understands it and as a message shows it.
+    using Given = std::pair<std::string, std::string>;
 
     const std::vector<std::string>& arguments_;
     std::size_t next_ = 1;

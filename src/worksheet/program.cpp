@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
@@ -238,10 +239,11 @@ constexpr std::uint64_t exercises_always_small = 2000;
 // False where the sheet would be larger than a browser opens comfortably:
 // told as a warning, or, where the program runs inside a page, as an error.
 bool size_is_comfortable(const SheetContent& content) {
-    std::uint64_t exercises = 0;
-    for (const std::vector<SheetExercise>& group : content.groups) {
-        exercises += group.size();
-    }
+    const std::uint64_t exercises =
+        std::accumulate(content.groups.begin(), content.groups.end(), std::uint64_t{0},
+                        [](std::uint64_t sum, const std::vector<SheetExercise>& group) {
+                            return sum + group.size();
+                        });
     if (exercises < exercises_always_small) {
         return true;
     }

@@ -204,12 +204,9 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
     if (count < 2) {
         return all;
     }
-    // Where each kept function stands: its profile and its places in that
-    // profile's list (a bank read twice holds it twice).
-    struct Place {
-        std::size_t profile;
-        std::size_t index;
-    };
+    // Where each kept function stands: its profile and its place in that
+    // profile's list (a bank read twice holds it twice, in two places).
+    using Place = std::pair<std::size_t, std::size_t>;
     std::unordered_multimap<FunctionKey, Place, FunctionKeyHash> places;
     std::vector<UnusedExercises> unused;
     for (std::size_t p = 0; p < kept_.size(); ++p) {
@@ -221,7 +218,8 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
     const auto use = [&](const curve::Coefficients& k) {
         const auto [begin, end] = places.equal_range(key_of(k));
         for (auto place = begin; place != end; ++place) {
-            unused[place->second.profile].mark_used(place->second.index);
+            const auto [profile, index] = place->second;
+            unused[profile].mark_used(index);
         }
         places.erase(begin, end);
     };
