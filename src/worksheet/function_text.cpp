@@ -1,0 +1,338 @@
+#include "worksheet/function_text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "worksheet/shown_text.hpp"
+
+namespace worksheet {
+namespace {
+
+using curve::Rational;
+using curve::rational;
+
+// Products are expanded before their degree is known: "x^5 − x^5" is the
+// zero polynomial. Beyond this degree a text is refused at once.
+constexpr int largest_degree_while_expanding = 16;
+constexpr int largest_degree = 4;
+
+struct Expanded {
+    std::array<Rational, largest_degree_while_expanding + 1> terms{};
+
+    [[nodiscard]] int degree() const {
+        for (std::size_t k = terms.size(); k-- > 0;) {
+            if (!terms[k].is_zero()) {
+                return static_cast<int>(k);
+            }
+        }
+        return -1;
+    }
+};
+
+Expanded constant(const Rational& c) {
+    Expanded e;
+    e.terms[0] = c;
+    return e;
+}
+
+// One character of the text, with its place.
+struct Character {
+    char32_t code = 0;
+    std::size_t begin = 0;  // in bytes
+    std::size_t length = 0;
+    std::size_t place = 0;  // in characters, from 1
+};
+
+// Superscript digits ⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ as their values, or −1.
+int superscript_digit(char32_t c) {
+    switch (c) {
+        case U'\u2070':
+            return 0;
+        case U'\u00B9':
+            return 1;
+        case U'\u00B2':
+            return 2;
+        case U'\u00B3':
+            return 3;
+        default:
+            return c >= U'\u2074' && c <= U'\u2079' ? static_cast<int>(c - U'\u2070') : -1;
+    }
+}
+
+bool is_minus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
+bool is_times(char32_t c) {
+    return c == U'*' || c == U'\u00B7' || c == U'\u22C5' || c == U'\u00D7';
+}
+bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text_(text) {
+        std::size_t place = 1;
+        for (std::size_t at = 0; at < text.size(); ++place) {
+            const Utf8Sequence sequence = utf8_sequence(text.substr(at));
+            const std::size_t length = sequence.length == 0 ? 1 : sequence.length;
+            // A byte that is no UTF-8 stands for itself, and is refused.
+            const char32_t code = sequence.length == 0 ? U'\uFFFD' : sequence.code;
+            if (!is_space(code)) {
+                characters_.push_back({code, at, length, place});
+            }
+            at += length;
+        }
+        end_place_ = place;
+    }
+
+    FunctionText run() {
+        FunctionText result;
+        if (characters_.empty()) {
+            result.error = "die Funktion ist leer";
+            return result;
+        }
+        skip_name();
+        const Expanded e = expression();
+        if (error_.empty() && at_ < characters_.size()) {
+            unexpected();
+        }
+        if (error_.empty()) {
+            const int degree = e.degree();
+            if (degree > largest_degree) {
+                error_ = "Grad " + std::to_string(degree) + ": h\u00F6chstens Grad " +
+                         std::to_string(largest_degree) + " ist m\u00F6glich";
+            }
+            for (const Rational& t : e.terms) {
+                if (!t.valid && error_.empty()) {
+                    error_ = "die Zahlen sind zu gro\u00DF f\u00FCr eine exakte Rechnung";
+                }
+            }
+            for (std::size_t k = 0; k < result.polynomial.terms.size(); ++k) {
+                result.polynomial.terms[k] = e.terms[k];
+            }
+        }
+        result.error = error_;
+        return result;
+    }
+
+private:
+    [[nodiscard]] bool at_end() const { return at_ >= characters_.size(); }
+    [[nodiscard]] char32_t peek() const { return at_end() ? U'\0' : characters_[at_].code; }
+
+    [[nodiscard]] std::string shown_character(std::size_t i) const {
+        return quoted(text_.substr(characters_[i].begin, characters_[i].length));
+    }
+
+    void unexpected() {
+        if (!error_.empty()) {
+            return;
+        }
+        if (at_end()) {
+            error_ = "unerwartetes Ende an Stelle " + std::to_string(end_place_);
+            return;
+        }
+        error_ = "unerwartetes Zeichen " + shown_character(at_) + " an Stelle " +
+                 std::to_string(characters_[at_].place);
+    }
+
+    // "f(x) =" or "y =" before the term.
+    void skip_name() {
+        const auto is = [&](std::size_t i, char32_t c) {
+            return i < characters_.size() && characters_[i].code == c;
+        };
+        if (is(0, U'f') && is(1, U'(') && is(2, U'x') && is(3, U')') && is(4, U'=')) {
+            at_ = 5;
+        } else if (is(0, U'y') && is(1, U'=')) {
+            at_ = 2;
+        }
+    }
+
+    Expanded expression() {
+        Expanded sum;
+        bool first = true;
+        while (error_.empty()) {
+            int sign = 1;
+            if (is_minus(peek())) {
+                sign = -1;
+                ++at_;
+            } else if (peek() == U'+') {
+                ++at_;
+            } else if (!first) {
+                break;
+            }
+            const Expanded t = term();
+            for (std::size_t k = 0; k < sum.terms.size(); ++k) {
+                sum.terms[k] = sign > 0 ? sum.terms[k] + t.terms[k] : sum.terms[k] - t.terms[k];
+            }
+            first = false;
+        }
+        return sum;
+    }
+
+    [[nodiscard]] bool starts_factor() const {
+        const char32_t c = peek();
+        return is_digit(c) || c == U'x' || c == U'(';
+    }
+
+    Expanded term() {
+        Expanded product = factor();
+        while (error_.empty()) {
+            const char32_t c = peek();
+            if (is_times(c)) {
+                ++at_;
+                product = multiplied(product, factor());
+            } else if (c == U'/' || c == U'\u00F7' || c == U':') {
+                const std::size_t sign_at = at_++;
+                const Expanded divisor = factor();
+                if (!error_.empty()) {
+                    break;
+                }
+                if (divisor.degree() > 0) {
+                    error_ =
+                        "geteilt werden kann nur durch eine Zahl, nicht durch einen Term mit x "
+                        "(an Stelle " +
+                        std::to_string(characters_[sign_at].place) + ")";
+                    break;
+                }
+                if (divisor.degree() < 0) {
+                    error_ =
+                        "Division durch 0 an Stelle " + std::to_string(characters_[sign_at].place);
+                    break;
+                }
+                product = multiplied(product, constant(rational(1) / divisor.terms[0]));
+            } else if (starts_factor()) {
+                product = multiplied(product, factor());  // "3x", "2(x − 1)", "(x+1)(x−3)"
+            } else {
+                break;
+            }
+        }
+        return product;
+    }
+
+    Expanded factor() {
+        Expanded base = primary();
+        if (!error_.empty()) {
+            return base;
+        }
+        std::optional<int> exponent;
+        if (peek() == U'^') {
+            ++at_;
+            if (!is_digit(peek())) {
+                unexpected();
+                return base;
+            }
+            exponent = whole_exponent([](char32_t c) { return is_digit(c) ? int(c - U'0') : -1; });
+        } else if (superscript_digit(peek()) >= 0) {
+            exponent = whole_exponent(superscript_digit);
+        }
+        if (!exponent || !error_.empty()) {
+            return base;
+        }
+        Expanded power = constant(rational(1));
+        for (int i = 0; i < *exponent && error_.empty(); ++i) {
+            power = multiplied(power, base);
+        }
+        return power;
+    }
+
+    template <typename Digit>
+    int whole_exponent(Digit digit) {
+        const std::size_t begin = at_;
+        int value = 0;
+        while (!at_end() && digit(peek()) >= 0) {
+            value = value * 10 + digit(peek());
+            ++at_;
+            if (value > largest_degree_while_expanding) {
+                error_ = "Grad " + std::to_string(value) + " an Stelle " +
+                         std::to_string(characters_[begin].place) + ": h\u00F6chstens Grad " +
+                         std::to_string(largest_degree) + " ist m\u00F6glich";
+                return 0;
+            }
+        }
+        return value;
+    }
+
+    Expanded primary() {
+        const char32_t c = peek();
+        if (c == U'x') {
+            ++at_;
+            Expanded x;
+            x.terms[1] = rational(1);
+            return x;
+        }
+        if (c == U'(') {
+            const std::size_t open = at_++;
+            Expanded inside = expression();
+            if (error_.empty() && peek() != U')') {
+                if (at_end()) {
+                    error_ = "die Klammer an Stelle " + std::to_string(characters_[open].place) +
+                             " wird nicht geschlossen";
+                } else {
+                    unexpected();
+                }
+            }
+            ++at_;
+            return inside;
+        }
+        if (is_digit(c)) {
+            return constant(number());
+        }
+        unexpected();
+        return {};
+    }
+
+    // Digits, with a decimal comma or point: exactly, 0,5 = 1/2.
+    Rational number() {
+        Rational value = rational(0);
+        while (is_digit(peek())) {
+            value = value * rational(10) + rational(static_cast<curve::Wide>(peek() - U'0'));
+            ++at_;
+        }
+        if ((peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
+            is_digit(characters_[at_ + 1].code)) {
+            ++at_;
+            Rational scale = rational(1);
+            while (is_digit(peek())) {
+                scale = scale * rational(10);
+                value = value + rational(static_cast<curve::Wide>(peek() - U'0')) / scale;
+                ++at_;
+            }
+        }
+        return value;
+    }
+
+    Expanded multiplied(const Expanded& x, const Expanded& y) {
+        Expanded product;
+        const int dx = x.degree();
+        const int dy = y.degree();
+        if (dx < 0 || dy < 0) {
+            return product;
+        }
+        if (dx + dy > largest_degree_while_expanding) {
+            error_ = "Grad " + std::to_string(dx + dy) + ": h\u00F6chstens Grad " +
+                     std::to_string(largest_degree) + " ist m\u00F6glich";
+            return product;
+        }
+        for (int i = 0; i <= dx; ++i) {
+            for (int j = 0; j <= dy; ++j) {
+                const auto k = static_cast<std::size_t>(i + j);
+                product.terms[k] = product.terms[k] + x.terms[static_cast<std::size_t>(i)] *
+                                                          y.terms[static_cast<std::size_t>(j)];
+            }
+        }
+        return product;
+    }
+
+    std::string_view text_;
+    std::vector<Character> characters_;
+    std::size_t end_place_ = 1;
+    std::size_t at_ = 0;
+    std::string error_;
+};
+
+}  // namespace
+
+FunctionText parse_function(std::string_view text) { return Parser(text).run(); }
+
+}  // namespace worksheet

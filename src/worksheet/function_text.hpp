@@ -1,0 +1,26 @@
+#pragma once
+
+// A function as a teacher types it: "x^4-4x^3", "x⁴ − 4x³",
+// "f(x) = 0,5x^3 - 2x + 1", "1/4x^4 - 2x^2", "-(1/3)x^3 + x", "2*x^3",
+// "3x(x-2)^2", "(x^2-4)(x+1)": whole numbers, decimals with a comma or a
+// point, fractions, brackets, powers (^n or superscript digits), products
+// with or without a sign. Expanded, it must have degree 4 at most.
+
+#include <string>
+#include <string_view>
+
+#include "curve/rational.hpp"
+
+namespace worksheet {
+
+struct FunctionText {
+    curve::RationalPolynomial polynomial;
+    // Empty when the text is a polynomial of degree 4 at most; else what is
+    // wrong, in German, with the place (counted in characters from 1).
+    std::string error;
+};
+
+// The text in UTF-8.
+[[nodiscard]] FunctionText parse_function(std::string_view text);
+
+}  // namespace worksheet

@@ -1,0 +1,149 @@
+#include "curve/polynomial_discussion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using curve::PointType;
+using curve::rational;
+using curve::Rational;
+using curve::RationalPolynomial;
+using curve::Surd;
+
+// a0 + a1·x + …, each coefficient as numerator/denominator.
+RationalPolynomial poly(const std::vector<std::pair<long long, long long>>& terms) {
+    RationalPolynomial p;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        p.terms[k] = rational(terms[k].first, terms[k].second);
+    }
+    return p;
+}
+
+// A root as text: exact ones as "r+s*sqrt(d)" in lowest terms, numeric
+// ones as "~hundredths", with the multiplicity where it is not 1.
+std::string text_of(const curve::RealRoot& r) {
+    const auto q = [](const Rational& x) {
+        std::string t = std::to_string(static_cast<long long>(x.numerator));
+        return x.denominator == 1 ? t
+                                  : t + "/" + std::to_string(static_cast<long long>(x.denominator));
+    };
+    std::string t;
+    if (!r.exact) {
+        t = "~" + std::to_string(static_cast<long long>(r.hundredths));
+    } else if (r.value.is_rational()) {
+        t = q(r.value.rational_part);
+    } else {
+        t = q(r.value.rational_part) + "+" + q(r.value.root_factor) + "*sqrt(" +
+            std::to_string(static_cast<long long>(r.value.radicand)) + ")";
+    }
+    return r.multiplicity == 1 ? t : t + " x" + std::to_string(r.multiplicity);
+}
+
+std::vector<std::string> roots_of(const curve::Solving& s) {
+    std::vector<std::string> texts;
+    for (const curve::RealRoot& r : s.roots) {
+        texts.push_back(text_of(r));
+    }
+    return texts;
+}
+
+std::vector<std::string> points_of(const std::vector<curve::CurvePoint>& points) {
+    std::vector<std::string> texts;
+    for (const curve::CurvePoint& p : points) {
+        std::string y;
+        if (p.x.exact) {
+            curve::RealRoot as_root;
+            as_root.value = p.y;
+            y = text_of(as_root);
+        } else {
+            y = "~" + std::to_string(static_cast<long long>(std::llround(p.approximate_y * 100)));
+        }
+        const char* kind[] = {"H", "T", "S", "W", "-"};
+        curve::RealRoot x = p.x;
+        x.multiplicity = 1;
+        texts.push_back(std::string(kind[static_cast<int>(p.type)]) + "(" + text_of(x) + "|" + y +
+                        ")");
+    }
+    return texts;
+}
+
+// Worked out by hand.
+TEST(PolynomialDiscussion, TextbookFunctions) {
+    struct Case {
+        const char* f;
+        RationalPolynomial p;
+        std::vector<std::string> zeros;
+        std::vector<std::string> extrema;
+        std::vector<std::string> inflections;
+    };
+    const std::vector<Case> cases = {
+        // x(x − 3)²; f′ = 3(x − 1)(x − 3), f″ = 6x − 12.
+        {"x^3 - 6x^2 + 9x",
+         poly({{0, 1}, {9, 1}, {-6, 1}, {1, 1}}),
+         {"0", "3 x2"},
+         {"H(1|4)", "T(3|0)"},
+         {"W(2|2)"}},
+        // x²(x² − 2); f′ = 4x(x² − 1); f″ = 12x² − 4 = 0 at ±√3/3, f(±√3/3) = −5/9.
+        {"x^4 - 2x^2",
+         poly({{0, 1}, {0, 1}, {-2, 1}, {0, 1}, {1, 1}}),
+         {"0+-1*sqrt(2)", "0 x2", "0+1*sqrt(2)"},
+         {"T(-1|-1)", "H(0|0)", "T(1|-1)"},
+         {"W(0+-1/3*sqrt(3)|-5/9)", "W(0+1/3*sqrt(3)|-5/9)"}},
+        // ⅓x³ − x = x(⅓x² − 1): 0, ±√3; f′ = x² − 1; f(±1) = ∓2/3.
+        {"1/3x^3 - x",
+         poly({{0, 1}, {-1, 1}, {0, 1}, {1, 3}}),
+         {"0+-1*sqrt(3)", "0", "0+1*sqrt(3)"},
+         {"H(-1|2/3)", "T(1|-2/3)"},
+         {"W(0|0)"}},
+        // No rational root: ±1 tried; three roots found numerically.
+        // f′ = 3x² − 3: H(−1|3), T(1|−1).
+        {"x^3 - 3x + 1",
+         poly({{1, 1}, {-3, 1}, {0, 1}, {1, 1}}),
+         {"~-188", "~35", "~153"},
+         {"H(-1|3)", "T(1|-1)"},
+         {"W(0|1)"}},
+        // (x − 1)²(x + 2) = x³ − 3x + 2.
+        {"(x-1)^2(x+2)",
+         poly({{2, 1}, {-3, 1}, {0, 1}, {1, 1}}),
+         {"-2", "1 x2"},
+         {"H(-1|4)", "T(1|0)"},
+         {"W(0|2)"}},
+        // ½x⁴ − 4x² + 6 = ½(x² − 2)(x² − 6); f′ = 2x(x² − 4); f″ = 6x² − 8,
+        // 0 at ±2/√3 = ±(2/3)√3, where x² = 4/3 and f = 8/9 − 16/3 + 6 = 14/9.
+        {"0,5x^4 - 4x^2 + 6",
+         poly({{6, 1}, {0, 1}, {-4, 1}, {0, 1}, {1, 2}}),
+         {"0+-1*sqrt(6)", "0+-1*sqrt(2)", "0+1*sqrt(2)", "0+1*sqrt(6)"},
+         {"T(-2|-2)", "H(0|6)", "T(2|-2)"},
+         {"W(0+-2/3*sqrt(3)|14/9)", "W(0+2/3*sqrt(3)|14/9)"}},
+        // x⁴: a fourfold zero, T(0|0) by the sign change, no inflection point.
+        {"x^4", poly({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}}), {"0 x4"}, {"T(0|0)"}, {"-(0|0)"}},
+        // x³ − 3x² + 3x − 1 = (x − 1)³: a saddle point.
+        {"(x-1)^3", poly({{-1, 1}, {3, 1}, {-3, 1}, {1, 1}}), {"1 x3"}, {"S(1|0)"}, {"W(1|0)"}},
+        // x⁴ + x: 0 and the cube root of −1 = −1; f′ = 4x³ + 1 has the one root
+        // −(1/4)^(1/3) ≈ −0,63, a minimum.
+        {"x^4 + x",
+         poly({{0, 1}, {1, 1}, {0, 1}, {0, 1}, {1, 1}}),
+         {"-1", "0"},
+         {"T(~-63|~-47)"},
+         {"-(0|0)"}},
+        // A line and a constant.
+        {"2x - 4", poly({{-4, 1}, {2, 1}}), {"2"}, {}, {}},
+        {"5", poly({{5, 1}}), {}, {}, {}},
+        // x⁴ + 1: no real zero (z = x² has none).
+        {"x^4 + 1", poly({{1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}}), {}, {"T(0|1)"}, {"-(0|1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        const curve::PolynomialDiscussion d = curve::discuss(c.p);
+        EXPECT_FALSE(d.overflow);
+        EXPECT_EQ(c.zeros, roots_of(d.zeros));
+        EXPECT_EQ(c.extrema, points_of(d.extrema));
+        EXPECT_EQ(c.inflections, points_of(d.inflections));
+    }
+}
+
+}  // namespace
