@@ -94,6 +94,14 @@
       ok = false;
     };
     for (const [id, text] of addressErrors) fail(id, text);
+    const own = ownFunctions();
+    if (own.length > 0) {
+      const title = $('titel').value;
+      if (title.trim() === '') fail('titel', 'Bitte einen Titel eingeben.');
+      if (own.some((line) => line.length > 1000)) fail('funktionen', 'Eine Zeile ist länger als 1000 Zeichen.');
+      if (!ok) return null;
+      return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, titel: title };
+    }
     const bound = (id) => {
       const value = whole($(id).value);
       if (value === null || value < INT32_MIN || value > INT32_MAX) {
@@ -141,6 +149,12 @@
 
   // The command line that makes the same sheet with the installed program.
   function argumentsOf(o) {
+    if (o.funktionen !== undefined) {
+      const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => `--funktion=${f}`), `--titel=${o.titel}`];
+      if (o.umfang === 'alle') own.push('--teile=alle');
+      if (o.weg === 'kurz') own.push('--kurz');
+      return own;
+    }
     const list = ['aufgabenblatt', `--grenzen=${o.untere},${o.obere}`, '-n', o.anzahl,
                   `--zufall=${o.startwert}`, `--titel=${o.titel}`];
     for (const kind of ['nullstellen', 'extrempunkte', 'wendepunkte']) {
@@ -153,8 +167,22 @@
     return list;
   }
 
-  const fieldIds = ['untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte', 'wendepunkte',
-                    'umfang', 'weg', 'gruppen', 'verschieben', 'titel', 'startwert'];
+  const fieldIds = ['funktionen', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
+                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'verschieben', 'titel', 'startwert'];
+
+  // The teacher's own functions, one a line, blank lines left out; with
+  // them the fields that choose from the family step aside.
+  const ownFunctions = () => $('funktionen').value.split('\n').map((line) => line.trim())
+    .filter((line) => line !== '');
+  const familyFieldsets = ['familie-koeffizienten', 'familie-aufgaben'];
+  function showSource() {
+    const own = ownFunctions().length > 0;
+    for (const id of familyFieldsets) $(id).disabled = own;
+    $('gruppen').disabled = own;
+    $('verschieben').disabled = own;
+    $('startwert').disabled = own;
+  }
+  $('funktionen').addEventListener('input', showSource);
 
   // What the address said wrong, by field: shown beside the field like a
   // wrong entry, until the field is changed.
@@ -238,7 +266,8 @@
       return;
     }
     history.replaceState(null, '', `#${new URLSearchParams(options)}`);
-    const { polynomials, seconds } = walkSize(BigInt(options.untere), BigInt(options.obere));
+    const { polynomials, seconds } = options.funktionen !== undefined
+      ? { polynomials: 0, seconds: 0 } : walkSize(BigInt(options.untere), BigInt(options.obere));
     const estimate = `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`;
     if (seconds > ASK_SECONDS && !confirmed) {
       message(`${estimate} Soll das Blatt trotzdem erstellt werden?`);
@@ -264,6 +293,19 @@
       // The program's lines, without its name, each begun as a sentence.
       const notes = answer.messages.replace(/^aufgabenblatt: (.)/gm, (_, first) => first.toUpperCase()).trim();
       if (answer.status !== 0) {
+        // A wrong own function: its message beside the field, by line.
+        const wrong = /^Ungültige Funktion .* \(die (\d+)\. mit --funktion\): (.*)$/m.exec(notes);
+        if (wrong) {
+          const lines = $('funktionen').value.split('\n');
+          let index = Number(wrong[1]);
+          let line = 0;
+          while (line < lines.length && (lines[line].trim() === '' || --index > 0)) ++line;
+          setError('funktionen', `Zeile ${line + 1}: ${wrong[2]}`);
+          $('funktionen').focus();
+          message('Bitte die markierte Angabe berichtigen.', true);
+          document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
+          return;
+        }
         message(notes || 'Das Blatt konnte nicht erstellt werden.', true);
         document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
         return;
@@ -303,13 +345,17 @@
   });
   $('drucken').addEventListener('click', () => $('blatt').contentWindow.print());
   $('speichern').addEventListener('click', () => {
-    if (sheet && sheet.bytes) download([sheet.bytes], 'text/html;charset=utf-8', `arbeitsblatt-${sheet.start}.html`);
+    if (sheet && sheet.bytes) {
+      download([sheet.bytes], 'text/html;charset=utf-8',
+        sheet.start ? `arbeitsblatt-${sheet.start}.html` : 'arbeitsblatt.html');
+    }
   });
 
   function fromAddress() {
     const params = new URLSearchParams(location.hash.slice(1));
     if (![...params.keys()].some((key) => fieldIds.includes(key))) return false;
     fillForm(params);
+    showSource();
     startEdited = true;
     return true;
   }

@@ -263,6 +263,15 @@ void append_curve(std::string& out, const SheetSolution& solution, const PlotMap
     writer.close_run();
 }
 
+// A coordinate in a label: whole for the generator's exercises, to two
+// decimals for a teacher's own function.
+std::string label_text(const SheetSolution& solution, double v) {
+    if (!solution.own) {
+        return coordinate_text(v);
+    }
+    return hundredths_text(std::llround(v * 100.0));
+}
+
 void append_points(std::string& out, const SheetSolution& solution, const PlotMapping& map) {
     // Points at the same place share one mark and one label: "N, E, W(0|0)".
     struct Mark {
@@ -292,10 +301,10 @@ void append_points(std::string& out, const SheetSolution& solution, const PlotMa
         out += "\" r=\"3\"/>\n";
         const bool right_half = u > plot_left + plot_width / 2.0;
         const bool upper_part = v < plot_top + 30.0;
-        append_text(
-            out, "label", right_half ? u - 6.0 : u + 6.0, upper_part ? v + 14.0 : v - 6.0,
-            right_half ? "end" : "start",
-            mark.letters + "(" + coordinate_text(mark.x) + "|" + coordinate_text(mark.y) + ")");
+        append_text(out, "label", right_half ? u - 6.0 : u + 6.0, upper_part ? v + 14.0 : v - 6.0,
+                    right_half ? "end" : "start",
+                    mark.letters + "(" + label_text(solution, mark.x) + "|" +
+                        label_text(solution, mark.y) + ")");
     }
 }
 

@@ -41,6 +41,8 @@ bool solves_in_hundredths(std::int64_t m, const curve::Coefficients& k) {
     return c * x * x + 100 * b * x + 10000 * a == 0;
 }
 
+}  // namespace
+
 // m/100 with a decimal comma, trailing zeros of the fraction left out.
 std::string hundredths_text(std::int64_t m) {
     std::string text = m < 0 ? std::string(MINUS) : std::string();
@@ -56,8 +58,6 @@ std::string hundredths_text(std::int64_t m) {
     }
     return text;
 }
-
-}  // namespace
 
 std::string whole_number_text(Integer n) {
     const bool negative = n < 0;

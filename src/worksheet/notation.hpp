@@ -46,6 +46,10 @@ inline constexpr std::string_view APPROX = "\u2248";
 // "≈ −0,71".
 [[nodiscard]] std::string rounded_text(double v);
 
+// m/100 with a decimal comma, trailing zeros of the fraction left out:
+// "1,5", "−0,73", "2".
+[[nodiscard]] std::string hundredths_text(std::int64_t m);
+
 // A number for a graph's tick label: value = multiple · 10^exponent exactly.
 // "−3", "0,25", "150", "2·10⁷".
 [[nodiscard]] std::string tick_text(std::int64_t multiple, int exponent);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "worksheet/function_text.hpp"
 #include "worksheet/shown_text.hpp"
 
 namespace worksheet {
@@ -31,6 +32,7 @@ enum class Id : unsigned char {
     parts,
     groups,
     shift,
+    function,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -43,7 +45,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 16> known_options = {{
+constexpr std::array<KnownOption, 17> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -60,6 +62,7 @@ constexpr std::array<KnownOption, 16> known_options = {{
     {"gruppen", '\0', Value::required, Id::groups},
     {"verschieben", '\0', Value::optional, Id::shift},
     {"grenzen", '\0', Value::required, Id::bounds},
+    {"funktion", '\0', Value::required, Id::function},
 }};
 
 constexpr int most_groups = 6;
@@ -125,6 +128,35 @@ std::string bounds_error(std::string_view text,
     return {};
 }
 
+// Own functions are the whole sheet: what chooses or changes exercises
+// has nothing to work on.
+std::string own_functions_conflict(const Options& o) {
+    if (o.bounds) {
+        return "--funktion und --grenzen schlie\u00DFen einander aus";
+    }
+    if (!o.inputs.empty()) {
+        return "--funktion und Eingabedateien schlie\u00DFen einander aus";
+    }
+    const std::array<std::pair<bool, std::string_view>, 8> choosing = {{
+        {o.count_given, "--anzahl"},
+        {o.all, "--alle"},
+        {o.random, "--zufall"},
+        {o.zeros.has_value(), "--nullstellen"},
+        {o.extrema.has_value(), "--extrempunkte"},
+        {o.inflections.has_value(), "--wendepunkte"},
+        {o.groups > 1, "--gruppen"},
+        {o.shift_reach > 0, "--verschieben"},
+    }};
+    for (const auto& [given, name] : choosing) {
+        if (given) {
+            return std::string(name) +
+                   " gilt nicht f\u00FCr eigene Funktionen: mit --funktion kommt jede genannte "
+                   "Funktion in der genannten Reihenfolge auf das Blatt";
+        }
+    }
+    return {};
+}
+
 bool is_blank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
@@ -162,6 +194,9 @@ public:
         }
         if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
             line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus" + line_.hint;
+        }
+        if (line_.error.empty() && !o.functions.empty()) {
+            line_.error = own_functions_conflict(o);
         }
         if (line_.error.empty() && o.all && o.groups > 1) {
             line_.error =
@@ -350,6 +385,18 @@ private:
                 } else if (given_once(found, task_sentence(*choice.parts), quoted(value))) {
                     o.parts = *choice.parts;
                     o.parts_given = true;
+                }
+                break;
+            }
+            case Id::function: {
+                // Repeatable: each one an exercise.
+                const FunctionText parsed = parse_function(value);
+                if (!parsed.error.empty()) {
+                    line_.error = "ung\u00FCltige Funktion " + quoted(value, 100) + " (die " +
+                                  std::to_string(o.functions.size() + 1) +
+                                  ". mit --funktion): " + parsed.error;
+                } else {
+                    o.functions.push_back(parsed.polynomial);
                 }
                 break;
             }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "curve/rational.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
@@ -32,6 +33,9 @@ struct Options {
     // reading a bank.
     std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
     int shift_reach = 0;  // 1 to 20: shift each exercise by up to this; 0: no shift
+    // The teacher's own functions, in the order given: the sheet's exercises
+    // instead of a bank or the bounds.
+    std::vector<curve::RationalPolynomial> functions;
     bool help = false;
     bool version = false;
 };

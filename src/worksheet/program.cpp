@@ -268,6 +268,19 @@ bool size_is_comfortable(const SheetContent& content) {
     return true;
 }
 
+// The output file named by -o, opened (as a new file beside it) before any
+// work; false after telling why it cannot be.
+bool open_output(const Options& options, std::optional<console::ReplacingOutput>& file) {
+    if (!options.output.empty() && options.output != "-") {
+        file.emplace(options.output);
+        if (file->open_error() != 0) {
+            tell(shown(options.output) + ": " + reason(file->open_error()));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Writes the sheet to standard output, or into the output file opened
 // before the work began.
 int write_output(const Options& options, console::ReplacingOutput* file,
@@ -411,6 +424,18 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         return write_text(std::string(program_name) + " " + AUFGABEN_VERSION + "\n");
     }
 
+    if (!options.functions.empty()) {
+        // The teacher's own functions, in the order given.
+        std::vector<SheetExercise> own;
+        for (const curve::RationalPolynomial& f : options.functions) {
+            own.push_back(SheetExercise{{0, 0, 0}, 0, f});
+        }
+        std::optional<console::ReplacingOutput> file;
+        if (!open_output(options, file)) {
+            return EXIT_FAILED;
+        }
+        return write_output(options, file ? &*file : nullptr, {own});
+    }
     SelectionRule rule;
     rule.all = options.all;
     rule.count = options.count;
@@ -447,12 +472,8 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         return EXIT_FAILED;
     }
     std::optional<console::ReplacingOutput> file;
-    if (!options.output.empty() && options.output != "-") {
-        file.emplace(options.output);
-        if (file->open_error() != 0) {
-            tell(shown(options.output) + ": " + reason(file->open_error()));
-            return EXIT_FAILED;
-        }
+    if (!open_output(options, file)) {
+        return EXIT_FAILED;
     }
     if (options.bounds) {
         // The family itself, in the generator's order: no bank to write or

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "curve/analysis.hpp"
+#include "curve/polynomial_discussion.hpp"
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
+#include "worksheet/own_function.hpp"
 #include "worksheet/shown_text.hpp"
 #include "worksheet/solution.hpp"
 #include "worksheet/worked_solution.hpp"
@@ -120,6 +122,9 @@ void append_inflections(std::string& out, const SheetSolution& s) {
 }
 
 std::string function_line(const SheetExercise& e) {
+    if (e.own) {
+        return "<p class=\"funktion\">f(x) = " + own_polynomial_text(*e.own) + "</p>\n";
+    }
     const Polynomial f = e.shift == 0 ? polynomial_of(e.g) : shifted_polynomial(e.g, e.shift);
     return "<p class=\"funktion\">f(x) = " + polynomial_text(f) + "</p>\n";
 }
@@ -190,6 +195,12 @@ void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part) 
 
 void append_solution_text(std::string& out, const SheetExercise& exercise, const SheetContent& c,
                           SheetSolution& solution) {
+    if (exercise.own) {
+        const curve::PolynomialDiscussion d = curve::discuss(*exercise.own);
+        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief);
+        solution = own_sheet_solution(d);
+        return;
+    }
     const curve::Coefficients& k = exercise.g;
     const bool beside_points = c.parts.has(Part::symmetry) || c.parts.has(Part::infinity) ||
                                c.parts.has(Part::monotonicity) || c.parts.has(Part::curvature);

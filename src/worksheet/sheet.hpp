@@ -3,12 +3,14 @@
 // The worksheet as one self-contained HTML page: the exercises, then after a
 // page break their solutions with a graph each.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
 #include "curve/arithmetic.hpp"
+#include "curve/rational.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
@@ -48,6 +50,8 @@ enum class SolutionStyle : unsigned char {
 struct SheetExercise {
     curve::Coefficients g;
     int shift = 0;
+    // A teacher's own function, shown and solved instead of g.
+    std::optional<curve::RationalPolynomial> own = std::nullopt;
 };
 
 struct SheetContent {

@@ -116,10 +116,11 @@ SheetSolution sheet_solution(const ExactAnalysis& exact) {
 
 SheetSolution moved(SheetSolution solution, int shift) {
     solution.shift = shift;
-    for (auto* list : {&solution.zeros.points, &solution.extrema.points}) {
-        for (SheetPoint& p : *list) {
-            p.x += shift;
-        }
+    for (SheetPoint& p : solution.zeros.points) {
+        p.x += shift;
+    }
+    for (SheetPoint& p : solution.extrema.points) {
+        p.x += shift;
     }
     for (SheetPoint& p : solution.inflections.points) {
         p.x += shift;
@@ -128,6 +129,13 @@ SheetSolution moved(SheetSolution solution, int shift) {
 }
 
 double value_of(const SheetSolution& solution, double x) {
+    if (solution.own) {
+        double sum = 0.0;
+        for (std::size_t k = solution.own_terms.size(); k-- > 0;) {
+            sum = sum * x + solution.own_terms[k];
+        }
+        return sum;
+    }
     const curve::Coefficients& k = solution.coefficients;
     return curve::poly_value(x - solution.shift, k.a, k.b, k.c);
 }

@@ -43,7 +43,10 @@ struct SheetSolution {
     // above; the points are f's.
     int shift = 0;
     bool every_x_is_zero = false;  // the zero polynomial
-    PointList<3> zeros;
+    // A teacher's own function instead: its coefficients, x⁰ first.
+    bool own = false;
+    std::array<double, 5> own_terms{};
+    PointList<4> zeros;
     PointList<3> extrema;
     PointList<2> inflections;
 };

@@ -240,6 +240,41 @@ for (const set of sets) {
   await page.close();
 }
 
+// Own functions, one a line: the sheet equals the program's with
+// --funktion; a wrong line gets its message beside the field, by line.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  await page.click('#funktionen');
+  await page.keyboard.type('x^4 - 2x^2');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('f(x) = 1/3x³ − x');
+  await fill(page, { umfang: 'alle' });
+  check(await page.$eval('#familie-koeffizienten', (set) => set.disabled), 'the family\'s fields do not step aside');
+  const done = whenSheetDone(page);
+  await page.click('#erstellen');
+  check((await done).status === 0, 'no sheet from own functions');
+  const saved = await downloaded(page, 'speichern');
+  check(saved.bytes.equals(native(worksheet, ['--funktion=x^4 - 2x^2', '--funktion=f(x) = 1/3x³ − x',
+    '--titel=Kurvendiskussion', '--teile=alle'])), 'the sheet of own functions differs from the program\'s');
+  await page.click('#funktionen', { count: 3 });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('x^2');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('x^4-4y');
+  const wrong = whenSheetDone(page);
+  await page.click('#erstellen');
+  await wrong;
+  const said = await page.$eval('#funktionen-fehler', (element) => element.textContent);
+  check(said === 'Zeile 2: unerwartetes Zeichen „y“ an Stelle 6', `a wrong line: "${said}"`);
+  check(await page.$eval('#blatt', (frame) => frame.hidden), 'a sheet is shown after a wrong function');
+  await page.close();
+}
+
 // The sheet is shown in a sandbox without scripts, and the page's policy
 // forbids forms and a base address.
 {

@@ -877,3 +877,88 @@ TEST_F(WorksheetUnderHeavyUse, ReplacedFileKeepsItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A teacher's own functions: each an exercise, in the order given, with
+// the exact discussion worked out by hand.
+TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
+    const Outcome run = run_worksheet(
+        {"--funktion=x^4 - 2x^2", "--funktion", "x^3 - 3x + 1", "--teile=alle", "--titel=Eigene"});
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(2u, sheet_exercises(run.out));
+    const std::vector<std::string> in_order = {
+        "<p class=\"funktion\">f(x) = x\u2074 \u2212 2x\u00B2</p>",
+        "<p class=\"funktion\">f(x) = x\u00B3 \u2212 3x + 1</p>",
+        // x⁴ − 2x² = x²(x² − 2).
+        "Nullstellen: x = \u2212\u221A2 \u2248 \u22121,41 (einfache Nullstelle), x = 0 (doppelte "
+        "Nullstelle), x = \u221A2 \u2248 1,41 (einfache Nullstelle)",
+        "T(\u22121 | \u22121)",
+        "H(0 | 0)",
+        // f″ = 12x² − 4 = 0 at ±√3/3, f = 1/9 − 2/3 = −5/9.
+        "W(\u2212\u221A3/3 | \u22125/9)",
+        "W(\u221A3/3 | \u22125/9)",
+        "rechtsgekr\u00FCmmt auf [\u2212\u221A3/3; \u221A3/3]",
+        // x³ − 3x + 1: no rational root among ±1; three found numerically.
+        "keine der m\u00F6glichen Zahlen \u00B11 ergibt 0",
+        "Bisektionsverfahren",
+        "Nullstellen: x \u2248 \u22121,88 (einfache Nullstelle), x \u2248 0,35 (einfache "
+        "Nullstelle), x \u2248 1,53 (einfache Nullstelle)",
+        "H(\u22121 | 3)",
+        "T(1 | \u22121)",
+        "W(0 | 1)",
+    };
+    // Without the spans that only steer where a line may wrap.
+    std::string text = run.out;
+    for (const std::string_view tag :
+         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
+        for (std::size_t cut; (cut = text.find(tag)) != std::string::npos;) {
+            text.erase(cut, tag.size());
+        }
+    }
+    std::size_t at = text.find("<section class=\"loesungen\">");
+    for (const std::string& line : in_order) {
+        const std::size_t found = text.find(line, line.starts_with("<p") ? 0 : at);
+        EXPECT_NE(std::string::npos, found) << line;
+        if (found != std::string::npos && !line.starts_with("<p")) {
+            at = found;
+        }
+    }
+    // Nothing is decided by a floating-point value with a tolerance: each
+    // point's height is exact where its place is.
+    EXPECT_EQ(std::string::npos, run.out.find("nicht ganzzahlig"));
+
+    // Wrong entries and options that choose from the family: usage errors,
+    // no sheet.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+        {{"--funktion=x^4-4y"},
+         "ung\u00FCltige Funktion \u201Ex^4-4y\u201C (die 1. mit --funktion): unerwartetes Zeichen "
+         "\u201Ey\u201C an Stelle 6"},
+        {{"--funktion=x", "--funktion=x^5"},
+         "ung\u00FCltige Funktion \u201Ex^5\u201C (die 2. mit --funktion): Grad 5: h\u00F6chstens "
+         "Grad 4 ist m\u00F6glich"},
+        {{"--funktion=x", "--grenzen=-1,1"},
+         "--funktion und --grenzen schlie\u00DFen einander aus"},
+        {{"--funktion=x", "bank.txt"}, "--funktion und Eingabedateien schlie\u00DFen einander aus"},
+        {{"--funktion=x", "--verschieben"},
+         "--verschieben gilt nicht f\u00FCr eigene Funktionen: mit --funktion kommt jede genannte "
+         "Funktion in der genannten Reihenfolge auf das Blatt"},
+    };
+    for (const auto& [arguments, message] : wrong) {
+        const Outcome bad = run_worksheet(arguments);
+        EXPECT_EQ(2, bad.status) << message;
+        EXPECT_EQ("", bad.out);
+        EXPECT_EQ("aufgabenblatt: " + message + "\n", bad.err.substr(0, bad.err.find('\n') + 1));
+    }
+    // In brief, the points alone.
+    const Outcome brief = run_worksheet({"--funktion=(x-1)^2(x+2)", "--kurz"});
+    EXPECT_EQ(0, brief.status);
+    EXPECT_NE(std::string::npos,
+              brief.out.find("Nullstellen: x = \u22122 (einfache Nullstelle), x = 1 (doppelte "
+                             "Nullstelle)"));
+    EXPECT_NE(std::string::npos, brief.out.find("<li>H(\u22121 | 4): Hochpunkt</li>"));
+    EXPECT_EQ(std::string::npos, brief.out.find("Horner"));
+}
+
+}  // namespace

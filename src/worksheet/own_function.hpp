@@ -1,0 +1,26 @@
+#pragma once
+
+// The worked solution of a teacher's own function, any polynomial up to
+// degree 4: its German text, exact forms (fractions, square roots) with
+// their decimal values, and the points for the graph.
+
+#include <string>
+
+#include "curve/polynomial_discussion.hpp"
+#include "worksheet/parts.hpp"
+#include "worksheet/solution.hpp"
+
+namespace worksheet {
+
+// "½x⁴ − 2x² + 6": fractions as fractions, the usual order and signs.
+[[nodiscard]] std::string own_polynomial_text(const curve::RationalPolynomial& p);
+
+// Appends the solution of the chosen parts: the whole way, or (brief) the
+// results alone.
+void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
+                         bool brief);
+
+// The points for the graph, ordered from left to right.
+[[nodiscard]] SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d);
+
+}  // namespace worksheet
