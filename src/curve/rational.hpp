@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace curve {
 
@@ -51,6 +52,16 @@ struct RationalPolynomial {
     // polynomial.
     [[nodiscard]] int degree() const;
     friend bool operator==(const RationalPolynomial&, const RationalPolynomial&) = default;
+};
+
+// A polynomial as the product it was written as: constant · base₁^power₁ · …
+struct PolynomialFactor {
+    RationalPolynomial base;  // degree 1 or more
+    int power = 1;
+};
+struct FactoredForm {
+    Rational constant;
+    std::vector<PolynomialFactor> factors;  // none: not written as a product
 };
 
 [[nodiscard]] RationalPolynomial derivative(const RationalPolynomial& p);

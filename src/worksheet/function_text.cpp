@@ -111,6 +111,7 @@ public:
             for (std::size_t k = 0; k < result.polynomial.terms.size(); ++k) {
                 result.polynomial.terms[k] = e.terms[k];
             }
+            result.factored = factored_form(degree);
         }
         result.error = error_;
         return result;
@@ -148,7 +149,33 @@ private:
         }
     }
 
+    // The product the whole text is, if it is one: a constant and factors
+    // with x, of at least two factors counted with their powers.
+    curve::FactoredForm factored_form(int degree) const {
+        curve::FactoredForm form;
+        int count = 0;
+        bool fits = degree >= 1;
+        for (const auto& [base, power] : top_factors_) {
+            count += power;
+            fits = fits && base.degree() <= largest_degree;
+        }
+        if (!fits || top_terms_ != 1 || count < 2 || !top_constant_.valid) {
+            return form;
+        }
+        form.constant = top_sign_ < 0 ? -top_constant_ : top_constant_;
+        for (const auto& [base, power] : top_factors_) {
+            curve::PolynomialFactor f;
+            for (std::size_t k = 0; k < f.base.terms.size(); ++k) {
+                f.base.terms[k] = base.terms[k];
+            }
+            f.power = power;
+            form.factors.push_back(f);
+        }
+        return form;
+    }
+
     Expanded expression() {
+        const bool top = depth_ == 0;
         Expanded sum;
         bool first = true;
         while (error_.empty()) {
@@ -162,6 +189,10 @@ private:
                 break;
             }
             const Expanded t = term();
+            if (top) {
+                ++top_terms_;
+                top_sign_ = sign;
+            }
             for (std::size_t k = 0; k < sum.terms.size(); ++k) {
                 sum.terms[k] = sign > 0 ? sum.terms[k] + t.terms[k] : sum.terms[k] - t.terms[k];
             }
@@ -175,13 +206,32 @@ private:
         return is_digit(c) || c == U'x' || c == U'(';
     }
 
+    // Notes a factor of the term at the top, where it has x.
+    void note_factor(const Expanded& power) {
+        if (depth_ != 0) {
+            return;
+        }
+        if (last_base_.degree() >= 1) {
+            top_factors_.emplace_back(last_base_, last_exponent_);
+        } else {
+            top_constant_ = top_constant_ * power.terms[0];
+        }
+    }
+
     Expanded term() {
+        if (depth_ == 0) {
+            top_factors_.clear();
+            top_constant_ = rational(1);
+        }
         Expanded product = factor();
+        note_factor(product);
         while (error_.empty()) {
             const char32_t c = peek();
             if (is_times(c)) {
                 ++at_;
-                product = multiplied(product, factor());
+                const Expanded next = factor();
+                note_factor(next);
+                product = multiplied(product, next);
             } else if (c == U'/' || c == U'\u00F7' || c == U':') {
                 const std::size_t sign_at = at_++;
                 const Expanded divisor = factor();
@@ -201,8 +251,13 @@ private:
                     break;
                 }
                 product = multiplied(product, constant(rational(1) / divisor.terms[0]));
+                if (depth_ == 0) {
+                    top_constant_ = top_constant_ / divisor.terms[0];
+                }
             } else if (starts_factor()) {
-                product = multiplied(product, factor());  // "3x", "2(x − 1)", "(x+1)(x−3)"
+                const Expanded next = factor();  // "3x", "2(x − 1)", "(x+1)(x−3)"
+                note_factor(next);
+                product = multiplied(product, next);
             } else {
                 break;
             }
@@ -212,6 +267,8 @@ private:
 
     Expanded factor() {
         Expanded base = primary();
+        last_base_ = base;
+        last_exponent_ = 1;
         if (!error_.empty()) {
             return base;
         }
@@ -229,6 +286,8 @@ private:
         if (!exponent || !error_.empty()) {
             return base;
         }
+        last_base_ = base;
+        last_exponent_ = *exponent;
         Expanded power = constant(rational(1));
         for (int i = 0; i < *exponent && error_.empty(); ++i) {
             power = multiplied(power, base);
@@ -263,7 +322,9 @@ private:
         }
         if (c == U'(') {
             const std::size_t open = at_++;
+            ++depth_;
             Expanded inside = expression();
+            --depth_;
             if (error_.empty() && peek() != U')') {
                 if (at_end()) {
                     error_ = "die Klammer an Stelle " + std::to_string(characters_[open].place) +
@@ -325,6 +386,15 @@ private:
     }
 
     std::string_view text_;
+    // The product at the top, as written: its terms, their factors with x,
+    // and the constant factors multiplied together.
+    int depth_ = 0;
+    int top_terms_ = 0;
+    int top_sign_ = 1;
+    std::vector<std::pair<Expanded, int>> top_factors_;
+    Rational top_constant_ = rational(1);
+    Expanded last_base_;
+    int last_exponent_ = 1;
     std::vector<Character> characters_;
     std::size_t end_place_ = 1;
     std::size_t at_ = 0;

@@ -15,6 +15,9 @@ namespace worksheet {
 
 struct FunctionText {
     curve::RationalPolynomial polynomial;
+    // Where the text is one product of factors with x ("3x(x-2)^2"), those
+    // factors, so that the zeros can be read from them.
+    curve::FactoredForm factored;
     // Empty when the text is a polynomial of degree 4 at most; else what is
     // wrong, in German, with the place (counted in characters from 1).
     std::string error;

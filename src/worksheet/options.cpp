@@ -396,7 +396,7 @@ private:
                                   std::to_string(o.functions.size() + 1) +
                                   ". mit --funktion): " + parsed.error;
                 } else {
-                    o.functions.push_back(parsed.polynomial);
+                    o.functions.push_back(parsed);
                 }
                 break;
             }

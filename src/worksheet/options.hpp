@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "curve/rational.hpp"
+#include "worksheet/function_text.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
@@ -35,7 +35,7 @@ struct Options {
     int shift_reach = 0;  // 1 to 20: shift each exercise by up to this; 0: no shift
     // The teacher's own functions, in the order given: the sheet's exercises
     // instead of a bank or the bounds.
-    std::vector<curve::RationalPolynomial> functions;
+    std::vector<FunctionText> functions;
     bool help = false;
     bool version = false;
 };

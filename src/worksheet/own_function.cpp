@@ -189,6 +189,12 @@ void append_formula(std::string& out, const curve::Quadratic& q, std::string_vie
     out += " &gt; 0 \u21D2 " + std::string(unknown) + "<sub>1,2</sub> = (" + number_text(-q.b) +
            " \u00B1 \u221A" + number_text(q.discriminant) + ") / " +
            bracketed(q.a * curve::rational(2));
+    // √12 = 2√3: the root simplified, where it can be.
+    const curve::SimplifiedRoot& r = q.root_of_discriminant;
+    if (q.discriminant.is_whole() && r.outside > 1 && r.inside > 1) {
+        out += " = (" + number_text(-q.b) + " \u00B1 " + digits(r.outside) + "\u221A" +
+               digits(r.inside) + ") / " + bracketed(q.a * curve::rational(2));
+    }
     for (std::size_t i = 0; i < roots.size(); ++i) {
         out += (i == 0 ? ": " : ", ") + std::string(unknown) + "<sub>" + std::to_string(i + 1) +
                "</sub> = " + surd_text(roots[i]);
@@ -255,7 +261,7 @@ std::string candidate_list(const std::vector<Rational>& candidates) {
 
 // p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
 void append_solving(std::string& out, const Solving& s, std::string_view name,
-                    std::string_view root_word) {
+                    std::string_view root_word, bool named = true) {
     const int degree = s.p.degree();
     if (s.every_x) {
         out += "<li>" + std::string(name) + "(x) = 0 f\u00FCr jedes x.</li>\n";
@@ -266,8 +272,10 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
                " \u2260 0: keine " + std::string(root_word) + ".</li>\n";
         return;
     }
-    out +=
-        "<li>" + std::string(name) + "(x) = 0 \u21D4 " + own_polynomial_text(s.p) + " = 0</li>\n";
+    if (named) {
+        out += "<li>" + std::string(name) + "(x) = 0 \u21D4 " + own_polynomial_text(s.p) +
+               " = 0</li>\n";
+    }
     if (s.x_power > 0 && s.rest.degree() == 0) {
         out +=
             "<li>\u21D2 x = 0" +
@@ -373,6 +381,57 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
     }
 }
 
+// The zeros of a product, factor by factor.
+void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
+    const bool one = form.constant == curve::rational(1);
+    const bool minus_one = form.constant == curve::rational(-1);
+    std::string product = one ? std::string()
+                              : (minus_one ? std::string(minus_sign)
+                                           : number_text(form.constant) + " \u00B7 ");
+    std::string each;
+    for (std::size_t i = 0; i < form.factors.size(); ++i) {
+        const curve::PolynomialFactor& f = form.factors[i];
+        const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero() &&
+                            f.base.terms[1] == curve::rational(1);
+        std::string written = simple ? "x" : "(" + own_polynomial_text(f.base) + ")";
+        if (f.power > 1) {
+            written += power_text(static_cast<std::size_t>(f.power)).substr(1);  // the exponent
+        }
+        product += (i == 0 ? "" : " \u00B7 ") + written;
+        each += (i == 0 ? "" : " oder ") +
+                (f.power == 1 ? own_polynomial_text(f.base) : written) + " = 0";
+    }
+    out += "<li>f(x) = 0 \u21D4 " + product + " = 0 \u21D2 " + each +
+           " (Satz vom Nullprodukt)</li>\n";
+    for (const curve::PolynomialFactor& f : form.factors) {
+        const Solving s = curve::solve(f.base);
+        // "doppelt", "dreifach": the word without its ending.
+        std::string word(multiplicity[static_cast<std::size_t>(std::min(f.power, 4))]);
+        word.pop_back();
+        const std::string times = f.power > 1 ? "wegen der Potenz " + std::to_string(f.power) +
+                                                    " ist jede L\u00F6sung " + word
+                                              : std::string();
+        const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero();
+        if (simple && f.power == 1) {
+            continue;  // x = 0 stands in the line above
+        }
+        if (simple) {
+            out += "<li>x" + power_text(static_cast<std::size_t>(f.power)).substr(1) +
+                   " = 0 \u21D2 x = 0 (" + times + ")</li>\n";
+            continue;
+        }
+        if (f.base.degree() == 1) {
+            out += "<li>" + own_polynomial_text(f.base) + " = 0 \u21D2 x " + root_text(s.roots[0]) +
+                   (times.empty() ? std::string() : " (" + times + ")") + "</li>\n";
+            continue;
+        }
+        append_solving(out, s, "", "L\u00F6sung", false);
+        if (!times.empty()) {
+            out += "<li>" + times + "</li>\n";
+        }
+    }
+}
+
 std::string roots_summary(const Solving& s, std::string_view kind) {
     std::string text;
     for (const RealRoot& r : s.roots) {
@@ -412,7 +471,7 @@ std::string own_polynomial_text(const RationalPolynomial& p) {
 }
 
 void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief) {
+                         bool brief, const curve::FactoredForm& factored) {
     std::string text;
     const int degree = d.f.degree();
     if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
@@ -480,7 +539,9 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                 break;
             }
             case Part::zeros:
-                if (!brief) {
+                if (!brief && !factored.factors.empty()) {
+                    append_factored_zeros(text, factored);
+                } else if (!brief) {
                     append_solving(text, d.zeros, "f", "Nullstellen");
                 }
                 if (!d.zeros.every_x) {

@@ -17,8 +17,10 @@ namespace worksheet {
 
 // Appends the solution of the chosen parts: the whole way, or (brief) the
 // results alone.
+// Where the function was written as a product, its zeros are read from the
+// factors (Satz vom Nullprodukt).
 void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief);
+                         bool brief, const curve::FactoredForm& factored = {});
 
 // The points for the graph, ordered from left to right.
 [[nodiscard]] SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d);

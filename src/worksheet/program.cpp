@@ -430,8 +430,8 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     if (!options.functions.empty()) {
         // The teacher's own functions, in the order given.
         std::vector<SheetExercise> own;
-        for (const curve::RationalPolynomial& f : options.functions) {
-            own.push_back(SheetExercise{{0, 0, 0}, 0, f});
+        for (const FunctionText& f : options.functions) {
+            own.push_back(SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored});
         }
         std::optional<console::ReplacingOutput> file;
         if (!open_output(options, file)) {

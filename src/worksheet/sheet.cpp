@@ -197,7 +197,8 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
                           SheetSolution& solution) {
     if (exercise.own) {
         const curve::PolynomialDiscussion d = curve::discuss(*exercise.own);
-        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief);
+        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief,
+                            exercise.own_factored);
         solution = own_sheet_solution(d);
         return;
     }

@@ -52,6 +52,7 @@ struct SheetExercise {
     int shift = 0;
     // A teacher's own function, shown and solved instead of g.
     std::optional<curve::RationalPolynomial> own = std::nullopt;
+    curve::FactoredForm own_factored = {};  // where it was written as a product
 };
 
 struct SheetContent {
