@@ -385,9 +385,9 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
 void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
     const bool one = form.constant == curve::rational(1);
     const bool minus_one = form.constant == curve::rational(-1);
-    std::string product = one ? std::string()
-                              : (minus_one ? std::string(minus_sign)
-                                           : number_text(form.constant) + " \u00B7 ");
+    std::string product =
+        one ? std::string()
+            : (minus_one ? std::string(minus_sign) : number_text(form.constant) + " \u00B7 ");
     std::string each;
     for (std::size_t i = 0; i < form.factors.size(); ++i) {
         const curve::PolynomialFactor& f = form.factors[i];
@@ -398,11 +398,11 @@ void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
             written += power_text(static_cast<std::size_t>(f.power)).substr(1);  // the exponent
         }
         product += (i == 0 ? "" : " \u00B7 ") + written;
-        each += (i == 0 ? "" : " oder ") +
-                (f.power == 1 ? own_polynomial_text(f.base) : written) + " = 0";
+        each += (i == 0 ? "" : " oder ") + (f.power == 1 ? own_polynomial_text(f.base) : written) +
+                " = 0";
     }
-    out += "<li>f(x) = 0 \u21D4 " + product + " = 0 \u21D2 " + each +
-           " (Satz vom Nullprodukt)</li>\n";
+    out +=
+        "<li>f(x) = 0 \u21D4 " + product + " = 0 \u21D2 " + each + " (Satz vom Nullprodukt)</li>\n";
     for (const curve::PolynomialFactor& f : form.factors) {
         const Solving s = curve::solve(f.base);
         // "doppelt", "dreifach": the word without its ending.

@@ -1,9 +1,9 @@
-#include "worksheet/discussion.hpp"
+#include "curve/discussion.hpp"
 
 #include <algorithm>
 #include <vector>
 
-namespace worksheet {
+namespace curve::exact {
 
 Symmetry symmetry_of(const Polynomial& f) {
     bool even = false;
@@ -159,4 +159,4 @@ SignIntervals curvature_intervals(const ExactAnalysis& e) {
         [](Verdict v) { return v == Verdict::inflection; }, all_rational(e.second));
 }
 
-}  // namespace worksheet
+}  // namespace curve::exact

@@ -1,4 +1,4 @@
-#include "worksheet/exact.hpp"
+#include "curve/exact.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "curve/analysis.hpp"
 
-namespace worksheet {
+namespace curve::exact {
 namespace {
 
 Integer magnitude(Integer v) { return v < 0 ? -v : v; }
@@ -526,4 +526,4 @@ ExactAnalysis analyse_shifted_exactly(const curve::Coefficients& g, Integer h) {
     return e;
 }
 
-}  // namespace worksheet
+}  // namespace curve::exact
