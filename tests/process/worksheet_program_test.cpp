@@ -880,6 +880,17 @@ TEST_F(WorksheetUnderHeavyUse, ReplacedFileKeepsItsOwner) {
 
 namespace {
 
+// The text without the spans that only steer where a line may wrap.
+std::string without_spans(std::string html) {
+    for (const std::string_view tag :
+         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
+        for (std::size_t cut; (cut = html.find(tag)) != std::string::npos;) {
+            html.erase(cut, tag.size());
+        }
+    }
+    return html;
+}
+
 // A teacher's own functions: each an exercise, in the order given, with
 // the exact discussion worked out by hand.
 TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
@@ -909,14 +920,7 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         "T(1 | \u22121)",
         "W(0 | 1)",
     };
-    // Without the spans that only steer where a line may wrap.
-    std::string text = run.out;
-    for (const std::string_view tag :
-         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
-        for (std::size_t cut; (cut = text.find(tag)) != std::string::npos;) {
-            text.erase(cut, tag.size());
-        }
-    }
+    const std::string text = without_spans(run.out);
     std::size_t at = text.find("<section class=\"loesungen\">");
     for (const std::string& line : in_order) {
         const std::size_t found = text.find(line, line.starts_with("<p") ? 0 : at);
@@ -951,6 +955,14 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         EXPECT_EQ("", bad.out);
         EXPECT_EQ("aufgabenblatt: " + message + "\n", bad.err.substr(0, bad.err.find('\n') + 1));
     }
+    // Given as a product, the zeros are read from the factors.
+    const std::string product = without_spans(run_worksheet({"--funktion=3x(x-2)^2"}).out);
+    EXPECT_NE(std::string::npos,
+              product.find("f(x) = 0 \u21D4 3 \u00B7 x \u00B7 (x \u2212 2)\u00B2 = 0 \u21D2 "
+                           "x = 0 oder (x \u2212 2)\u00B2 = 0 (Satz vom Nullprodukt)"))
+        << product;
+    EXPECT_NE(std::string::npos, product.find("x = 2 (wegen der Potenz 2 ist jede L\u00F6sung "
+                                              "doppelt)"));
     // In brief, the points alone.
     const Outcome brief = run_worksheet({"--funktion=(x-1)^2(x+2)", "--kurz"});
     EXPECT_EQ(0, brief.status);

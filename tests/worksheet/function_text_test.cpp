@@ -47,6 +47,39 @@ TEST(FunctionText, NotationAsPeopleTypeIt) {
     }
 }
 
+// A product keeps its factors, so that the zeros can be read from them.
+TEST(FunctionText, ProductsKeepTheirFactors) {
+    struct Case {
+        const char* text;
+        long long constant;
+        std::vector<std::pair<curve::RationalPolynomial, int>> factors;
+    };
+    const std::vector<Case> cases = {
+        {"3x(x-2)^2", 3, {{poly({{0, 1}, {1, 1}}), 1}, {poly({{-2, 1}, {1, 1}}), 2}}},
+        {"-(x+1)^2(x-3)", -1, {{poly({{1, 1}, {1, 1}}), 2}, {poly({{-3, 1}, {1, 1}}), 1}}},
+        {"(x^2-4)(x+1)", 1, {{poly({{-4, 1}, {0, 1}, {1, 1}}), 1}, {poly({{1, 1}, {1, 1}}), 1}}},
+        {"2*x^3", 2, {{poly({{0, 1}, {1, 1}}), 3}}},
+        // A sum, or a single factor, is no product to read zeros from.
+        {"x^2 + x", 0, {}},
+        {"3x", 0, {}},
+        {"(x-1)", 0, {}},
+    };
+    for (const Case& c : cases) {
+        const worksheet::FunctionText parsed = worksheet::parse_function(c.text);
+        ASSERT_EQ("", parsed.error) << c.text;
+        ASSERT_EQ(c.factors.size(), parsed.factored.factors.size()) << c.text;
+        if (c.factors.empty()) {
+            continue;
+        }
+        EXPECT_EQ(rational(c.constant), parsed.factored.constant) << c.text;
+        for (std::size_t i = 0; i < c.factors.size(); ++i) {
+            EXPECT_TRUE(parsed.factored.factors[i].base == c.factors[i].first)
+                << c.text << " " << i;
+            EXPECT_EQ(c.factors[i].second, parsed.factored.factors[i].power) << c.text << " " << i;
+        }
+    }
+}
+
 TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"x^4-4y", "unerwartetes Zeichen \u201Ey\u201C an Stelle 6"},
