@@ -151,9 +151,8 @@ struct SturmChain {
         chain.push_back(derivative(p));
         while (chain.back().degree() > 0) {
             RationalPolynomial next = remainder(chain[chain.size() - 2], chain.back());
-            for (Rational& t : next.terms) {
-                t = -t;
-            }
+            std::transform(next.terms.begin(), next.terms.end(), next.terms.begin(),
+                           [](const Rational& t) { return -t; });
             if (!next.valid()) {
                 valid = false;
                 return;
@@ -300,9 +299,8 @@ RationalPolynomial common_with_derivative(const RationalPolynomial& p) {
     const int d = a.degree();
     if (d >= 0) {
         const Rational lead = a.terms[static_cast<std::size_t>(d)];
-        for (Rational& t : a.terms) {
-            t = t / lead;
-        }
+        std::transform(a.terms.begin(), a.terms.end(), a.terms.begin(),
+                       [&](const Rational& t) { return t / lead; });
     }
     return a;
 }

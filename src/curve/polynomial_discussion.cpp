@@ -1,6 +1,7 @@
 #include "curve/polynomial_discussion.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace curve {
 
@@ -26,8 +27,10 @@ bool right_of(const RealRoot& root, const Rational& x) {
 // may be missing: ±∞): a whole number where one fits, else a half, a
 // quarter, … of one.
 Rational place_between(const RealRoot* left, const RealRoot* right) {
-    const double low = left != nullptr ? left->approximate : -INFINITY;
-    const double high = right != nullptr ? right->approximate : INFINITY;
+    const double low =
+        left != nullptr ? left->approximate : -std::numeric_limits<double>::infinity();
+    const double high =
+        right != nullptr ? right->approximate : std::numeric_limits<double>::infinity();
     const auto fits = [&](const Rational& x) {
         return (left == nullptr || left_of(*left, x)) && (right == nullptr || right_of(*right, x));
     };

@@ -1,5 +1,7 @@
 #include "curve/rational.hpp"
 
+#include <algorithm>
+
 namespace curve {
 namespace {
 
@@ -110,12 +112,7 @@ double to_double(const Rational& x) {
 }
 
 bool RationalPolynomial::valid() const {
-    for (const Rational& t : terms) {
-        if (!t.valid) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(terms.begin(), terms.end(), [](const Rational& t) { return t.valid; });
 }
 
 int RationalPolynomial::degree() const {

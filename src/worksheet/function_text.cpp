@@ -377,7 +377,7 @@ private:
         }
         for (int i = 0; i <= dx; ++i) {
             for (int j = 0; j <= dy; ++j) {
-                const auto k = static_cast<std::size_t>(i + j);
+                const std::size_t k = static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
                 product.terms[k] = product.terms[k] + x.terms[static_cast<std::size_t>(i)] *
                                                           y.terms[static_cast<std::size_t>(j)];
             }

@@ -366,7 +366,10 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
                 }
                 const int low_sign = curve::sign(curve::value_at(s.remaining, r.isolated_low));
                 const auto at = [&](const std::string& x, int sign_there) {
-                    return g + "(" + x + ")" + sign_word(sign_there);
+                    std::string text = g;
+                    text += "(" + x + ")";
+                    text += sign_word(sign_there);
+                    return text;
                 };
                 const std::string before = thousandths_text(r.hundredths * 10 - 5);
                 const std::string after = thousandths_text(r.hundredths * 10 + 5);
@@ -581,7 +584,9 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                         if (p.decision == curve::Decision::next_derivative) {
                             text += "f\u2033(" + at +
                                     ") = " + value_text(p.next, true, curve::to_double(p.next)) +
-                                    sign_word(curve::sign(p.next)) + " \u21D2 " + name + "; ";
+                                    sign_word(curve::sign(p.next)) + " \u21D2 ";
+                            text += name;
+                            text += "; ";
                         } else {
                             text += (p.x.exact ? "f\u2033(" + at + ") = 0, also " : std::string()) +
                                     "Vorzeichenwechsel von f\u2032 pr\u00FCfen: f\u2032(" +
@@ -591,7 +596,9 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                                     (p.type == PointType::saddle ? "kein Vorzeichenwechsel"
                                      : p.left_sign < 0           ? "Wechsel von \u2212 nach +"
                                                                  : "Wechsel von + nach \u2212") +
-                                    " \u21D2 " + name + "; ";
+                                    " \u21D2 ";
+                            text += name;
+                            text += "; ";
                         }
                         text += height_text(p) + ": ";
                     }
@@ -682,10 +689,13 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                         in.left == nullptr ? "]\u2212\u221E" : "[" + coordinate(in.left->x);
                     const std::string right =
                         in.right == nullptr ? "\u221E[" : coordinate(in.right->x) + "]";
-                    const std::string interval =
-                        in.left == nullptr && in.right == nullptr
-                            ? std::string("ganz \u211D")
-                            : "<span class=\"intervall\">" + left + "; " + right + "</span>";
+                    const std::string interval = in.left == nullptr && in.right == nullptr
+                                                     ? std::string("ganz \u211D")
+                                                     : std::string("<span class=\"intervall\">")
+                                                           .append(left)
+                                                           .append("; ")
+                                                           .append(right)
+                                                           .append("</span>");
                     const std::string behaviour =
                         rising ? (s > 0 ? "streng monoton steigend" : "streng monoton fallend")
                                : (s > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt");
@@ -694,7 +704,10 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                         text += name + "(" + place_text(in.test) + ") = " + number_text(in.value) +
                                 sign_word(s) + " \u21D2 ";
                     }
-                    text += behaviour + " auf " + interval + "</li>\n";
+                    text += behaviour;
+                    text += " auf ";
+                    text += interval;
+                    text += "</li>\n";
                 }
                 break;
             }

@@ -429,10 +429,11 @@ int run_worksheet(const std::vector<std::string>& arguments) {
 
     if (!options.functions.empty()) {
         // The teacher's own functions, in the order given.
-        std::vector<SheetExercise> own;
-        for (const FunctionText& f : options.functions) {
-            own.push_back(SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored});
-        }
+        std::vector<SheetExercise> own(options.functions.size());
+        std::transform(options.functions.begin(), options.functions.end(), own.begin(),
+                       [](const FunctionText& f) {
+                           return SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored};
+                       });
         std::optional<console::ReplacingOutput> file;
         if (!open_output(options, file)) {
             return EXIT_FAILED;

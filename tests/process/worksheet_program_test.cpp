@@ -737,22 +737,31 @@ TEST_F(WorksheetUnderHeavyUse, WrongOutputIsToldBeforeAnyWalk) {
     // The estimate comes just before the walk: it was never reached.
     EXPECT_EQ("aufgabenblatt: " + nowhere + ": " + std::strerror(ENOENT) + "\n", run.err);
 
-    int err[2];
-    ASSERT_EQ(0, ::pipe2(err, O_CLOEXEC));
-    const pid_t pid = testing_support::spawn_command(
-        {worksheet_path, "--grenzen=-2147483648,2147483647", "-o", "/dev/null"}, -1, -1, err[1]);
-    ::close(err[1]);
-    std::string told;
-    EXPECT_TRUE(testing_support::read_until(err[0], told, "\n"));
-    ::kill(pid, SIGTERM);
-    testing_support::wait_status(pid);
-    ::close(err[0]);
+    // The first line a walk tells, before it is stopped.
+    const auto estimate_for = [](const std::string& bounds) {
+        int err[2];
+        EXPECT_EQ(0, ::pipe2(err, O_CLOEXEC));
+        const pid_t pid = testing_support::spawn_command(
+            {worksheet_path, "--grenzen=" + bounds, "-o", "/dev/null"}, -1, -1, err[1]);
+        ::close(err[1]);
+        std::string told;
+        EXPECT_TRUE(testing_support::read_until(err[0], told, "\n"));
+        ::kill(pid, SIGTERM);
+        testing_support::wait_status(pid);
+        ::close(err[0]);
+        return told;
+    };
     // 2^96 ≈ 7,9 · 10^28 polynomials at 10^8 a second.
     EXPECT_EQ(
         "aufgabenblatt: zwischen -2147483648 und 2147483647 liegen etwa "
         "79.000.000.000.000.000.000.000.000.000 Polynome; das dauert etwa "
         "25.000.000.000.000 Jahre (Strg+C bricht ab)\n",
-        told);
+        estimate_for("-2147483648,2147483647"));
+    // 5001³ ≈ 1,3 · 10^11: twelve digits, grouped in threes from the right.
+    EXPECT_EQ(
+        "aufgabenblatt: zwischen -2500 und 2500 liegen etwa 130.000.000.000 Polynome; das "
+        "dauert etwa 21 Minuten (Strg+C bricht ab)\n",
+        estimate_for("-2500,2500"));
 }
 
 // On a terminal the walk shows how far it is, and clears the line at the
