@@ -6,19 +6,6 @@
 namespace curve {
 namespace {
 
-Wide magnitude(Wide v) { return v < 0 ? -v : v; }
-
-Wide gcd_of(Wide a, Wide b) {
-    a = magnitude(a);
-    b = magnitude(b);
-    while (b != 0) {
-        const Wide r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 // The divisors of a constant term or leading coefficient above this are
 // not listed: a teacher's function never has them, and the guessing must
 // not take long.
@@ -45,7 +32,7 @@ std::vector<Wide> positive_divisors(Wide n) {
 std::vector<Wide> whole_multiple(const RationalPolynomial& p, bool& overflow) {
     Wide common = 1;
     for (const Rational& t : p.terms) {
-        const Wide g = gcd_of(common, t.denominator);
+        const Wide g = greatest_common_divisor(common, t.denominator);
         if (__builtin_mul_overflow(common / g, t.denominator, &common)) {
             overflow = true;
         }
@@ -90,7 +77,8 @@ Quadratic formula_for(const Rational& a, const Rational& b, const Rational& c) {
     return q;
 }
 
-// The real roots of the formula, ascending: (−b ± √D) / (2a).
+}  // namespace
+
 std::vector<Surd> formula_roots(const Quadratic& q) {
     if (q.a.is_zero()) {
         if (q.b.is_zero()) {
@@ -119,6 +107,8 @@ std::vector<Surd> formula_roots(const Quadratic& q) {
     }
     return {first, second};
 }
+
+namespace {
 
 int sign_at(const RationalPolynomial& p, const Rational& x) { return sign(value_at(p, x)); }
 

@@ -83,6 +83,10 @@ struct Solving {
 
 [[nodiscard]] Solving solve(const RationalPolynomial& p);
 
+// The real roots the formula gives, ascending: (−b ± √D) / (2a), or −c/b
+// where a = 0.
+[[nodiscard]] std::vector<Surd> formula_roots(const Quadratic& q);
+
 // The sign of p just right of x: of p(x), or where that is 0 of the first
 // derivative that is not.
 [[nodiscard]] int sign_right_of(const RationalPolynomial& p, const Rational& x);

@@ -5,22 +5,12 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
+#include "curve/rational.hpp"
 
 namespace curve::exact {
 namespace {
 
-Integer magnitude(Integer v) { return v < 0 ? -v : v; }
-
-Integer gcd(Integer x, Integer y) {
-    x = magnitude(x);
-    y = magnitude(y);
-    while (y != 0) {
-        const Integer rest = x % y;
-        x = y;
-        y = rest;
-    }
-    return x;
-}
+using curve::magnitude;
 
 std::optional<Integer> times(Integer x, Integer y) {
     Integer product = 0;
@@ -55,7 +45,7 @@ std::optional<Fraction> make_fraction(Integer numerator, Integer denominator) {
         numerator = -numerator;
         denominator = -denominator;
     }
-    const Integer common = gcd(numerator, denominator);
+    const Integer common = greatest_common_divisor(numerator, denominator);
     if (common > 1) {
         numerator /= common;
         denominator /= common;

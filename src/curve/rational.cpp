@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace curve {
-namespace {
 
 Wide magnitude(Wide v) { return v < 0 ? -v : v; }
 
@@ -17,6 +16,8 @@ Wide greatest_common_divisor(Wide a, Wide b) {
     }
     return a;
 }
+
+namespace {
 
 // The smallest 128-bit value has no negative: kept out, so that every
 // valid number can be negated and its magnitude taken.

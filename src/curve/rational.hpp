@@ -15,6 +15,10 @@ namespace curve {
 
 __extension__ using Wide = __int128;
 
+// |v|, and the greatest common divisor of |a| and |b| (0 for two zeros).
+[[nodiscard]] Wide magnitude(Wide v);
+[[nodiscard]] Wide greatest_common_divisor(Wide a, Wide b);
+
 struct Rational {
     Wide numerator = 0;
     Wide denominator = 1;  // > 0; numerator and denominator without common factor

@@ -205,34 +205,6 @@ void append_formula(std::string& out, const curve::Quadratic& q, std::string_vie
     out += "</li>\n";
 }
 
-std::vector<Surd> formula_values(const curve::Quadratic& q) {
-    // The roots again, ascending, for the text: from the discussion's own
-    // record where it keeps them, else computed here alike.
-    std::vector<Surd> roots;
-    if (q.a.is_zero()) {
-        if (!q.b.is_zero()) {
-            roots.push_back(curve::surd_of(-q.c / q.b));
-        }
-        return roots;
-    }
-    const int s = curve::sign(q.discriminant);
-    if (s < 0) {
-        return roots;
-    }
-    const Rational middle = -q.b / (curve::rational(2) * q.a);
-    if (s == 0) {
-        return {curve::surd_of(middle)};
-    }
-    const Rational half = q.root_scale / (curve::rational(2) * q.a);
-    const curve::Wide d = q.root_of_discriminant.inside;
-    Surd first = d == 1 ? curve::surd_of(middle - half) : Surd{middle, -half, d};
-    Surd second = d == 1 ? curve::surd_of(middle + half) : Surd{middle, half, d};
-    if (curve::to_double(second) < curve::to_double(first)) {
-        std::swap(first, second);
-    }
-    return {first, second};
-}
-
 void append_horner(std::string& out, const curve::HornerStep& step) {
     const int degree = step.dividend.degree();
     std::string top = "<tr><td></td>";
@@ -319,12 +291,12 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
         case curve::Method::linear:
         case curve::Method::quadratic:
             if (s.remaining.degree() >= 1) {
-                append_formula(out, s.formula, "x", formula_values(s.formula));
+                append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
             }
             break;
         case curve::Method::biquadratic: {
             out += "<li>nur gerade Potenzen: Substitution z = x\u00B2</li>\n";
-            const std::vector<Surd> zs = formula_values(s.formula);
+            const std::vector<Surd> zs = curve::formula_roots(s.formula);
             append_formula(out, s.formula, "z", zs);
             for (const Surd& z : zs) {
                 if (curve::sign(z) <= 0) {
@@ -345,7 +317,7 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
                    " \u00B7 (" + own_polynomial_text(s.square_base) +
                    ")\u00B2: jede L\u00F6sung von " + own_polynomial_text(s.square_base) +
                    " = 0 ist doppelt</li>\n";
-            append_formula(out, s.formula, "x", formula_values(s.formula));
+            append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
             break;
         case curve::Method::numeric: {
             out += "<li>" + own_polynomial_text(s.remaining) +

@@ -889,16 +889,7 @@ TEST_F(WorksheetUnderHeavyUse, ReplacedFileKeepsItsOwner) {
 
 namespace {
 
-// The text without the spans that only steer where a line may wrap.
-std::string without_spans(std::string html) {
-    for (const std::string_view tag :
-         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
-        for (std::size_t cut; (cut = html.find(tag)) != std::string::npos;) {
-            html.erase(cut, tag.size());
-        }
-    }
-    return html;
-}
+using testing_support::without_spans;
 
 // A teacher's own functions: each an exercise, in the order given, with
 // the exact discussion worked out by hand.

@@ -3,6 +3,7 @@
 // Small text helpers shared by the tests and the fuzz targets.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -15,6 +16,17 @@ inline std::size_t occurrences(std::string_view text, std::string_view part) {
         ++count;
     }
     return count;
+}
+
+// A sheet's text without the spans that only steer where a line may wrap.
+inline std::string without_spans(std::string html) {
+    for (const std::string_view tag :
+         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
+        for (std::size_t at; (at = html.find(tag)) != std::string::npos;) {
+            html.erase(at, tag.size());
+        }
+    }
+    return html;
 }
 
 }  // namespace testing_support

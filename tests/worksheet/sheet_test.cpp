@@ -27,16 +27,7 @@ std::string sheet_with_spans(std::string_view title,
     return sink.text();
 }
 
-// The text without the spans that only steer where a line may wrap.
-std::string without_spans(std::string html) {
-    for (const std::string_view tag :
-         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
-        for (std::size_t at; (at = html.find(tag)) != std::string::npos;) {
-            html.erase(at, tag.size());
-        }
-    }
-    return html;
-}
+using testing_support::without_spans;
 
 std::string sheet(std::string_view title, const std::vector<curve::Coefficients>& exercises,
                   worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
