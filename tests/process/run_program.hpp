@@ -101,14 +101,20 @@ inline pid_t spawn_program(int in, int out, int err, bool ignore_sigpipe = false
 }
 
 // Waits for the child; its peak resident memory in KiB goes to peak_kib,
-// the signal that ended it (or 0) to signal_number. Like a shell, returns
-// 128 + that signal as the status.
-inline int wait_status(pid_t pid, long* peak_kib = nullptr, int* signal_number = nullptr) {
+// the signal that ended it (or 0) to signal_number, the processor time it
+// used to cpu_seconds. Like a shell, returns 128 + that signal as the
+// status.
+inline int wait_status(pid_t pid, long* peak_kib = nullptr, int* signal_number = nullptr,
+                       double* cpu_seconds = nullptr) {
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     if (peak_kib != nullptr) {
         *peak_kib = usage.ru_maxrss;
+    }
+    if (cpu_seconds != nullptr) {
+        *cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     if (signal_number != nullptr) {
         *signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -124,7 +130,8 @@ struct Outcome {
     std::string out;
     std::string err;
     long peak_kib = 0;
-    int signal = 0;  // the signal that ended the command, or 0
+    int signal = 0;            // the signal that ended the command, or 0
+    double cpu_seconds = 0.0;  // processor time, whatever else the machine did
 };
 
 inline constexpr int captured = -2;
@@ -136,8 +143,8 @@ inline Outcome run_command_on(const std::vector<std::string>& command, int in, i
     const int out = out_fd == captured ? memory_file("") : out_fd;
     const int err = memory_file("");
     Outcome outcome;
-    outcome.status =
-        wait_status(spawn_command(command, in, out, err), &outcome.peak_kib, &outcome.signal);
+    outcome.status = wait_status(spawn_command(command, in, out, err), &outcome.peak_kib,
+                                 &outcome.signal, &outcome.cpu_seconds);
     if (out_fd == captured) {
         outcome.out = read_all(out);
         ::close(out);

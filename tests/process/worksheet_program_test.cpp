@@ -688,12 +688,12 @@ namespace {
 class WorksheetUnderHeavyUse : public WorksheetProgram {};
 
 TEST_F(WorksheetUnderHeavyUse, VersionsTakeTimeAboutLinearInTheirNumber) {
+    // Processor time, which other work on the machine does not change.
     const auto seconds_for = [](const std::string& count) {
-        const auto start = std::chrono::steady_clock::now();
         const Outcome run =
             run_worksheet({"--grenzen=-20,20", "--gruppen=6", "--zufall=1", "-n", count});
         EXPECT_EQ(0, run.status) << run.err;
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return run.cpu_seconds;
     };
     seconds_for("10");  // the program and its pages in memory
     const double small = seconds_for("200");
