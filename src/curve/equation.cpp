@@ -465,6 +465,10 @@ Solving solve(const RationalPolynomial& p) {
     for (const RealRoot& r : s.roots) {
         s.overflow = s.overflow || (r.exact && !r.value.valid());
     }
+    for (const HornerStep& step : s.guesses) {
+        s.overflow = s.overflow || !step.quotient.valid();
+    }
+    s.overflow = s.overflow || !s.remaining.valid() || !s.rest.valid();
     return s;
 }
 

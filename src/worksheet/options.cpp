@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "curve/polynomial_discussion.hpp"
 #include "worksheet/function_text.hpp"
 #include "worksheet/shown_text.hpp"
 
@@ -390,7 +391,12 @@ private:
             }
             case Id::function: {
                 // Repeatable: each one an exercise.
-                const FunctionText parsed = parse_function(value);
+                FunctionText parsed = parse_function(value);
+                // Never a wrong number: a function whose discussion would
+                // outgrow the exact arithmetic is refused at once.
+                if (parsed.error.empty() && curve::discuss(parsed.polynomial).overflow) {
+                    parsed.error = "die Zahlen sind zu gro\u00DF f\u00FCr eine exakte Rechnung";
+                }
                 if (!parsed.error.empty()) {
                     line_.error = "ung\u00FCltige Funktion " + quoted(value, 100) + " (die " +
                                   std::to_string(o.functions.size() + 1) +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,42 @@ TEST(PolynomialDiscussion, TextbookFunctions) {
         EXPECT_EQ(c.extrema, points_of(d.extrema));
         EXPECT_EQ(c.inflections, points_of(d.inflections));
     }
+}
+
+// Large and awkward coefficients: either the discussion says its numbers
+// outgrew the exact arithmetic, or every root it gives is one: p(x) = 0
+// exactly, or p changes its sign across the bracket of a numeric root.
+TEST(PolynomialDiscussion, NeverAWrongRootEvenForLargeNumbers) {
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<long long> numerator(-1000000000, 1000000000);
+    std::uniform_int_distribution<long long> denominator(1, 10000);
+    int refused = 0;
+    int checked = 0;
+    for (int i = 0; i < 300; ++i) {
+        RationalPolynomial p;
+        for (Rational& t : p.terms) {
+            t = random() % 3 == 0 ? rational(0) : rational(numerator(random), denominator(random));
+        }
+        const curve::PolynomialDiscussion d = curve::discuss(p);
+        if (d.overflow) {
+            ++refused;
+            continue;
+        }
+        for (const curve::Solving* s : {&d.zeros, &d.critical, &d.flex}) {
+            for (const curve::RealRoot& r : s->roots) {
+                if (r.exact) {
+                    EXPECT_EQ(0, curve::sign(curve::value_at(s->p, r.value)));
+                } else {
+                    EXPECT_EQ(-curve::sign(curve::value_at(s->p, r.low)),
+                              curve::sign(curve::value_at(s->p, r.high)));
+                    EXPECT_NE(0, curve::sign(curve::value_at(s->p, r.low)));
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(refused, 0);  // some of these do outgrow 128 bits, and say so
 }
 
 }  // namespace
