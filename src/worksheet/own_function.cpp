@@ -150,6 +150,17 @@ std::string height_text(const curve::CurvePoint& p) {
 
 std::string sign_word(int s) { return s < 0 ? " &lt; 0" : (s > 0 ? " &gt; 0" : " = 0"); }
 
+// A constant factor before a bracket: "2 · ", "−", or nothing for 1.
+std::string leading_factor(const Rational& c) {
+    if (c == curve::rational(1)) {
+        return {};
+    }
+    if (c == curve::rational(-1)) {
+        return std::string(minus_sign);
+    }
+    return number_text(c) + " \u00B7 ";
+}
+
 std::string bracketed(const Rational& q) {
     return q.numerator < 0 ? "(" + number_text(q) + ")" : number_text(q);
 }
@@ -312,11 +323,11 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
             break;
         }
         case curve::Method::square:
-            out += "<li>" + own_polynomial_text(s.remaining) + " = " +
-                   number_text(s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
-                   " \u00B7 (" + own_polynomial_text(s.square_base) +
-                   ")\u00B2: jede L\u00F6sung von " + own_polynomial_text(s.square_base) +
-                   " = 0 ist doppelt</li>\n";
+            out +=
+                "<li>" + own_polynomial_text(s.remaining) + " = " +
+                leading_factor(s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
+                "(" + own_polynomial_text(s.square_base) + ")\u00B2: jede L\u00F6sung von " +
+                own_polynomial_text(s.square_base) + " = 0 ist doppelt</li>\n";
             append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
             break;
         case curve::Method::numeric: {
@@ -358,11 +369,7 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
 
 // The zeros of a product, factor by factor.
 void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
-    const bool one = form.constant == curve::rational(1);
-    const bool minus_one = form.constant == curve::rational(-1);
-    std::string product =
-        one ? std::string()
-            : (minus_one ? std::string(minus_sign) : number_text(form.constant) + " \u00B7 ");
+    std::string product = leading_factor(form.constant);
     std::string each;
     for (std::size_t i = 0; i < form.factors.size(); ++i) {
         const curve::PolynomialFactor& f = form.factors[i];
@@ -420,6 +427,24 @@ std::string roots_summary(const Solving& s, std::string_view kind) {
         }
     }
     return text;
+}
+
+// The formula spans, which steer where a line may wrap, for the text around
+// the Horner tables; a table's cells stay as they are, so that no span
+// opens in one cell and closes in another.
+std::string spans_outside_tables(std::string_view text) {
+    constexpr std::string_view table_end = "</table>\n";
+    std::string marked;
+    for (;;) {
+        const std::size_t table = text.find("<table");
+        if (table == std::string_view::npos) {
+            return marked + with_formula_spans(text);
+        }
+        const std::size_t end = text.find(table_end, table) + table_end.size();
+        marked += with_formula_spans(text.substr(0, table));
+        marked += text.substr(table, end - table);
+        text.remove_prefix(end);
+    }
 }
 
 }  // namespace
@@ -686,7 +711,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
         }
         text += "</ul>\n";
     }
-    out += brief ? text : with_formula_spans(text);
+    out += brief ? text : spans_outside_tables(text);
 }
 
 SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {

@@ -968,6 +968,28 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         << product;
     EXPECT_NE(std::string::npos, product.find("x = 2 (wegen der Potenz 2 ist jede L\u00F6sung "
                                               "doppelt)"));
+    // Guessed and divided off by the Horner scheme, whose table is plain
+    // cells: x⁴ + x = x · (x³ + 1), x³ + 1 = (x + 1)(x² − x + 1).
+    const std::string guessed = run_worksheet({"--funktion=x^4 + x"}).out;
+    EXPECT_NE(std::string::npos,
+              guessed.find("<tr><td></td><td>1</td><td>0</td><td>0</td><td>1</td></tr>\n"
+                           "<tr><td>x = \u22121</td><td></td><td>\u22121</td><td>1</td>"
+                           "<td>\u22121</td></tr>\n"
+                           "<tr class=\"summe\"><td></td><td>1</td><td>\u22121</td><td>1</td>"
+                           "<td>0</td></tr>"))
+        << guessed;
+    // A square without a rational root: x⁴ + 2x³ − x² − 2x + 1 = (x² + x − 1)²,
+    // each root of the bracket, (−1 ± √5)/2, twice.
+    const std::string square =
+        without_spans(run_worksheet({"--funktion=x^4 + 2x^3 - x^2 - 2x + 1"}).out);
+    EXPECT_NE(std::string::npos,
+              square.find("x\u2074 + 2x\u00B3 \u2212 x\u00B2 \u2212 2x + 1 = (x\u00B2 + x \u2212 "
+                          "1)\u00B2: jede L\u00F6sung von x\u00B2 + x \u2212 1 = 0 ist doppelt"))
+        << square;
+    EXPECT_NE(std::string::npos,
+              square.find("Nullstellen: x = \u22121/2 \u2212 \u221A5/2 \u2248 \u22121,62 "
+                          "(doppelte Nullstelle), x = \u22121/2 + \u221A5/2 \u2248 0,62 (doppelte "
+                          "Nullstelle)"));
     // In brief, the points alone.
     const Outcome brief = run_worksheet({"--funktion=(x-1)^2(x+2)", "--kurz"});
     EXPECT_EQ(0, brief.status);
