@@ -51,7 +51,7 @@ struct PartsChoice {
     std::optional<Parts> parts;
     std::string error;
 };
-[[nodiscard]] PartsChoice parse_parts(std::string_view list);
+[[nodiscard]] PartsChoice parse_parts(std::string_view typed);
 
 // The one task of a sheet: "Untersuchen Sie die folgenden Funktionen auf
 // Symmetrie, Nullstellen und Wendepunkte."

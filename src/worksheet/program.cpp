@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -324,8 +325,8 @@ std::string two_digits_grouped(double n) {
         n /= 10;
         ++zeros;
     }
-    std::string digits = std::to_string(static_cast<int>(n + 0.5)) +
-                         std::string(static_cast<std::size_t>(zeros), '0');
+    std::string digits =
+        std::to_string(std::lround(n)) + std::string(static_cast<std::size_t>(zeros), '0');
     for (std::size_t at = digits.size(); at > 3; at -= 3) {
         digits.insert(at - 3, ".");
     }
