@@ -47,7 +47,7 @@ std::vector<Wide> whole_multiple(const RationalPolynomial& p, bool& overflow) {
 }
 
 HornerStep divide(const RationalPolynomial& p, const Rational& root) {
-    HornerStep step{root, p, {}};
+    HornerStep step{0, 0, root, p, {}};
     const int degree = p.degree();
     Rational carried = rational(0);
     for (int k = degree; k >= 1; --k) {
@@ -419,15 +419,11 @@ Solving solve(const RationalPolynomial& p) {
                          [&](const Rational& c) { return sign_at(s.remaining, c) == 0; });
         if (found == candidates.end()) {
             s.tried = candidates;
-            s.constant_term = constant;
-            s.leading_term = leading;
             break;
         }
-        if (s.guesses.empty()) {
-            s.constant_term = constant;
-            s.leading_term = leading;
-        }
-        const HornerStep step = divide(s.remaining, *found);
+        HornerStep step = divide(s.remaining, *found);
+        step.constant_term = constant;
+        step.leading_term = leading;
         s.guesses.push_back(step);
         add_root(s.roots, surd_of(*found), 1);
         s.remaining = step.quotient;

@@ -46,6 +46,10 @@ struct RealRoot {
 
 // One division by the Horner scheme: dividend = (x − root) · quotient.
 struct HornerStep {
+    // The candidates were the divisors of the constant term of the whole
+    // multiple of the dividend guessed on, over those of its leading term.
+    Wide constant_term = 0;
+    Wide leading_term = 0;
     Rational root;
     RationalPolynomial dividend;
     RationalPolynomial quotient;
@@ -70,8 +74,6 @@ struct Solving {
     // The candidates for a rational root of what was left when the guessing
     // found none (whole ones first), all tried in vain; empty otherwise.
     std::vector<Rational> tried;
-    Wide constant_term = 0;  // of the integer multiple guessed on
-    Wide leading_term = 0;
     RationalPolynomial remaining;  // what the last step solves
     Method method = Method::none;
     Quadratic formula;               // for linear, quadratic, biquadratic (in z), square (of g)

@@ -34,6 +34,8 @@ enum class Id : unsigned char {
     groups,
     shift,
     function,
+    degrees,
+    values,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -46,7 +48,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 17> known_options = {{
+constexpr std::array<KnownOption, 19> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -64,6 +66,15 @@ constexpr std::array<KnownOption, 17> known_options = {{
     {"verschieben", '\0', Value::optional, Id::shift},
     {"grenzen", '\0', Value::required, Id::bounds},
     {"funktion", '\0', Value::required, Id::function},
+    {"grad", '\0', Value::required, Id::degrees},
+    {"werte", '\0', Value::required, Id::values},
+}};
+
+// The values of --werte, as written and as meant.
+constexpr std::array<std::pair<std::string_view, curve::Values>, 3> value_names = {{
+    {"ganz", curve::Values::whole},
+    {"klassenarbeit", curve::Values::class_test},
+    {"wurzeln", curve::Values::roots},
 }};
 
 constexpr int most_groups = 6;
@@ -126,6 +137,39 @@ std::string bounds_error(std::string_view text,
                ": die untere Grenze ist gr\u00F6\u00DFer als die obere";
     }
     bounds = std::pair{values[0], values[1]};
+    return {};
+}
+
+// "3", "4", "3,4" or "4,3": the degrees, ascending; empty when wrong.
+std::vector<int> parse_degrees(std::string_view text) {
+    if (text == "3" || text == "4") {
+        return {text[0] - '0'};
+    }
+    if (text == "3,4" || text == "4,3") {
+        return {3, 4};
+    }
+    return {};
+}
+
+// Built exercises are a source of their own: a bank, the bounds or own
+// functions cannot be mixed in, and they are not shifted.
+std::string built_conflict(const Options& o) {
+    if (o.degrees.empty()) {
+        return o.values_given ? "--werte gilt nur mit --grad" : "";
+    }
+    if (o.bounds) {
+        return "--grad und --grenzen schlie\u00DFen einander aus";
+    }
+    if (!o.inputs.empty()) {
+        return "--grad und Eingabedateien schlie\u00DFen einander aus";
+    }
+    if (!o.functions.empty()) {
+        return "--grad und --funktion schlie\u00DFen einander aus";
+    }
+    if (o.shift_reach > 0) {
+        return "--grad und --verschieben schlie\u00DFen einander aus: die Funktionen 3. und "
+               "4. Grades sind schon vollst\u00E4ndig";
+    }
     return {};
 }
 
@@ -192,6 +236,9 @@ public:
         const Options& o = line_.options;
         if (line_.error.empty() && o.all && o.count_given) {
             line_.error = "--alle und --anzahl schlie\u00DFen einander aus";
+        }
+        if (line_.error.empty()) {
+            line_.error = built_conflict(o);
         }
         if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
             line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus" + line_.hint;
@@ -403,6 +450,29 @@ private:
                                   ". mit --funktion): " + parsed.error;
                 } else {
                     o.functions.push_back(parsed);
+                }
+                break;
+            }
+            case Id::degrees: {
+                const std::vector<int> degrees = parse_degrees(value);
+                if (degrees.empty()) {
+                    line_.error =
+                        "ung\u00FCltiger Grad " + quoted(value) + ": erwartet wird 3, 4 oder 3,4";
+                } else if (given_once(found, degrees.size() == 2 ? "3,4" : value)) {
+                    o.degrees = degrees;
+                }
+                break;
+            }
+            case Id::values: {
+                const auto named =
+                    std::find_if(value_names.begin(), value_names.end(),
+                                 [&](const auto& name) { return name.first == value; });
+                if (named == value_names.end()) {
+                    line_.error = "ung\u00FCltige Werte " + quoted(value) +
+                                  ": erwartet wird ganz, klassenarbeit oder wurzeln";
+                } else if (given_once(found, value)) {
+                    o.values = named->second;
+                    o.values_given = true;
                 }
                 break;
             }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "curve/built_exercises.hpp"
 #include "worksheet/function_text.hpp"
 #include "worksheet/parts.hpp"
 
@@ -36,6 +37,11 @@ struct Options {
     // The teacher's own functions, in the order given: the sheet's exercises
     // instead of a bank or the bounds.
     std::vector<FunctionText> functions;
+    // Exercises built from nice points, of these degrees (3, 4 or both),
+    // instead of a bank or the bounds; empty: none.
+    std::vector<int> degrees;
+    curve::Values values = curve::Values::class_test;
+    bool values_given = false;
     bool help = false;
     bool version = false;
 };

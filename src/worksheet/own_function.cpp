@@ -279,9 +279,9 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
     }
     for (std::size_t i = 0; i < s.guesses.size(); ++i) {
         const curve::HornerStep& step = s.guesses[i];
-        out += "<li>Nullstelle raten unter den Teilern von " + digits(s.constant_term);
-        if (s.leading_term != 1 && s.leading_term != -1 && i == 0) {
-            out += " (auch geteilt durch die Teiler von " + digits(s.leading_term) + ")";
+        out += "<li>Nullstelle raten unter den Teilern von " + digits(step.constant_term);
+        if (step.leading_term != 1 && step.leading_term != -1) {
+            out += " (auch geteilt durch die Teiler von " + digits(step.leading_term) + ")";
         }
         out += ": x = " + number_text(step.root) +
                " eingesetzt ergibt 0 \u21D2 x = " + number_text(step.root) +

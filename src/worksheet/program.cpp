@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -13,6 +14,7 @@
 
 #include "console/files.hpp"
 #include "console/standard_streams.hpp"
+#include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/options.hpp"
@@ -411,6 +413,91 @@ void tell_walk_estimate(std::int32_t lower, std::int32_t upper) {
          " (Strg+C bricht ab)");
 }
 
+// The rule of the choice; a start value drawn where none was given, and
+// told, so that the sheet can be made again.
+SelectionRule selection_rule(const Options& options) {
+    SelectionRule rule;
+    rule.all = options.all;
+    rule.count = options.count;
+    rule.random = options.random;
+    if (options.random) {
+        if (options.seed) {
+            rule.seed = *options.seed;
+        } else {
+            std::random_device entropy;
+            rule.seed = (std::uint64_t{entropy()} << 32U) | entropy();
+            const std::string seed = std::to_string(rule.seed);
+            tell("Startwert " + seed + " (mit --zufall=" + seed +
+                 " entsteht dieses Blatt noch einmal)");
+        }
+    }
+    return rule;
+}
+
+// False, after telling so, where the source has no exercise of the kind
+// asked for; a warning where it has fewer than asked for.
+bool enough_exercises(const Options& options, const KindRule& kind, const std::string& source,
+                      std::uint64_t seen) {
+    const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
+    if (seen == 0) {
+        tell(source + " gibt es keine Aufgabe" + of_kind);
+        return false;
+    }
+    if (!options.all && seen < options.count) {
+        tell("Warnung: " + source + " gibt es nur " + std::to_string(seen) +
+             (seen == 1 ? " Aufgabe" : " Aufgaben") + of_kind);
+    }
+    return true;
+}
+
+// The sheet of exercises built from nice points: every one of the degrees
+// asked for that is of the kind asked for, chosen as from any other source.
+int write_built(const Options& options, const SelectionRule& rule, const KindRule& kind,
+                console::ReplacingOutput* file) {
+    std::vector<curve::BuiltExercise> pool;
+    for (const int degree : options.degrees) {
+        const std::vector<curve::BuiltExercise> built =
+            curve::built_exercises(degree, options.values);
+        std::copy_if(built.begin(), built.end(), std::back_inserter(pool),
+                     [&](const curve::BuiltExercise& e) { return matches(kind, e.shape); });
+    }
+    const std::string source =
+        options.degrees.size() == 2
+            ? std::string("unter den Funktionen 3. und 4. Grades")
+            : "unter den Funktionen " + std::to_string(options.degrees[0]) + ". Grades";
+    if (!enough_exercises(options, kind, source, pool.size())) {
+        return EXIT_FAILED;
+    }
+    std::vector<Profile> profiles(pool.size());
+    std::transform(pool.begin(), pool.end(), profiles.begin(),
+                   [](const curve::BuiltExercise& e) { return e.shape; });
+    Choice choice;
+    if (rule.all) {
+        std::vector<std::size_t> every(pool.size());
+        std::iota(every.begin(), every.end(), std::size_t{0});
+        if (rule.random) {
+            RandomSequence random(rule.seed);
+            shuffle(every, random);
+        }
+        choice.versions.push_back(std::move(every));
+    } else if (rule.random) {
+        choice = choose_varied(profiles, rule.count, options.groups, rule.seed);
+    } else {
+        choice = choose_first(profiles, rule.count, options.groups);
+    }
+    if (!choice.repeated.empty()) {
+        tell_repeated_positions(source, choice.repeated);
+    }
+    std::vector<std::vector<SheetExercise>> groups;
+    for (const std::vector<std::size_t>& places : choice.versions) {
+        std::vector<SheetExercise> version;
+        for (const std::size_t place : places) {
+            version.push_back(SheetExercise{{0, 0, 0}, 0, pool[place].f, {}});
+        }
+        groups.push_back(std::move(version));
+    }
+    return write_output(options, file, groups);
+}
 }  // namespace
 
 int run_worksheet(const std::vector<std::string>& arguments) {
@@ -441,34 +528,34 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         }
         return write_output(options, file ? &*file : nullptr, {own});
     }
-    SelectionRule rule;
-    rule.all = options.all;
-    rule.count = options.count;
-    rule.random = options.random;
-    if (options.random) {
-        if (options.seed) {
-            rule.seed = *options.seed;
-        } else {
-            std::random_device entropy;
-            rule.seed = (std::uint64_t{entropy()} << 32U) | entropy();
-            const std::string seed = std::to_string(rule.seed);
-            tell("Startwert " + seed + " (mit --zufall=" + seed +
-                 " entsteht dieses Blatt noch einmal)");
+    const SelectionRule rule = selection_rule(options);
+    const KindRule kind{options.zeros, options.extrema, options.inflections};
+    if (!options.degrees.empty()) {
+        std::optional<console::ReplacingOutput> file;
+        if (!open_output(options, file)) {
+            return EXIT_FAILED;
         }
+        return write_built(options, rule, kind, file ? &*file : nullptr);
     }
+    // A sheet at random takes its exercises from a sample of every
+    // profile, which also gives the further versions; otherwise the
+    // selection takes the first exercises (or all), and the store keeps
+    // the first of every profile for further versions.
+    const bool varied = rule.random && !rule.all;
     Selection selection(rule);
-    // For further versions, exercises of every profile: enough for each
-    // position of each version.
+    // Exercises of every profile: enough for each position of each version.
     // (A count beyond any input is kept from overflowing, also where sizes
     // have 32 bits.)
     const auto per_profile = static_cast<std::size_t>(
         std::min<std::uint64_t>(std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
                                     static_cast<std::uint64_t>(options.groups),
                                 std::numeric_limits<std::size_t>::max()));
-    ProfileStore profiles(options.groups > 1 ? per_profile : 0, rule.random, rule.seed);
+    ProfileStore profiles(options.groups > 1 || varied ? per_profile : 0, rule.random, rule.seed);
     BothReceivers both(selection, profiles);
-    const KindRule kind{options.zeros, options.extrema, options.inflections};
-    KindFilter by_kind(kind, options.groups > 1 ? static_cast<ExerciseReceiver&>(both) : selection);
+    ExerciseReceiver& chosen = varied               ? static_cast<ExerciseReceiver&>(profiles)
+                               : options.groups > 1 ? static_cast<ExerciseReceiver&>(both)
+                                                    : selection;
+    KindFilter by_kind(kind, chosen);
     // Every output and input is checked before the work starts: a wrong
     // name is told at once, not after a long walk.
     OpenInputs inputs;
@@ -494,23 +581,18 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     } else if (!read_inputs(options, inputs, by_kind)) {
         return EXIT_FAILED;
     }
-    const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
     // Where the exercises come from, as the user knows it.
     const std::string source = options.bounds
                                    ? "zwischen " + std::to_string(options.bounds->first) + " und " +
                                          std::to_string(options.bounds->second)
                                    : std::string("in der Eingabe");
-    if (selection.seen() == 0) {
-        tell(source + " gibt es keine Aufgabe" + of_kind);
+    if (!enough_exercises(options, kind, source, varied ? profiles.seen() : selection.seen())) {
         return EXIT_FAILED;
-    }
-    if (!options.all && selection.seen() < options.count) {
-        tell("Warnung: " + source + " gibt es nur " + std::to_string(selection.seen()) +
-             (selection.seen() == 1 ? " Aufgabe" : " Aufgaben") + of_kind);
     }
     std::vector<std::size_t> repeated;
     const std::vector<std::vector<curve::Coefficients>> groups =
-        profiles.versions(selection.take(), options.groups, repeated);
+        varied ? profiles.varied(options.count, options.groups, repeated)
+               : profiles.versions(selection.take(), options.groups, repeated);
     if (!repeated.empty()) {
         tell_repeated_positions(source, repeated);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace worksheet {
@@ -32,14 +33,18 @@ std::uint64_t RandomSequence::below(std::uint64_t bound) {
     return static_cast<std::uint64_t>(product >> 64U);
 }
 
+bool matches(const KindRule& rule, const Profile& profile) {
+    if (rule.zeros && (profile.degree == 0 || profile.zeros != *rule.zeros)) {
+        return false;
+    }
+    if (rule.extrema && profile.maxima + profile.minima != *rule.extrema) {
+        return false;
+    }
+    return !rule.inflections || profile.inflections == *rule.inflections;
+}
+
 bool matches(const KindRule& rule, const ExactAnalysis& exact) {
-    if (rule.zeros && (exact.zero_polynomial || exact.zeros != *rule.zeros)) {
-        return false;
-    }
-    if (rule.extrema && exact.extreme_points() != *rule.extrema) {
-        return false;
-    }
-    return !rule.inflections || exact.inflection_points() == *rule.inflections;
+    return matches(rule, profile_of(exact));
 }
 
 void KindFilter::receive(curve::Coefficients coefficients) {
@@ -66,9 +71,7 @@ void Selection::receive(curve::Coefficients coefficients) {
 
 std::vector<curve::Coefficients> Selection::take() {
     if (rule_.random) {
-        for (std::size_t i = kept_.size(); i > 1; --i) {
-            std::swap(kept_[i - 1], kept_[static_cast<std::size_t>(random_.below(i))]);
-        }
+        shuffle(kept_, random_);
     }
     return std::move(kept_);
 }
@@ -101,7 +104,7 @@ constexpr std::uint64_t store_stream = 0x9E3779B97F4A7C15ULL;
 }  // namespace
 
 ProfileStore::ProfileStore(std::size_t capacity, bool random, std::uint64_t seed)
-    : capacity_(capacity), random_(random), sequence_(seed ^ store_stream) {}
+    : capacity_(capacity), random_(random), seed_(seed), sequence_(seed ^ store_stream) {}
 
 ProfileStore::Kept& ProfileStore::kept_of(const Profile& profile) {
     const auto found = std::find_if(kept_.begin(), kept_.end(),
@@ -114,6 +117,7 @@ ProfileStore::Kept& ProfileStore::kept_of(const Profile& profile) {
 }
 
 void ProfileStore::receive(curve::Coefficients coefficients) {
+    ++seen_;
     Kept& kept = kept_of(profile_of(analyse_exactly(coefficients)));
     const std::uint64_t position = kept.seen++;
     if (kept.exercises.size() < capacity_) {
@@ -246,13 +250,168 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
                 }
                 continue;
             }
-            const auto pick =
-                static_cast<std::size_t>(random_ ? sequence_.below(unused[p].left()) : 0);
-            const curve::Coefficients chosen = kept_[p].exercises[unused[p].nth(pick)];
+            const curve::Coefficients chosen = kept_[p].exercises[unused[p].nth(0)];
             exercises.push_back(chosen);
             use(chosen);
         }
         all.push_back(std::move(exercises));
+    }
+    return all;
+}
+
+namespace {
+
+// The exercises of one profile, drawn without repeats: each draw takes one
+// of the not yet drawn at random (a Fisher–Yates shuffle done step by step)
+// or, without a sequence, the first of them.
+struct ProfileGroup {
+    Profile profile;
+    std::vector<std::size_t> members;  // places in the pool, in pool order
+    std::size_t drawn = 0;
+
+    [[nodiscard]] std::size_t left() const { return members.size() - drawn; }
+    std::size_t draw(RandomSequence* random) {
+        if (random != nullptr) {
+            const auto pick = drawn + static_cast<std::size_t>(random->below(left()));
+            std::swap(members[drawn], members[pick]);
+        }
+        return members[drawn++];
+    }
+};
+
+std::vector<ProfileGroup> groups_of(const std::vector<Profile>& pool) {
+    std::vector<ProfileGroup> groups;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&](const ProfileGroup& g) { return g.profile == pool[i]; });
+        if (found == groups.end()) {
+            groups.push_back({pool[i], {}, 0});
+            found = groups.end() - 1;
+        }
+        found->members.push_back(i);
+    }
+    return groups;
+}
+
+// Versions B, C, … of version A (positions of profile group at[i]).
+void add_versions(Choice& choice, std::vector<ProfileGroup>& groups,
+                  const std::vector<std::size_t>& at, int versions, RandomSequence* random) {
+    for (int version = 1; version < versions; ++version) {
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            ProfileGroup& group = groups[at[i]];
+            if (group.left() == 0) {
+                places.push_back(choice.versions[0][i]);
+                if (std::find(choice.repeated.begin(), choice.repeated.end(), i) ==
+                    choice.repeated.end()) {
+                    choice.repeated.push_back(i);
+                }
+                continue;
+            }
+            places.push_back(group.draw(random));
+        }
+        choice.versions.push_back(std::move(places));
+    }
+}
+
+// Keeps the variety's draws apart from the other uses of the start value.
+constexpr std::uint64_t variety_stream = 0x94D049BB133111EBULL;
+
+}  // namespace
+
+Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count, int versions) {
+    Choice choice;
+    std::vector<ProfileGroup> groups = groups_of(pool);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, pool.size()));
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < wanted; ++i) {
+        const auto group = static_cast<std::size_t>(
+            std::find_if(groups.begin(), groups.end(),
+                         [&](const ProfileGroup& g) { return g.profile == pool[i]; }) -
+            groups.begin());
+        // The first exercises of each profile are the first of the pool.
+        first.push_back(groups[group].draw(nullptr));
+        at.push_back(group);
+    }
+    choice.versions.push_back(std::move(first));
+    add_versions(choice, groups, at, versions, nullptr);
+    return choice;
+}
+
+Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count, int versions,
+                     std::uint64_t seed) {
+    RandomSequence random(seed ^ variety_stream);
+    std::vector<ProfileGroup> groups = groups_of(pool);
+    std::sort(groups.begin(), groups.end(), [](const ProfileGroup& x, const ProfileGroup& y) {
+        return curve::plainer(x.profile, y.profile);
+    });
+    // How many positions each profile gets: round by round one more for
+    // each profile that still has exercises for it, first counting an
+    // exercise for every version, then for version A alone; where a round
+    // cannot give one to every profile, the profiles are drawn.
+    std::vector<std::size_t> positions(groups.size(), 0);
+    auto left = static_cast<std::size_t>(std::min<std::uint64_t>(count, pool.size()));
+    for (const auto per_position :
+         {static_cast<std::size_t>(std::max(versions, 1)), std::size_t{1}}) {
+        while (left > 0) {
+            std::vector<std::size_t> open;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                if ((positions[g] + 1) * per_position <= groups[g].members.size()) {
+                    open.push_back(g);
+                }
+            }
+            if (open.empty()) {
+                break;
+            }
+            const std::size_t given = std::min(left, open.size());
+            for (std::size_t i = 0; i < given; ++i) {
+                if (given < open.size()) {
+                    std::swap(open[i],
+                              open[i + static_cast<std::size_t>(random.below(open.size() - i))]);
+                }
+                ++positions[open[i]];
+            }
+            left -= given;
+        }
+    }
+    Choice choice;
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> at;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (std::size_t i = 0; i < positions[g]; ++i) {
+            first.push_back(groups[g].draw(&random));
+            at.push_back(g);
+        }
+    }
+    choice.versions.push_back(std::move(first));
+    add_versions(choice, groups, at, versions, &random);
+    return choice;
+}
+
+std::vector<std::vector<curve::Coefficients>> ProfileStore::varied(
+    std::uint64_t count, int versions, std::vector<std::size_t>& repeated) {
+    // Each function once, also where the input holds it twice.
+    std::vector<curve::Coefficients> exercises;
+    std::vector<Profile> profiles;
+    std::unordered_set<FunctionKey, FunctionKeyHash> known;
+    for (const Kept& kept : kept_) {
+        for (const curve::Coefficients& k : kept.exercises) {
+            if (known.insert(key_of(k)).second) {
+                exercises.push_back(k);
+                profiles.push_back(kept.profile);
+            }
+        }
+    }
+    const Choice choice = choose_varied(profiles, count, versions, seed_);
+    repeated = choice.repeated;
+    std::vector<std::vector<curve::Coefficients>> all;
+    for (const std::vector<std::size_t>& places : choice.versions) {
+        std::vector<curve::Coefficients> version;
+        for (const std::size_t place : places) {
+            version.push_back(exercises[place]);
+        }
+        all.push_back(std::move(version));
     }
     return all;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// Which exercises go on the sheet: the first N, N at random (uniformly over
-// the whole input, in one pass, by reservoir sampling), or all of them.
+// Which exercises go on the sheet: the first N, all of them, or N at random
+// spread over the shapes the input holds (each shape sampled uniformly, in
+// one pass, by reservoir sampling).
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "curve/arithmetic.hpp"
+#include "curve/shape.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/exact.hpp"
 
@@ -26,6 +29,14 @@ private:
     std::uint64_t state_;
 };
 
+// Puts the items in an order drawn from the sequence (Fisher–Yates).
+template <typename Item>
+void shuffle(std::vector<Item>& items, RandomSequence& random) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+        std::swap(items[i - 1], items[static_cast<std::size_t>(random.below(i))]);
+    }
+}
+
 struct SelectionRule {
     bool all = false;          // every exercise; otherwise `count` of them
     std::uint64_t count = 12;  // at least 1
@@ -42,6 +53,13 @@ struct KindRule {
     [[nodiscard]] bool any() const { return zeros || extrema || inflections; }
 };
 
+// What makes two exercises equally hard: the degree and the numbers of
+// distinct zeros, Hoch- and Tiefpunkte, Sattelpunkte and Wendepunkte.
+using Profile = curve::Shape;
+
+[[nodiscard]] Profile profile_of(const ExactAnalysis& exact);
+
+[[nodiscard]] bool matches(const KindRule& rule, const Profile& profile);
 [[nodiscard]] bool matches(const KindRule& rule, const ExactAnalysis& exact);
 
 // Hands on the exercises of the kind asked for.
@@ -73,19 +91,27 @@ private:
     std::vector<curve::Coefficients> kept_;
 };
 
-// What makes two exercises equally hard: the degree and the numbers of
-// distinct zeros, Hoch- and Tiefpunkte, Sattelpunkte and Wendepunkte.
-struct Profile {
-    int degree = 0;  // 0 for the zero polynomial
-    int zeros = 0;
-    int maxima = 0;
-    int minima = 0;
-    int saddles = 0;
-    int inflections = 0;
-    bool operator==(const Profile&) const = default;
+// The exercises of a sheet and its versions, as places in a pool of
+// exercises given by their profiles.
+struct Choice {
+    std::vector<std::vector<std::size_t>> versions;  // version A, then B, …
+    // Positions (from 0) where a version repeats the exercise of A: its
+    // profile had no unused exercise left.
+    std::vector<std::size_t> repeated;
 };
 
-[[nodiscard]] Profile profile_of(const ExactAnalysis& exact);
+// The first `count` exercises in pool order; further versions take, position
+// by position, the first unused exercise of the same profile.
+[[nodiscard]] Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count,
+                                  int versions);
+
+// `count` exercises at random, spread over the profiles: every profile once
+// before any twice, as far as the pool allows (first among the profiles with
+// an exercise for every version), ordered from plain to rich; further
+// versions take, position by position, an unused exercise of the same
+// profile at random.
+[[nodiscard]] Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count,
+                                   int versions, std::uint64_t seed);
 
 // Keeps, for each profile, up to `capacity` exercises of it: the first in
 // input order, or a uniform sample of them (reservoir sampling). Its memory
@@ -95,13 +121,21 @@ public:
     ProfileStore(std::size_t capacity, bool random, std::uint64_t seed);
     void receive(curve::Coefficients coefficients) override;
 
-    // Versions B, C, … of the exercises of version A: position by position
-    // an exercise of the same profile that no version uses yet, the first
-    // one kept or one at random. Where none is left, the exercise of A is
-    // repeated and its position (from 0) noted in `repeated`.
+    // Versions B, C, … of the first exercises (version A): position by
+    // position the first kept exercise of the same profile that no version
+    // uses yet. Where none is left, the exercise of A is repeated and its
+    // position (from 0) noted in `repeated`.
     [[nodiscard]] std::vector<std::vector<curve::Coefficients>> versions(
         const std::vector<curve::Coefficients>& first, int count,
         std::vector<std::size_t>& repeated);
+
+    // `count` exercises spread over the profiles, and their versions, by
+    // choose_varied over every kept exercise.
+    [[nodiscard]] std::vector<std::vector<curve::Coefficients>> varied(
+        std::uint64_t count, int versions, std::vector<std::size_t>& repeated);
+
+    // How many exercises were received.
+    [[nodiscard]] std::uint64_t seen() const { return seen_; }
 
 private:
     struct Kept {
@@ -113,8 +147,10 @@ private:
 
     std::size_t capacity_;
     bool random_;
+    std::uint64_t seed_;
     RandomSequence sequence_;
     std::vector<Kept> kept_;
+    std::uint64_t seen_ = 0;
 };
 
 // Hands each exercise to two receivers.

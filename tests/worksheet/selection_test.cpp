@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "curve/analysis.hpp"
@@ -98,6 +100,8 @@ struct Versions {
     std::vector<std::size_t> repeated;
 };
 
+// As the program makes them: at random spread over the profiles, or the
+// first N and the first unused of each profile.
 Versions make_versions(const std::vector<curve::Coefficients>& bank, SelectionRule rule,
                        int groups) {
     Selection selection(rule);
@@ -108,7 +112,8 @@ Versions make_versions(const std::vector<curve::Coefficients>& bank, SelectionRu
         both.receive(k);
     }
     Versions v;
-    v.groups = store.versions(selection.take(), groups, v.repeated);
+    v.groups = rule.random ? store.varied(rule.count, groups, v.repeated)
+                           : store.versions(selection.take(), groups, v.repeated);
     return v;
 }
 
@@ -218,6 +223,129 @@ TEST(Versions, APositionRepeatsWhenItsProfileRunsOut) {
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(profile(v.groups[0][i]), profile(v.groups[1][i]));
     }
+}
+
+// A pool of the given profiles, each as often as given, mixed so that
+// pool order is no profile order.
+std::vector<worksheet::Profile> pool_of(
+    const std::vector<std::pair<worksheet::Profile, int>>& kinds) {
+    std::vector<worksheet::Profile> pool;
+    for (int round = 0;; ++round) {
+        bool added = false;
+        for (const auto& [profile, times] : kinds) {
+            if (round < times) {
+                pool.push_back(profile);
+                added = true;
+            }
+        }
+        if (!added) {
+            return pool;
+        }
+    }
+}
+
+// Plain to rich, as plainer orders them: x², x³, x⁴ − 4x³-like, W-shape.
+const worksheet::Profile parabola{2, 1, 0, 1, 0, 0};
+const worksheet::Profile cubic_saddle{3, 1, 0, 0, 1, 1};
+const worksheet::Profile cubic_three{3, 3, 1, 1, 0, 1};
+const worksheet::Profile quartic_w{4, 4, 1, 2, 0, 2};
+
+std::vector<worksheet::Profile> profiles_at(const std::vector<worksheet::Profile>& pool,
+                                            const std::vector<std::size_t>& places) {
+    std::vector<worksheet::Profile> profiles;
+    for (const std::size_t place : places) {
+        profiles.push_back(pool.at(place));
+    }
+    return profiles;
+}
+
+TEST(Variety, EveryProfileOnceBeforeAnyTwiceFromPlainToRich) {
+    const std::vector<worksheet::Profile> pool =
+        pool_of({{quartic_w, 40}, {parabola, 40}, {cubic_three, 3}, {cubic_saddle, 40}});
+    // (count asked for, versions, how often each profile comes, plain to rich)
+    const std::vector<std::tuple<std::uint64_t, int, std::array<int, 4>>> cases = {
+        {4, 1, {1, 1, 1, 1}},      {8, 1, {2, 2, 2, 2}}, {12, 1, {3, 3, 3, 3}},
+        {13, 1, {0, 0, 3, 0}},  // the thirteenth drawn among the others, see below
+        {15, 1, {4, 4, 3, 4}},  // three exercises of cubic_three are all there are
+        {7, 2, {2, 2, 1, 2}},   // two versions: cubic_three has one position's worth
+        {123, 1, {40, 40, 3, 40}},
+    };
+    const std::array<worksheet::Profile, 4> plain_to_rich = {parabola, cubic_saddle, cubic_three,
+                                                             quartic_w};
+    for (const auto& [count, versions, expected] : cases) {
+        for (const std::uint64_t seed : {1U, 2U, 77U}) {
+            const worksheet::Choice choice = worksheet::choose_varied(pool, count, versions, seed);
+            ASSERT_EQ(static_cast<std::size_t>(versions), choice.versions.size());
+            const std::vector<worksheet::Profile> first = profiles_at(pool, choice.versions[0]);
+            std::array<int, 4> seen{};
+            for (const worksheet::Profile& p : first) {
+                const auto at = std::find(plain_to_rich.begin(), plain_to_rich.end(), p);
+                ASSERT_NE(plain_to_rich.end(), at);
+                ++seen[static_cast<std::size_t>(at - plain_to_rich.begin())];
+            }
+            if (count != 13) {
+                EXPECT_EQ(expected, seen) << count << " " << versions << " seed " << seed;
+            } else {
+                // One profile of those with more left gets the thirteenth.
+                EXPECT_EQ(3, seen[2]);
+                EXPECT_EQ(10, seen[0] + seen[1] + seen[3]);
+                EXPECT_EQ(4, std::max({seen[0], seen[1], seen[3]}));
+            }
+            // Plain to rich on the sheet.
+            EXPECT_TRUE(std::is_sorted(first.begin(), first.end(), curve::plainer));
+            // Every version: the same profile at each position, no exercise twice.
+            std::vector<std::size_t> all;
+            for (const std::vector<std::size_t>& version : choice.versions) {
+                EXPECT_EQ(first, profiles_at(pool, version));
+                all.insert(all.end(), version.begin(), version.end());
+            }
+            std::sort(all.begin(), all.end());
+            EXPECT_EQ(all.end(), std::adjacent_find(all.begin(), all.end()));
+            EXPECT_TRUE(choice.repeated.empty());
+            // The same start value, the same choice.
+            EXPECT_EQ(choice.versions,
+                      worksheet::choose_varied(pool, count, versions, seed).versions);
+        }
+    }
+}
+
+TEST(Variety, FewerProfilesThanExercisesAskedForDrawsWhichOnes) {
+    const std::vector<worksheet::Profile> pool =
+        pool_of({{quartic_w, 5}, {parabola, 5}, {cubic_three, 5}, {cubic_saddle, 5}});
+    std::vector<std::vector<worksheet::Profile>> drawn;
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        const worksheet::Choice choice = worksheet::choose_varied(pool, 2, 1, seed);
+        const std::vector<worksheet::Profile> first = profiles_at(pool, choice.versions[0]);
+        ASSERT_EQ(2u, first.size());
+        EXPECT_FALSE(first[0] == first[1]);  // min(N, k) = 2 profiles
+        if (std::find(drawn.begin(), drawn.end(), first) == drawn.end()) {
+            drawn.push_back(first);
+        }
+    }
+    // Every pair of the four profiles can come: 6 of them.
+    EXPECT_EQ(6u, drawn.size());
+}
+
+TEST(Variety, APoolTooSmallForEveryVersionRepeatsAndSaysWhere) {
+    const std::vector<worksheet::Profile> pool = pool_of({{parabola, 2}, {quartic_w, 1}});
+    const worksheet::Choice choice = worksheet::choose_varied(pool, 3, 2, 5);
+    ASSERT_EQ(2u, choice.versions.size());
+    EXPECT_EQ((std::vector<worksheet::Profile>{parabola, parabola, quartic_w}),
+              profiles_at(pool, choice.versions[0]));
+    // Version A takes all three; version B can only repeat them.
+    EXPECT_EQ(choice.versions[0], choice.versions[1]);
+    EXPECT_EQ((std::vector<std::size_t>{0, 1, 2}), choice.repeated);
+}
+
+TEST(Variety, WithoutRandomTheFirstInPoolOrder) {
+    const std::vector<worksheet::Profile> pool =
+        pool_of({{quartic_w, 3}, {parabola, 3}, {cubic_three, 3}});
+    // quartic_w, parabola, cubic_three, quartic_w, … at places 0, 1, 2, 3, …
+    const worksheet::Choice choice = worksheet::choose_first(pool, 4, 2);
+    ASSERT_EQ(2u, choice.versions.size());
+    EXPECT_EQ((std::vector<std::size_t>{0, 1, 2, 3}), choice.versions[0]);
+    EXPECT_EQ((std::vector<std::size_t>{6, 4, 5, 3}), choice.versions[1]);
+    EXPECT_EQ((std::vector<std::size_t>{3}), choice.repeated);
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+#include "curve/built_exercises.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace curve {
+namespace {
+
+// The factors of f′ and the places of the guessed zero stay within these,
+// which keeps every point of a kept exercise near the origin.
+constexpr int root_reach = 6;                     // whole roots of f′ and zeros from −6 to 6
+constexpr int largest_leading = 4;                // f's leading coefficient from −4 to 4
+constexpr int quadratic_linear = 2 * root_reach;  // s in x² + s·x + t
+constexpr int quadratic_constant = root_reach * root_reach;  // t
+// Irrational roots of f′, (−s ± √D) / 2, only with a small D.
+constexpr long long largest_irrational = 48;
+
+bool is_whole(const Surd& v) { return v.is_rational() && v.rational_part.is_whole(); }
+
+bool within_bounds(double v) { return std::fabs(v) <= largest_number; }
+
+bool solved_by_hand(const Solving& s) {
+    return s.method != Method::numeric &&
+           std::all_of(s.roots.begin(), s.roots.end(), [](const RealRoot& r) { return r.exact; });
+}
+
+bool point_fits(const CurvePoint& p, bool whole) {
+    return p.x.exact && within_bounds(p.x.approximate) && within_bounds(p.approximate_y) &&
+           (!whole || (is_whole(p.x.value) && is_whole(p.y)));
+}
+
+using Coefficients = std::array<long long, RationalPolynomial::most_terms>;
+
+RationalPolynomial polynomial_of(const Coefficients& c) {
+    RationalPolynomial p;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        p.terms[k] = rational(c[k]);
+    }
+    return p;
+}
+
+long long value_at(const Coefficients& c, long long x) {
+    long long sum = 0;
+    for (std::size_t k = c.size(); k-- > 0;) {
+        sum = sum * x + c[k];
+    }
+    return sum;
+}
+
+bool small(long long v) { return v >= -largest_number && v <= largest_number; }
+
+bool perfect_square(long long v) {
+    if (v < 0) {
+        return false;
+    }
+    const auto r = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(v))));
+    return r * r == v;
+}
+
+// The whole roots of f′, where f must stay small (they are its extreme or
+// saddle points): a quick test before the exact discussion.
+struct WholeRoots {
+    std::array<long long, 3> at{};
+    int count = 0;
+};
+
+// Adds a·n·∫p (p monic of degree n − 1, its constant term at index 0) with
+// each constant that gives f a whole zero from −root_reach to root_reach,
+// or, for an even f, each small constant for which the substitution gives
+// rational z; only where every coefficient is whole and small.
+void add_integrals(const Coefficients& p, int degree, const WholeRoots& roots,
+                   std::vector<Coefficients>& out) {
+    const auto add = [&](const Coefficients& f) {
+        for (int i = 0; i < roots.count; ++i) {
+            if (!small(value_at(f, roots.at[static_cast<std::size_t>(i)]))) {
+                return;
+            }
+        }
+        out.push_back(f);
+    };
+    for (int a = -largest_leading; a <= largest_leading; ++a) {
+        if (a == 0) {
+            continue;
+        }
+        Coefficients f{};
+        bool whole = true;
+        for (int k = 1; k <= degree; ++k) {
+            const long long numerator =
+                static_cast<long long>(degree) * a * p[static_cast<std::size_t>(k - 1)];
+            whole = whole && numerator % k == 0;
+            f[static_cast<std::size_t>(k)] = numerator / k;
+            whole = whole && small(f[static_cast<std::size_t>(k)]);
+        }
+        if (!whole) {
+            continue;
+        }
+        const bool even = degree == 4 && f[1] == 0 && f[3] == 0;
+        if (even) {
+            // a·z² + f₂·z + d = 0 for z = x² with rational roots, so that the
+            // zeros are ±√z.
+            for (long long d = -largest_number; d <= largest_number; ++d) {
+                if (perfect_square(f[2] * f[2] - 4 * a * d)) {
+                    f[0] = d;
+                    add(f);
+                }
+            }
+        }
+        f[0] = 0;
+        for (long long zero = -root_reach; zero <= root_reach; ++zero) {
+            const long long d = -value_at(f, zero);
+            if (small(d)) {
+                Coefficients g = f;
+                g[0] = d;
+                add(g);
+            }
+        }
+    }
+}
+
+// Every candidate of the degree: f′ = n·a·(x − r)^(n − 3)·(x² + s·x + t).
+// Without square roots for the extreme points, x² + s·x + t has whole roots
+// or none.
+std::vector<Coefficients> candidates(int degree, Values values) {
+    std::vector<Coefficients> out;
+    for (int s = -quadratic_linear; s <= quadratic_linear; ++s) {
+        for (int t = -quadratic_constant; t <= quadratic_constant; ++t) {
+            const long long discriminant = static_cast<long long>(s) * s - 4LL * t;
+            const bool whole_roots = discriminant >= 0 && perfect_square(discriminant);
+            const bool irrational = discriminant > 0 && !whole_roots;
+            if (irrational && (values != Values::roots || discriminant > largest_irrational)) {
+                continue;
+            }
+            WholeRoots roots;
+            if (whole_roots) {
+                const auto root = static_cast<long long>(
+                    std::llround(std::sqrt(static_cast<double>(discriminant))));
+                roots.at[0] = (-s - root) / 2;
+                roots.at[1] = (-s + root) / 2;
+                roots.count = 2;
+            }
+            if (degree == 3) {
+                add_integrals({t, s, 1, 0, 0}, 3, roots, out);
+                continue;
+            }
+            for (int r = -root_reach; r <= root_reach; ++r) {
+                WholeRoots with_r = roots;
+                with_r.at[static_cast<std::size_t>(with_r.count++)] = r;
+                // (x − r)(x² + s·x + t)
+                add_integrals({-static_cast<long long>(r) * t, t - static_cast<long long>(r) * s,
+                               s - r, 1, 0},
+                              4, with_r, out);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+long long size_of(const Coefficients& c) {
+    return std::accumulate(c.begin(), c.end(), 0LL,
+                           [](long long sum, long long v) { return sum + std::llabs(v); });
+}
+
+}  // namespace
+
+bool fits(const PolynomialDiscussion& d, Values values) {
+    if (d.overflow || !solved_by_hand(d.zeros) || !solved_by_hand(d.critical) ||
+        !solved_by_hand(d.flex)) {
+        return false;
+    }
+    if (!std::all_of(d.f.terms.begin(), d.f.terms.end(), [](const Rational& c) {
+            return c.is_whole() && within_bounds(to_double(c));
+        })) {
+        return false;
+    }
+    if (!std::all_of(d.zeros.roots.begin(), d.zeros.roots.end(),
+                     [](const RealRoot& r) { return within_bounds(r.approximate); })) {
+        return false;
+    }
+    const bool whole_extrema = values != Values::roots;
+    const bool whole_inflections = values == Values::whole;
+    return std::all_of(d.extrema.begin(), d.extrema.end(),
+                       [&](const CurvePoint& p) { return point_fits(p, whole_extrema); }) &&
+           std::all_of(d.inflections.begin(), d.inflections.end(), [&](const CurvePoint& p) {
+               return point_fits(p, whole_inflections && p.type == PointType::inflection);
+           });
+}
+
+std::vector<BuiltExercise> built_exercises(int degree, Values values) {
+    std::vector<Coefficients> all = candidates(degree, values);
+    std::stable_sort(all.begin(), all.end(), [](const Coefficients& x, const Coefficients& y) {
+        return size_of(x) < size_of(y);
+    });
+    std::vector<BuiltExercise> kept;
+    for (const Coefficients& c : all) {
+        const RationalPolynomial f = polynomial_of(c);
+        // The zeros alone first: most candidates fail there, at a third of
+        // the cost of the whole discussion.
+        const Solving zeros = solve(f);
+        if (zeros.overflow || !solved_by_hand(zeros)) {
+            continue;
+        }
+        const PolynomialDiscussion d = discuss(f);
+        if (fits(d, values)) {
+            kept.push_back({f, shape_of(d)});
+        }
+    }
+    return kept;
+}
+
+}  // namespace curve
