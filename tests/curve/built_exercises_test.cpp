@@ -1,0 +1,128 @@
+#include "curve/built_exercises.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using curve::Values;
+
+curve::RationalPolynomial polynomial(std::vector<long long> from_x4) {
+    curve::RationalPolynomial p;
+    for (std::size_t i = 0; i < from_x4.size(); ++i) {
+        p.terms[from_x4.size() - 1 - i] = curve::rational(from_x4[i]);
+    }
+    return p;
+}
+
+// Worked out by hand; each row: f from the highest power, and whether it
+// fits for ganz, klassenarbeit, wurzeln.
+TEST(BuiltExercises, WhatAStudentSolvesByHand) {
+    struct Case {
+        std::vector<long long> f;
+        bool whole;
+        bool class_test;
+        bool roots;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {{1, 0, -3, 0}, true, true, true, "x³ − 3x: 0, ±√3; H(−1|2), T(1|−2), W(0|0)"},
+        {{1, -3, 3, 0}, true, true, true, "x³ − 3x² + 3x = (x − 1)³ + 1: S(1|1) away from 0"},
+        {{1, 0, -6, 0}, false, false, true, "x³ − 6x: extreme places ±√2"},
+        {{1, 0, -2, 0, 0}, false, true, true, "x⁴ − 2x²: W(±√3/3 | −5/9)"},
+        {{1, 0, -8, 0, 15}, false, true, true, "(x² − 3)(x² − 5): T(±2|−1), H(0|15)"},
+        {{1, 0, -3, 1}, false, false, false, "x³ − 3x + 1: zeros only numerically"},
+        {{1, 0, -4, 0, 2}, false, false, false, "x⁴ − 4x² + 2: zeros ±√(2 ± √2)"},
+        {{1, 0, -50, 0, 0}, false, false, false, "x⁴ − 50x²: T(±5|−625) too low"},
+        {{101, 0, 0}, false, false, false, "101x²: a coefficient above 100"},
+        {{2, -3, 0, 0}, false, true, true, "2x³ − 3x²: W(1/2|−1/2)"},
+    };
+    for (const Case& c : cases) {
+        const curve::PolynomialDiscussion d = curve::discuss(polynomial(c.f));
+        EXPECT_EQ(c.whole, curve::fits(d, Values::whole)) << c.why;
+        EXPECT_EQ(c.class_test, curve::fits(d, Values::class_test)) << c.why;
+        EXPECT_EQ(c.roots, curve::fits(d, Values::roots)) << c.why;
+    }
+}
+
+bool has_saddle_away_from_origin(const curve::RationalPolynomial& f) {
+    const curve::PolynomialDiscussion d = curve::discuss(f);
+    return std::any_of(d.extrema.begin(), d.extrema.end(), [](const curve::CurvePoint& p) {
+        return p.type == curve::PointType::saddle && p.x.approximate != 0.0;
+    });
+}
+
+TEST(BuiltExercises, EveryAdvertisedShapeOfEveryDegree) {
+    for (const Values values : {Values::whole, Values::class_test, Values::roots}) {
+        const std::vector<curve::BuiltExercise> cubics = curve::built_exercises(3, values);
+        const std::vector<curve::BuiltExercise> quartics = curve::built_exercises(4, values);
+        const auto some = [](const std::vector<curve::BuiltExercise>& pool, auto&& wanted) {
+            return std::any_of(pool.begin(), pool.end(), wanted);
+        };
+        const int v = static_cast<int>(values);
+        EXPECT_TRUE(std::all_of(cubics.begin(), cubics.end(),
+                                [](const auto& e) { return e.shape.degree == 3; }));
+        EXPECT_TRUE(std::all_of(quartics.begin(), quartics.end(),
+                                [](const auto& e) { return e.shape.degree == 4; }));
+        // Three zeros, two extreme points and an inflection point.
+        EXPECT_TRUE(some(cubics, [](const auto& e) {
+            return e.shape == curve::Shape{3, 3, 1, 1, 0, 1};
+        })) << v;
+        // W and M: three extreme points, two inflection points. No such
+        // quartic has whole extreme and inflection points (f′ = 4a(x − p)
+        // (x − q)(x − r) would need (p + q + r)² − 3(pq + pr + qr) to be a
+        // square with the right remainders; none exists with the places
+        // from −9 to 9), so ganz has none.
+        const bool w_and_m = values != Values::whole;
+        EXPECT_EQ(w_and_m, some(quartics,
+                                [](const auto& e) {
+                                    return e.shape.maxima == 1 && e.shape.minima == 2 &&
+                                           e.shape.inflections == 2;
+                                }))
+            << v;
+        EXPECT_EQ(w_and_m, some(quartics,
+                                [](const auto& e) {
+                                    return e.shape.maxima == 2 && e.shape.minima == 1 &&
+                                           e.shape.zeros == 4;
+                                }))
+            << v;
+        // A saddle point away from the origin, in both degrees.
+        EXPECT_TRUE(some(cubics, [](const auto& e) { return has_saddle_away_from_origin(e.f); }))
+            << v;
+        EXPECT_TRUE(some(quartics, [](const auto& e) { return has_saddle_away_from_origin(e.f); }))
+            << v;
+        // A biquadratic curve (no odd powers) with four zeros: a W or M.
+        EXPECT_EQ(w_and_m, some(quartics,
+                                [](const auto& e) {
+                                    return e.f.terms[1].is_zero() && e.f.terms[3].is_zero() &&
+                                           e.shape.zeros == 4;
+                                }))
+            << v;
+    }
+}
+
+// ganz ⊂ klassenarbeit ⊂ wurzeln, each exercise with the same shape.
+TEST(BuiltExercises, WholeValuesAreAClassTestsAndThoseAllowRoots) {
+    for (const int degree : {3, 4}) {
+        const auto whole = curve::built_exercises(degree, Values::whole);
+        const auto class_test = curve::built_exercises(degree, Values::class_test);
+        const auto roots = curve::built_exercises(degree, Values::roots);
+        EXPECT_LT(whole.size(), class_test.size());
+        EXPECT_LT(class_test.size(), roots.size());
+        const auto within = [](const auto& smaller, const auto& larger) {
+            return std::all_of(smaller.begin(), smaller.end(), [&](const curve::BuiltExercise& e) {
+                return std::any_of(larger.begin(), larger.end(),
+                                   [&](const curve::BuiltExercise& l) {
+                                       return l.f == e.f && l.shape == e.shape;
+                                   });
+            });
+        };
+        EXPECT_TRUE(within(whole, class_test)) << degree;
+        EXPECT_TRUE(within(class_test, roots)) << degree;
+    }
+}
+
+}  // namespace
