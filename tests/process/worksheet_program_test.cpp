@@ -978,6 +978,17 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
                            "<tr class=\"summe\"><td></td><td>1</td><td>\u22121</td><td>1</td>"
                            "<td>0</td></tr>"))
         << guessed;
+    // Each guess names the divisors of the polynomial it guesses on:
+    // −3x⁴ − 20x³ − 48x² − 72x − 32 = (x + 4)(−3x³ − 8x² − 16x − 8).
+    const std::string twice =
+        without_spans(run_worksheet({"--funktion=-3x^4 - 20x^3 - 48x^2 - 72x - 32"}).out);
+    EXPECT_NE(std::string::npos,
+              twice.find("Nullstelle raten unter den Teilern von −32 (auch geteilt durch die "
+                         "Teiler von −3): x = −4 eingesetzt"));
+    EXPECT_NE(std::string::npos,
+              twice.find("Nullstelle raten unter den Teilern von −8 (auch geteilt durch die "
+                         "Teiler von −3): x = −2/3 eingesetzt"))
+        << twice;
     // A square without a rational root: x⁴ + 2x³ − x² − 2x + 1 = (x² + x − 1)²,
     // each root of the bracket, (−1 ± √5)/2, twice.
     const std::string square =
@@ -998,6 +1009,78 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
                              "Nullstelle)"));
     EXPECT_NE(std::string::npos, brief.out.find("<li>H(\u22121 | 4): Hochpunkt</li>"));
     EXPECT_EQ(std::string::npos, brief.out.find("Horner"));
+}
+
+TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
+    const std::vector<std::string> test = {"--grad=3,4",        "-n",          "6", "--gruppen=2",
+                                           "--zufall=20261215", "--teile=alle"};
+    const Outcome run = run_worksheet(test);
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(12u, sheet_exercises(run.out));
+    // Six different functions in each group, none in both.
+    const std::string text = without_spans(run.out);
+    std::vector<std::string> functions;
+    for (std::size_t at = text.find("<p class=\"funktion\">f(x) = "); at != std::string::npos;
+         at = text.find("<p class=\"funktion\">f(x) = ", at + 1)) {
+        functions.push_back(text.substr(at, text.find('<', at + 3) - at));
+    }
+    // Each function on its exercise page and above its solution.
+    ASSERT_EQ(24u, functions.size());
+    std::vector<std::string> exercises(functions.begin(), functions.begin() + 12);
+    std::sort(exercises.begin(), exercises.end());
+    EXPECT_EQ(exercises.end(), std::adjacent_find(exercises.begin(), exercises.end()));
+    // Of degree 3 first, then 4: plain to rich, in both groups.
+    for (const std::size_t group : {0U, 6U}) {
+        bool quartic = false;
+        for (std::size_t i = group; i < group + 6; ++i) {
+            const bool is_quartic = functions[i].find("x\u2074") != std::string::npos;
+            EXPECT_TRUE(is_quartic || !quartic) << functions[i];
+            quartic = quartic || is_quartic;
+        }
+    }
+    // Solved by hand and exactly, never numerically.
+    EXPECT_EQ(std::string::npos, text.find("Bisektionsverfahren"));
+    // The same start value gives the same sheet, another one another.
+    EXPECT_EQ(run.out, run_worksheet(test).out);
+    std::vector<std::string> other = test;
+    other[4] = "--zufall=7";
+    EXPECT_NE(run.out, run_worksheet(other).out);
+
+    // The choice by kind: cubics with three zeros only.
+    const Outcome three = run_worksheet({"--grad=3", "--nullstellen=3", "-n", "4", "--werte=ganz"});
+    ASSERT_EQ(0, three.status) << three.err;
+    EXPECT_EQ(4u, occurrences(without_spans(three.out), "(einfache Nullstelle), x = ") / 2);
+    EXPECT_EQ(std::string::npos, three.out.find("x\u2074"));
+    const Outcome none = run_worksheet({"--grad=3", "--extrempunkte=3"});
+    EXPECT_EQ(1, none.status);
+    EXPECT_EQ(
+        "aufgabenblatt: unter den Funktionen 3. Grades gibt es keine Aufgabe der "
+        "gew\u00E4hlten Art\n",
+        none.err);
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+        {{"--grad=5"}, "ung\u00FCltiger Grad \u201E5\u201C: erwartet wird 3, 4 oder 3,4"},
+        {{"--grad=3", "--werte=halb"},
+         "ung\u00FCltige Werte \u201Ehalb\u201C: erwartet wird ganz, klassenarbeit oder wurzeln"},
+        {{"--werte=ganz"}, "--werte gilt nur mit --grad"},
+        {{"--grad=3", "--grenzen=-1,1"}, "--grad und --grenzen schlie\u00DFen einander aus"},
+        {{"--grad=4", "bank.txt"}, "--grad und Eingabedateien schlie\u00DFen einander aus"},
+        {{"--grad=4", "--funktion=x"}, "--grad und --funktion schlie\u00DFen einander aus"},
+        {{"--grad=3,4", "--verschieben"},
+         "--grad und --verschieben schlie\u00DFen einander aus: die Funktionen 3. und 4. Grades "
+         "sind schon vollst\u00E4ndig"},
+        {{"--grad=3", "--grad=4"},
+         "die Option \u201E--grad\u201C steht zweimal mit verschiedenen Werten (3 und 4)"},
+    };
+    for (const auto& [arguments, message] : wrong) {
+        const Outcome bad = run_worksheet(arguments);
+        EXPECT_EQ(2, bad.status) << message;
+        EXPECT_EQ("", bad.out);
+        EXPECT_EQ("aufgabenblatt: " + message + "\n", bad.err.substr(0, bad.err.find('\n') + 1));
+    }
+    // The same degrees in either order are the same value.
+    EXPECT_EQ(0, run_worksheet({"--grad=3,4", "--grad=4,3", "-n", "1"}).status);
 }
 
 }  // namespace

@@ -399,4 +399,62 @@ TEST(Sheet, WorkedSolutionShowsFractionsAndNamesWhatItCannotDecide) {
     EXPECT_EQ(1u, occurrences(roots, "x<sub>1</sub> \u2248 \u22120,71, x<sub>2</sub> \u2248 0,71"));
 }
 
+// The shapes of the exercises built from nice points, each worked out by
+// hand: the solution reaches every point exactly, by hand.
+TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
+    struct Case {
+        std::vector<long long> f;  // from x⁴ down to the constant term
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // x³ − 3x = x(x² − 3); f′ = 3x² − 3, f″ = 6x.
+        {{0, 1, 0, -3, 0},
+         {"Nullstellen: x = \u2212\u221A3 \u2248 \u22121,73 (einfache Nullstelle), x = 0 "
+          "(einfache Nullstelle), x = \u221A3 \u2248 1,73 (einfache Nullstelle)",
+          "H(\u22121 | 2)", "T(1 | \u22122)", "W(0 | 0)"}},
+        // x³ − 3x² + 3x = (x − 1)³ + 1 = x(x² − 3x + 3), D = −3: a saddle
+        // point away from the origin.
+        {{0, 1, -3, 3, 0},
+         {"Nullstellen: x = 0 (einfache Nullstelle)", "S(1 | 1)", "Keine Extrempunkte.",
+          "W(1 | 1)"}},
+        // x³ + 3x: rising everywhere, f′ = 3x² + 3 > 0.
+        {{0, 1, 0, 3, 0},
+         {"Nullstellen: x = 0 (einfache Nullstelle)", "Keine Extrempunkte.", "W(0 | 0)"}},
+        // x⁴ − 8x² + 7 = (x² − 1)(x² − 7), by z = x²; f′ = 4x(x² − 4);
+        // f″ = 12x² − 16 = 0 at x² = 4/3, f = 16/9 − 32/3 + 7 = −17/9.
+        {{1, 0, -8, 0, 7},
+         {"Nullstellen: x = \u2212\u221A7 \u2248 \u22122,65 (einfache Nullstelle), x = \u22121 "
+          "(einfache Nullstelle), x = 1 (einfache Nullstelle), x = \u221A7 \u2248 2,65 "
+          "(einfache Nullstelle)",
+          "T(\u22122 | \u22129)", "H(0 | 7)", "T(2 | \u22129)", "W(\u22122\u221A3/3 | \u221217/9)",
+          "W(2\u221A3/3 | \u221217/9)"}},
+        // x⁴ − 4x³ = x³(x − 4); f′ = 4x²(x − 3), f″ = 12x(x − 2).
+        {{1, -4, 0, 0, 0},
+         {"Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache Nullstelle)", "S(0 | 0)",
+          "T(3 | \u221227)", "W(0 | 0)", "W(2 | \u221216)"}},
+        // 3x⁴ + 8x³ + 6x² + 24x + 40 = (x + 2)²(3x² − 4x + 10);
+        // f′ = 12(x + 2)(x² + 1), f″ = 12(3x + 1)(x + 1), f(−1/3) = 875/27.
+        {{3, 8, 6, 24, 40},
+         {"Nullstellen: x = \u22122 (doppelte Nullstelle)", "T(\u22122 | 0)", "W(\u22121 | 17)",
+          "W(\u22121/3 | 875/27)"}},
+    };
+    for (const Case& c : cases) {
+        curve::RationalPolynomial f;
+        for (std::size_t i = 0; i < c.f.size(); ++i) {
+            f.terms[c.f.size() - 1 - i] = curve::rational(c.f[i]);
+        }
+        const std::string html = sheet_of({"T",
+                                           {{worksheet::SheetExercise{{0, 0, 0}, 0, f, {}}}},
+                                           worksheet::SolutionStyle::worked,
+                                           worksheet::Parts::standard()});
+        std::size_t at = html.find("<section class=\"loesungen\">");
+        for (const std::string& line : c.lines) {
+            const std::size_t found = html.find(line, at);
+            EXPECT_NE(std::string::npos, found) << line << "\n" << html.substr(at);
+            at = found == std::string::npos ? at : found;
+        }
+        EXPECT_EQ(std::string::npos, html.find("Bisektionsverfahren"));
+    }
+}
+
 }  // namespace
