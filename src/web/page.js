@@ -102,6 +102,7 @@
       if (!ok) return null;
       return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, titel: title };
     }
+    const built = $('quelle').value !== 'familie';
     const bound = (id) => {
       const value = whole($(id).value);
       if (value === null || value < INT32_MIN || value > INT32_MAX) {
@@ -110,8 +111,8 @@
       }
       return value;
     };
-    const lower = bound('untere');
-    const upper = bound('obere');
+    const lower = built ? null : bound('untere');
+    const upper = built ? null : bound('obere');
     if (lower !== null && upper !== null) {
       if (lower > upper) {
         fail('obere', 'Die obere Grenze darf nicht kleiner als die untere sein.');
@@ -138,11 +139,14 @@
       fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
     }
     if (!ok) return null;
+    // The source first: the address reads as the form does.
+    const source = built ? { quelle: $('quelle').value, werte: $('werte').value }
+      : { quelle: 'familie', untere: String(lower), obere: String(upper), verschieben: $('verschieben').value };
     return {
-      untere: String(lower), obere: String(upper), anzahl: String(count),
+      ...source, anzahl: String(count),
       nullstellen: $('nullstellen').value, extrempunkte: $('extrempunkte').value,
       wendepunkte: $('wendepunkte').value, umfang: $('umfang').value, weg: $('weg').value,
-      gruppen: $('gruppen').value, verschieben: $('verschieben').value, titel: title,
+      gruppen: $('gruppen').value, titel: title,
       startwert: String(start),
     };
   }
@@ -155,7 +159,9 @@
       if (o.weg === 'kurz') own.push('--kurz');
       return own;
     }
-    const list = ['aufgabenblatt', `--grenzen=${o.untere},${o.obere}`, '-n', o.anzahl,
+    const source = o.quelle === 'familie' ? [`--grenzen=${o.untere},${o.obere}`]
+      : [`--grad=${o.quelle}`, ...(o.werte === 'klassenarbeit' ? [] : [`--werte=${o.werte}`])];
+    const list = ['aufgabenblatt', ...source, '-n', o.anzahl,
                   `--zufall=${o.startwert}`, `--titel=${o.titel}`];
     for (const kind of ['nullstellen', 'extrempunkte', 'wendepunkte']) {
       if (o[kind] !== '') list.push(`--${kind}=${o[kind]}`);
@@ -163,11 +169,11 @@
     if (o.umfang === 'alle') list.push('--teile=alle');
     if (o.weg === 'kurz') list.push('--kurz');
     if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
-    if (o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
+    if (o.verschieben !== undefined && o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
     return list;
   }
 
-  const fieldIds = ['funktionen', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
+  const fieldIds = ['funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
                     'wendepunkte', 'umfang', 'weg', 'gruppen', 'verschieben', 'titel', 'startwert'];
 
   // The teacher's own functions, one a line, blank lines left out; with
@@ -177,12 +183,17 @@
   const familyFieldsets = ['familie-koeffizienten', 'familie-aufgaben'];
   function showSource() {
     const own = ownFunctions().length > 0;
+    const built = $('quelle').value !== 'familie';
     for (const id of familyFieldsets) $(id).disabled = own;
+    $('quelle-wahl').disabled = own;
+    $('werte').disabled = own || !built;
+    $('familie-koeffizienten').disabled = own || built;
     $('gruppen').disabled = own;
-    $('verschieben').disabled = own;
+    $('verschieben').disabled = own || built;
     $('startwert').disabled = own;
   }
   $('funktionen').addEventListener('input', showSource);
+  $('quelle').addEventListener('change', showSource);
 
   // What the address said wrong, by field: shown beside the field like a
   // wrong entry, until the field is changed.
@@ -197,6 +208,8 @@
   // their value as typed and are checked like typed entries.
   function fillForm(params) {
     addressErrors.clear();
+    // An address from before the built functions meant the family.
+    if (!params.has('quelle')) $('quelle').value = 'familie';
     for (const id of fieldIds) {
       const values = params.getAll(id);
       if (values.length === 0) continue;
@@ -266,7 +279,7 @@
       return;
     }
     history.replaceState(null, '', `#${new URLSearchParams(options)}`);
-    const { polynomials, seconds } = options.funktionen !== undefined
+    const { polynomials, seconds } = options.untere === undefined
       ? { polynomials: 0, seconds: 0 } : walkSize(BigInt(options.untere), BigInt(options.obere));
     const estimate = `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`;
     if (seconds > ASK_SECONDS && !confirmed) {

@@ -88,14 +88,18 @@ const native = (program, args, input) => execFileSync(program, args, { input, ma
 // written out here, not taken from the page.
 const sets = [
   { name: 'the form as it opens', fields: {}, args: (start) => [
-    '--grenzen=-5,5', '-n', '12', `--zufall=${start}`, '--titel=Kurvendiskussion'] },
+    '--grad=3,4', '-n', '12', `--zufall=${start}`, '--titel=Kurvendiskussion'] },
+  { name: 'two versions of quartics with roots, the whole discussion', fields: {
+    quelle: '4', werte: 'wurzeln', anzahl: '6', umfang: 'alle', gruppen: '2', startwert: '3' },
+  args: () => ['--grad=4', '--werte=wurzeln', '-n', '6', '--zufall=3', '--titel=Kurvendiskussion',
+    '--teile=alle', '--gruppen=2'] },
   { name: 'kinds, short solutions, own title', fields: {
-    untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
+    quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
   args: () => ['--grenzen=-8,8', '-n', '6', '--zufall=42', '--titel=Übung 3 – Nullstellen & Wendepunkte',
     '--nullstellen=2', '--wendepunkte=2', '--kurz'] },
   { name: 'two versions of the whole discussion, shifted', fields: {
-    untere: '−4', obere: '4', anzahl: '4', umfang: 'alle', gruppen: '2', verschieben: '3',
+    quelle: 'familie', untere: '−4', obere: '4', anzahl: '4', umfang: 'alle', gruppen: '2', verschieben: '3',
     startwert: '18446744073709551615' },
   args: () => ['--grenzen=-4,4', '-n', '4', '--zufall=18446744073709551615', '--titel=Kurvendiskussion',
     '--teile=alle', '--gruppen=2', '--verschieben=3'] },
@@ -112,7 +116,7 @@ for (const set of sets) {
   const expected = native(worksheet, set.args(start));
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
   check(saved.name === `arbeitsblatt-${start}.html`, `${set.name}: saved as ${saved.name}`);
-  if (set === sets[1]) {
+  if (set === sets[2]) {
     // The address holds the options: a new tab makes the same sheet.
     const address = page.url();
     check(address.includes('#'), 'the address holds no options');
@@ -174,17 +178,17 @@ for (const set of sets) {
 {
   const page = await openPage();
   const cases = [
-    [{ untere: 'fünf' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
-    [{ untere: '-2147483649' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
+    [{ quelle: 'familie', untere: 'fünf' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
+    [{ quelle: 'familie', untere: '-2147483649' }, 'untere', 'Bitte eine ganze Zahl von −2147483648 bis 2147483647 eingeben.'],
     [{ obere: '-6' }, 'obere', 'Die obere Grenze darf nicht kleiner als die untere sein.'],
-    [{ untere: '-100000', obere: '100000' }, 'obere', 'Zwischen diesen Grenzen liegen etwa'],
+    [{ quelle: 'familie', untere: '-100000', obere: '100000' }, 'obere', 'Zwischen diesen Grenzen liegen etwa'],
     [{ anzahl: '0' }, 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
     [{ anzahl: '2,5' }, 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
     [{ titel: '   ' }, 'titel', 'Bitte einen Titel eingeben.'],
     [{ startwert: '18446744073709551616' }, 'startwert',
       'Bitte eine ganze Zahl von 0 bis 18446744073709551615 eingeben.'],
   ];
-  const good = { untere: '-5', obere: '5', anzahl: '12', titel: 'Kurvendiskussion', startwert: '7' };
+  const good = { quelle: 'familie', untere: '-5', obere: '5', anzahl: '12', titel: 'Kurvendiskussion', startwert: '7' };
   for (const [fields, id, text] of cases) {
     await fill(page, { ...good, ...fields });
     await page.click('#erstellen');
@@ -212,11 +216,11 @@ for (const set of sets) {
 {
   const page = await openPage();
   await page.waitForSelector('html[data-bereit]');
-  const small = await makeSheet(page, { untere: '-5', obere: '5' });
-  const wide = await makeSheet(page, { untere: '-100', obere: '100' });
+  const small = await makeSheet(page, { quelle: 'familie', untere: '-5', obere: '5' });
+  const wide = await makeSheet(page, { quelle: 'familie', untere: '-100', obere: '100' });
   check(small.memory > 0 && wide.memory === small.memory,
     `WebAssembly memory ${small.memory} bytes for -5..5, ${wide.memory} for -100..100`);
-  await fill(page, { untere: '-700', obere: '700' });
+  await fill(page, { quelle: 'familie', untere: '-700', obere: '700' });
   await page.click('#erstellen');
   // Long work is started only when asked again.
   await page.waitForSelector('#nachfrage:not([hidden])', { timeout: 5000 });
@@ -232,7 +236,7 @@ for (const set of sets) {
     '"Abbrechen" did not stop the work');
   check(await page.$eval('#arbeit', (element) => element.hidden), 'the progress bar stayed');
   // The work has really stopped: the next sheet is the one asked for.
-  const after = await makeSheet(page, { untere: '-3', obere: '3', startwert: '5' });
+  const after = await makeSheet(page, { quelle: 'familie', untere: '-3', obere: '3', startwert: '5' });
   check(after.status === 0, 'no sheet after cancelling');
   const saved = await downloaded(page, 'speichern');
   check(saved.bytes.equals(native(worksheet, ['--grenzen=-3,3', '-n', '12', '--zufall=5', '--titel=Kurvendiskussion'])),
@@ -280,7 +284,7 @@ for (const set of sets) {
 {
   const page = await openPage();
   await page.waitForSelector('html[data-bereit]');
-  await makeSheet(page, { untere: '-3', obere: '3' });
+  await makeSheet(page, { quelle: 'familie', untere: '-3', obere: '3' });
   const sandbox = await page.$eval('#blatt', (frame) => frame.getAttribute('sandbox'));
   check(sandbox !== null && !sandbox.includes('allow-scripts'), `the frame's sandbox is "${sandbox}"`);
   const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
