@@ -13,7 +13,7 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 1300 });
-  await page.goto(`${url}#untere=-6&obere=6&anzahl=8&startwert=2026&titel=Kurvendiskussion`);
+  await page.goto(`${url}#quelle=3%2C4&werte=klassenarbeit&anzahl=8&startwert=2026&titel=Kurvendiskussion`);
   await page.evaluate(() => new Promise((done) => {
     document.addEventListener('blatt-fertig', done, { once: true });
   }));

@@ -111,6 +111,8 @@ for (const set of sets) {
   const { status } = await makeSheet(page, set.fields);
   check(status === 0, `${set.name}: status ${status}`);
   check(await page.$eval('#blatt', (frame) => !frame.hidden), `${set.name}: the sheet is not shown`);
+  check(await page.$eval('#nachfrage', (element) => getComputedStyle(element).display === 'none'),
+    `${set.name}: the question about long work is in sight`);
   const start = await page.$eval('#startwert', (field) => field.value);
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
@@ -350,7 +352,9 @@ for (const set of sets) {
   await new Promise((wait) => setTimeout(wait, 500));
   check(await page.$eval('#arbeit', (element) => element.hidden), 'a link started long work without asking');
   await page.click('#nicht-erstellen');
-  check(await page.$eval('#nachfrage', (element) => element.hidden), '"Nicht erstellen" left the question');
+  // Gone from sight, not only marked hidden.
+  check(await page.$eval('#nachfrage', (element) => getComputedStyle(element).display === 'none'),
+    '"Nicht erstellen" left the question in sight');
   await page.close();
 }
 
