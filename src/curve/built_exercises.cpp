@@ -102,7 +102,7 @@ void add_integrals(const Coefficients& p, int degree, const WholeRoots& roots,
             // a·z² + f₂·z + d = 0 for z = x² with rational roots, so that the
             // zeros are ±√z.
             for (long long d = -largest_number; d <= largest_number; ++d) {
-                if (perfect_square(f[2] * f[2] - 4 * a * d)) {
+                if (perfect_square(f[2] * f[2] - 4LL * a * d)) {
                     f[0] = d;
                     add(f);
                 }

@@ -501,10 +501,10 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
     }
     std::vector<std::vector<SheetExercise>> groups;
     for (const std::vector<std::size_t>& places : choice.versions) {
-        std::vector<SheetExercise> version;
-        for (const std::size_t place : places) {
-            version.push_back(SheetExercise{{0, 0, 0}, 0, pool[place].f, {}});
-        }
+        std::vector<SheetExercise> version(places.size());
+        std::transform(places.begin(), places.end(), version.begin(), [&](std::size_t place) {
+            return SheetExercise{{0, 0, 0}, 0, pool[place].f, {}};
+        });
         groups.push_back(std::move(version));
     }
     return write_output(options, file, groups);

@@ -407,10 +407,9 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::varied(
     repeated = choice.repeated;
     std::vector<std::vector<curve::Coefficients>> all;
     for (const std::vector<std::size_t>& places : choice.versions) {
-        std::vector<curve::Coefficients> version;
-        for (const std::size_t place : places) {
-            version.push_back(exercises[place]);
-        }
+        std::vector<curve::Coefficients> version(places.size());
+        std::transform(places.begin(), places.end(), version.begin(),
+                       [&](std::size_t place) { return exercises[place]; });
         all.push_back(std::move(version));
     }
     return all;

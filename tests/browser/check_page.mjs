@@ -118,7 +118,7 @@ for (const set of sets) {
   const expected = native(worksheet, set.args(start));
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
   check(saved.name === `arbeitsblatt-${start}.html`, `${set.name}: saved as ${saved.name}`);
-  if (set === sets[2]) {
+  if (set === sets[1] || set === sets[2]) {
     // The address holds the options: a new tab makes the same sheet.
     const address = page.url();
     check(address.includes('#'), 'the address holds no options');

@@ -79,6 +79,17 @@ if cmp -s "$work/parts.linux" "$work/parts.windows"; then
 else
     fail "worksheet ${options[*]}: the sheets differ"
 fi
+# Exercises built from nice points: the same pools and choice on both.
+for values in klassenarbeit wurzeln; do
+    options=(--grad=3,4 --werte=$values --teile=alle --gruppen=2 --zufall=11 -n 8)
+    "$linux/aufgabenblatt" "${options[@]}" >"$work/built.linux"
+    "$wine" "$windows/aufgabenblatt.exe" "${options[@]}" >"$work/built.windows"
+    if cmp -s "$work/built.linux" "$work/built.windows"; then
+        echo "same: worksheet ${options[*]} ($(wc -c <"$work/built.linux") bytes)"
+    else
+        fail "worksheet ${options[*]}: the sheets differ"
+    fi
+done
 # Wrong command lines: the same message and status, the option named as typed.
 same_worksheet_complaint() { # arguments...
     local linux_status=0 windows_status=0
