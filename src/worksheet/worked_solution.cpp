@@ -52,8 +52,16 @@ void append_equation(std::string& out, const Equation& e, std::string_view unkno
         return;
     }
     if (e.p == 0) {
-        out += "<li>" + equation + " \u21D2 x = " + whole_number_text(-e.r) + " / " +
-               factor_text(e.q) + " = " + fraction_text(e.roots[0].value) + "</li>\n";
+        // Divided by q only where that is a step: x − 6 = 0 ⇒ x = 6.
+        const std::string division =
+            e.q == 1 ? "" : whole_number_text(-e.r) + " / " + factor_text(e.q) + " = ";
+        out += "<li>" + equation + " \u21D2 x = " + division + fraction_text(e.roots[0].value) +
+               "</li>\n";
+        return;
+    }
+    if (e.q == 0 && e.r == 0) {
+        // p·x² = 0 needs no formula.
+        out += "<li>" + equation + " \u21D2 x = 0 (doppelte L\u00F6sung)</li>\n";
         return;
     }
     out += "<li>" + equation + ": D = " + factor_text(e.q) + "\u00B2 \u2212 4 \u00B7 " +
@@ -113,6 +121,11 @@ void append_irrational_candidates(std::string& out, const Equation& e) {
     }
 }
 
+bool has_irrational_root(const Equation& e) {
+    return std::any_of(e.roots.begin(), e.roots.begin() + e.count,
+                       [](const Root& root) { return !root.rational; });
+}
+
 // One row of a Horner scheme as table cells.
 void append_cells(std::string& out, const std::vector<std::string>& cells) {
     for (const std::string& cell : cells) {
@@ -150,14 +163,16 @@ void append_horner(std::string& out, const DivisionStep& step) {
 // is the function's ("f", "f′").
 void append_guessing(std::string& out, const Factoring& f, std::string_view name,
                      std::string_view unknown_name) {
+    // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
+    const std::string_view found = name == "f" ? "Nullstelle" : "L\u00F6sung";
     for (int i = 0; i < f.step_count; ++i) {
         const DivisionStep& step = f.steps[static_cast<std::size_t>(i)];
         if (step.root == 0) {
             // Without a constant term, x is factored out, as by hand.
             out +=
                 "<li>kein konstanter Term \u21D2 x ausklammern: " + polynomial_text(step.dividend) +
-                " = x \u00B7 (" + polynomial_text(step.quotient) +
-                ") \u21D2 x = 0 ist Nullstelle</li>\n";
+                " = x \u00B7 (" + polynomial_text(step.quotient) + ") \u21D2 x = 0 ist " +
+                std::string(found) + "</li>\n";
             continue;
         }
         const std::string root = whole_number_text(step.root);
@@ -168,7 +183,7 @@ void append_guessing(std::string& out, const Factoring& f, std::string_view name
         } else {
             out += "x = " + root + " in " + polynomial_text(step.dividend) + " eingesetzt ergibt 0";
         }
-        out += " \u21D2 x = " + root + " ist Nullstelle</li>\n";
+        out += " \u21D2 x = " + root + " ist " + std::string(found) + "</li>\n";
         out += "<li>Polynomdivision durch (" + polynomial_text(linear_factor(step.root)) +
                ") mit dem Horner-Schema:\n";
         append_horner(out, step);
@@ -181,7 +196,7 @@ void append_guessing(std::string& out, const Factoring& f, std::string_view name
                "die weiteren Nullstellen werden hier nicht exakt bestimmt.</li>\n";
         return;
     }
-    if (f.step_count > 0 || degree_of(f.remaining) == 2) {
+    if (f.step_count > 0 || degree_of(f.remaining) >= 1) {
         append_equation(out, f.rest, unknown_name);
     }
 }
@@ -259,10 +274,17 @@ void append_zeros(std::string& out, const ExactAnalysis& e) {
     Polynomial power_of_x;
     power_of_x.terms[static_cast<std::size_t>(e.zero_power)] = 1;
     const std::string power = polynomial_text(power_of_x);
+    const std::string at_zero = " \u21D2 x = 0 (" +
+                                std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
+                                " Nullstelle)</li>\n";
+    if (e.rest.p == 0 && e.rest.q == 0) {
+        // f = c·x^k: x = 0 alone.
+        out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0" + at_zero;
+        out += "<li>Keine weitere Nullstelle.</li>\n</ul>\n";
+        return;
+    }
     out += "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
-    out += "<li>" + power + " = 0 \u21D2 x = 0 (" +
-           std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
-           " Nullstelle)</li>\n";
+    out += "<li>" + power + " = 0" + at_zero;
     append_equation(out, e.rest, "weitere Nullstelle");
     out += "</ul>\n";
 }
@@ -282,10 +304,24 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
         bracket.terms[0] = e.critical.r;
         bracket.terms[1] = e.critical.q;
         bracket.terms[2] = e.critical.p;
-        out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 x \u00B7 (" +
-               polynomial_text(bracket) + ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) +
-               " = 0</li>\n";
-        append_equation(out, e.critical, "weitere Stelle");
+        const std::string condition = "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 ";
+        if (e.critical.p == 0 && e.critical.q == 0) {
+            // f′ = c·x: its only root is 0.
+            out += condition + polynomial_text(e.f1) + " = 0 \u21D2 x = 0</li>\n";
+        } else if (e.critical.r == 0) {
+            // f′ = x²·(p·x + q): 0 is a double root, the bracket linear.
+            Polynomial linear;
+            linear.terms[0] = e.critical.q;
+            linear.terms[1] = e.critical.p;
+            out += condition + "x\u00B2 \u00B7 (" + polynomial_text(linear) +
+                   ") = 0 \u21D2 x = 0 (doppelte L\u00F6sung) oder " + polynomial_text(linear) +
+                   " = 0</li>\n";
+            append_equation(out, solve_exactly(0, e.critical.p, e.critical.q), "weitere Stelle");
+        } else {
+            out += condition + "x \u00B7 (" + polynomial_text(bracket) +
+                   ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) + " = 0</li>\n";
+            append_equation(out, e.critical, "weitere Stelle");
+        }
     }
     out += "<li>Hinreichende Bedingung:<ul>\n";
     for (int i = 0; i < e.extremum_candidate_count; ++i) {
@@ -300,22 +336,29 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
                        : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + \u21D2 "
                                                         : "Wechsel von + nach \u2212 \u21D2 ");
         }
-        out += "f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": ";
+        const std::string height = "; f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": ";
         switch (c.verdict) {
             case Verdict::maximum:
-                out += "Hochpunkt " + point_text("H", c);
+                out += "Hochpunkt" + height + point_text("H", c);
                 break;
             case Verdict::minimum:
-                out += "Tiefpunkt " + point_text("T", c);
+                out += "Tiefpunkt" + height + point_text("T", c);
                 break;
             default:
-                out += "kein Extrempunkt, sondern Sattelpunkt " + point_text("S", c);
+                out += "kein Extrempunkt, sondern Sattelpunkt" + height + point_text("S", c);
                 break;
         }
         out += "</li>\n";
     }
     append_irrational_candidates(out, e.critical);
-    out += "</ul></li>\n</ul>\n";
+    out += "</ul></li>\n";
+    const bool extremum = std::any_of(
+        e.extremum_candidates.begin(), e.extremum_candidates.begin() + e.extremum_candidate_count,
+        [](const Candidate& c) { return c.verdict != Verdict::saddle; });
+    if (!extremum && !has_irrational_root(e.critical)) {
+        out += "<li>Keine Extrempunkte.</li>\n";
+    }
+    out += "</ul>\n";
 }
 
 void append_inflections(std::string& out, const ExactAnalysis& e) {
@@ -326,9 +369,10 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
     }
     out += "<li>Notwendige Bedingung: f\u2033(x) = 0</li>\n";
     append_equation(out, e.second, "Stelle");
-    if (e.inflection_candidate_count == 0) {
-        out += "<li>Keine Wendepunkte.</li>\n";
+    if (e.inflection_candidate_count > 0) {
+        out += "<li>Hinreichende Bedingung:<ul>\n";
     }
+    int found = 0;
     for (int i = 0; i < e.inflection_candidate_count; ++i) {
         const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
         out += "<li>f\u2034(" + fraction_text(c.x) + ") = " + value_text(c.next);
@@ -340,7 +384,8 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
                                                     : "kein Vorzeichenwechsel \u21D2 ";
         }
         if (c.verdict == Verdict::inflection) {
-            out += "f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": Wendepunkt " +
+            ++found;
+            out += "Wendepunkt; f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": " +
                    point_text("W", c);
             const auto slope = value_at(e.f1, c.x);
             if (slope && slope->numerator == 0) {
@@ -353,6 +398,12 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
         out += "</li>\n";
     }
     append_irrational_candidates(out, e.second);
+    if (e.inflection_candidate_count > 0) {
+        out += "</ul></li>\n";
+    }
+    if (found == 0 && !has_irrational_root(e.second)) {
+        out += "<li>Keine Wendepunkte.</li>\n";
+    }
     out += "</ul>\n";
 }
 
@@ -433,8 +484,9 @@ std::string_view behaviour_word(Part part, int sign) {
 // What an interval list says when it has no intervals to show.
 std::string_view no_intervals_text(Part part, const SignIntervals& s) {
     if (s.derivative_is_zero) {
-        return part == Part::monotonicity ? "f ist konstant, weder steigend noch fallend"
-                                          : "weder links- noch rechtsgekr\u00FCmmt";
+        return part == Part::monotonicity
+                   ? "f ist konstant: monoton steigend und monoton fallend, aber nicht streng"
+                   : "weder links- noch rechtsgekr\u00FCmmt";
     }
     return "nicht exakt bestimmbar: die Nullstellen der Ableitung sind keine rationalen Zahlen";
 }

@@ -100,7 +100,7 @@ if [[ $(sed 's/^ *//' "$work/page.txt") != "Lösungen "* ]]; then
 fi
 pdftotext -enc UTF-8 -f $((first_solution_page - 1)) -l $((first_solution_page - 1)) \
     "$work/sheet.pdf" - | flat >"$work/before.txt"
-if grep -qE "Hochpunkt|Tiefpunkt|: Wendepunkt" "$work/before.txt"; then
+if grep -qE "Hochpunkt|Tiefpunkt|Wendepunkt;" "$work/before.txt"; then
     echo "page $((first_solution_page - 1)) holds solution text" >&2
     exit 1
 fi

@@ -83,26 +83,26 @@ TEST(Sheet, WorkedSolutionShowsTheWayAndDecidesBySignChange) {
     const std::string html = sheet("T", {{0, 0, 1}});
     for (const std::string_view expected :
          {"f\u2032(x) = 4x\u00B3", "f\u2033(x) = 12x\u00B2", "f\u2034(x) = 24x",
-          "f(x) = 0 \u21D4 x\u2074 \u00B7 (1) = 0", "(vierfache Nullstelle)",
+          "f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)",
           "f\u2033(0) = 0, also Vorzeichenwechsel von f\u2032 pr\u00FCfen",
-          "Wechsel von \u2212 nach +", "Tiefpunkt T(0|0)", "kein Wendepunkt"}) {
+          "Wechsel von \u2212 nach +", "Tiefpunkt; f(0) = 0: T(0|0)", "kein Wendepunkt"}) {
         EXPECT_EQ(1u, occurrences(html, expected)) << expected;
     }
     // The graph marks the minimum the worked solution found.
     EXPECT_EQ(1u, occurrences(html, ">N, T(0|0)</text>"));
     // x³ − 3x²: the quadratic formula is not needed, a linear equation is.
     const std::string cubic = sheet("T", {{-3, 1, 0}});
-    EXPECT_EQ(1u, occurrences(cubic, "x \u2212 3 = 0 \u21D2 x = 3 / 1 = 3"));
+    EXPECT_EQ(1u, occurrences(cubic, "x \u2212 3 = 0 \u21D2 x = 3<"));
     EXPECT_EQ(
         1u,
-        occurrences(cubic, "f\u2033(2) = 6 &gt; 0 \u21D2 f(2) = \u22124: Tiefpunkt T(2|\u22124)"));
+        occurrences(cubic, "f\u2033(2) = 6 &gt; 0 \u21D2 Tiefpunkt; f(2) = \u22124: T(2|\u22124)"));
 
     // x⁴ − 4x³: f′(0) = 0 makes W(0|0) a saddle point; at W(2|−16) f′(2) = −16.
     const std::string saddle = sheet("T", {{0, -4, 1}});
     const std::string note =
         " (f\u2032(0) = 0: ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)";
-    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt W(0|0)" + note));
-    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt W(2|\u221216)<"));
+    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt; f(0) = 0: W(0|0)" + note));
+    EXPECT_EQ(1u, occurrences(saddle, "Wendepunkt; f(2) = \u221216: W(2|\u221216)<"));
     EXPECT_EQ(0u, occurrences(saddle, "W(2|\u221216) (f\u2032"));
 
     // −x⁴ − 8x³ − 18x²: f′(x) = x · (−4x² − 24x − 36); D = 576 − 576 = 0,
@@ -265,10 +265,10 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
         "\u2212 7x\u00B2 + 11x \u2212 5)",
         "Nullstellen: x = 1 (dreifache Nullstelle), x = 5 (einfache Nullstelle)",
         "f\u2032(x) = 0 \u21D4 4x\u00B3 \u2212 24x\u00B2 + 36x \u2212 16 = 0",
-        "f\u2032(1) = 0 \u21D2 x = 1 ist Nullstelle",
-        "Sattelpunkt S(1|0)",
-        "Tiefpunkt T(4|\u221227)",
-        "Wendepunkt W(3|\u221216)",
+        "f\u2032(1) = 0 \u21D2 x = 1 ist L\u00F6sung",
+        "Sattelpunkt; f(1) = 0: S(1|0)",
+        "Tiefpunkt; f(4) = \u221227: T(4|\u221227)",
+        "Wendepunkt; f(3) = \u221216: W(3|\u221216)",
     };
     for (const std::string& line : lines) {
         EXPECT_EQ(1u, occurrences(html, line)) << line;
@@ -390,8 +390,10 @@ TEST(Sheet, WorkedSolutionShowsFractionsAndNamesWhatItCannotDecide) {
     // x² − x³: f′ = x(2 − 3x) has the candidate 2/3, f″ = 2 − 6x the
     // candidate 1/3; f(2/3) = 4/9 − 8/27 = 4/27 and f(1/3) = 1/9 − 1/27 = 2/27.
     const std::string fractions = sheet("T", {{1, -1, 0}});
-    EXPECT_EQ(1u, occurrences(fractions, "Hochpunkt H(2/3|4/27) (nicht ganzzahlig"));
-    EXPECT_EQ(1u, occurrences(fractions, "Wendepunkt W(1/3|2/27) (nicht ganzzahlig"));
+    EXPECT_EQ(1u,
+              occurrences(fractions, "Hochpunkt; f(2/3) = 4/27: H(2/3|4/27) (nicht ganzzahlig"));
+    EXPECT_EQ(1u,
+              occurrences(fractions, "Wendepunkt; f(1/3) = 2/27: W(1/3|2/27) (nicht ganzzahlig"));
     // x² − x⁴: f′ = x(2 − 4x²) has the candidates ±√(1/2), f″ = 2 − 12x²
     // the candidates ±√(1/6): no rational numbers.
     const std::string roots = sheet("T", {{1, 0, -1}});
@@ -455,6 +457,75 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
         }
         EXPECT_EQ(std::string::npos, html.find("Bisektionsverfahren"));
     }
+}
+
+// Lines a teacher would mark red, and what the solution says instead:
+// each worked out by hand.
+TEST(Sheet, LinesATeacherWouldNotMarkRed) {
+    struct Case {
+        worksheet::SheetExercise exercise;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        // x⁴: no bracket with a constant, no equation 1 = 0; f″ = 12x² has
+        // the candidate 0, which is none: no inflection point.
+        {{{0, 0, 1}},
+         {"f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)",
+          "Keine weitere Nullstelle.", "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)",
+          "<li>Keine Wendepunkte.</li>"},
+         {"\u00B7 (1)", "1 \u2260 0", "D = 0\u00B2"}},
+        // −8x²: f′ = −16x.
+        {{{-8, 0, 0}},
+         {"f\u2032(x) = 0 \u21D4 \u221216x = 0 \u21D2 x = 0</li>"},
+         {"x \u00B7 (\u221216)", "\u221216 = 0"}},
+        // x⁴ − 4x³: f′ = 4x³ − 12x² = x² · (4x − 12); 0 is a double root.
+        {{{0, -4, 1}},
+         {"x\u00B2 \u00B7 (4x \u2212 12) = 0 \u21D2 x = 0 (doppelte L\u00F6sung) oder 4x "
+          "\u2212 12 = 0",
+          "4x \u2212 12 = 0 \u21D2 x = 12 / 4 = 3"},
+         {"x \u00B7 (4x\u00B2"}},
+        // (x − 3)² = x² − 6x + 9: f′ = 2x − 6 is solved.
+        {{{1, 0, 0}, 3}, {"2x \u2212 6 = 0 \u21D2 x = 6 / 2 = 3"}, {}},
+        // −x³ + 3x² … shifted: f′ found by guessing is a solution of f′ = 0.
+        {{{0, -4, 1}, 1}, {"ist L\u00F6sung"}, {"f\u2032(1) = 0 \u21D2 x = 1 ist Nullstelle"}},
+    };
+    for (const Case& c : cases) {
+        const std::string html = sheet_of(
+            {"T", {{c.exercise}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+        for (const std::string& line : c.expected) {
+            EXPECT_EQ(1u, occurrences(html, line)) << line << "\n" << html;
+        }
+        for (const std::string& line : c.absent) {
+            EXPECT_EQ(0u, occurrences(html, line)) << line;
+        }
+    }
+    // The zero function rises and falls, just not strictly.
+    EXPECT_EQ(
+        1u,
+        occurrences(
+            sheet_of(
+                {"T", {{{{0, 0, 0}}}}, worksheet::SolutionStyle::worked, worksheet::Parts::all()}),
+            "monoton steigend und monoton fallend, aber nicht streng"));
+    // No line concludes a value from a sign: after "&gt; 0 ⇒", "&lt; 0 ⇒"
+    // or "≠ 0 ⇒" comes the kind of point, never f(x) = …, in any exercise
+    // of −2..2, shifted or not.
+    std::vector<worksheet::SheetExercise> all;
+    for (int a = -2; a <= 2; ++a) {
+        for (int b = -2; b <= 2; ++b) {
+            for (int c = -2; c <= 2; ++c) {
+                all.push_back({{double(a), double(b), double(c)}, 0});
+                all.push_back({{double(a), double(b), double(c)}, 2});
+            }
+        }
+    }
+    const std::string every =
+        sheet_of({"T", {all}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+    for (const std::string_view sign :
+         {"&gt; 0 \u21D2 f(", "&lt; 0 \u21D2 f(", "\u2260 0 \u21D2 f("}) {
+        EXPECT_EQ(0u, occurrences(every, sign)) << sign;
+    }
+    EXPECT_EQ(0u, occurrences(every, " / 1 ="));
 }
 
 }  // namespace
