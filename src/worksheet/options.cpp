@@ -36,6 +36,7 @@ enum class Id : unsigned char {
     function,
     degrees,
     values,
+    half,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -48,7 +49,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 19> known_options = {{
+constexpr std::array<KnownOption, 20> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -68,6 +69,7 @@ constexpr std::array<KnownOption, 19> known_options = {{
     {"funktion", '\0', Value::required, Id::function},
     {"grad", '\0', Value::required, Id::degrees},
     {"werte", '\0', Value::required, Id::values},
+    {"nur", '\0', Value::required, Id::half},
 }};
 
 // The values of --werte, as written and as meant.
@@ -473,6 +475,22 @@ private:
                 } else if (given_once(found, value)) {
                     o.values = named->second;
                     o.values_given = true;
+                }
+                break;
+            }
+            case Id::half: {
+                const std::optional<SheetHalf> half =
+                    value == "aufgaben" ? std::optional(SheetHalf::exercises)
+                    : value == "loesungen" || value == "l\u00F6sungen"
+                        ? std::optional(SheetHalf::solutions)
+                        : std::nullopt;
+                if (!half) {
+                    line_.error = "ung\u00FCltiger Wert " + quoted(value) + " f\u00FCr " +
+                                  quoted(found.written) + ": erwartet wird aufgaben oder loesungen";
+                } else if (given_once(found,
+                                      half == SheetHalf::exercises ? "aufgaben" : "loesungen",
+                                      quoted(value))) {
+                    o.half = *half;
                 }
                 break;
             }

@@ -11,6 +11,7 @@
 #include "curve/built_exercises.hpp"
 #include "worksheet/function_text.hpp"
 #include "worksheet/parts.hpp"
+#include "worksheet/sheet.hpp"
 
 namespace worksheet {
 
@@ -22,8 +23,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string output;  // empty or "-": standard output
     std::string title = "Kurvendiskussion";
-    std::vector<std::string> inputs;  // none: standard input; "-" also
-    bool brief = false;               // the points only, without the way to them
+    std::vector<std::string> inputs;   // none: standard input; "-" also
+    bool brief = false;                // the points only, without the way to them
+    SheetHalf half = SheetHalf::both;  // --nur: the exercises or the solutions alone
     std::optional<int> zeros;
     std::optional<int> extrema;
     std::optional<int> inflections;

@@ -63,6 +63,8 @@ constexpr std::string_view help =
     "  -o, --ausgabe DATEI   in DATEI schreiben statt auf die Standardausgabe\n"
     "      --titel TEXT      die \u00DCberschrift (Vorgabe: Kurvendiskussion)\n"
     "      --kurz            nur die Punkte als L\u00F6sung, ohne den L\u00F6sungsweg\n"
+    "      --nur=TEIL        nur die Aufgaben (aufgaben) oder nur die L\u00F6sungen\n"
+    "                        (loesungen), etwa f\u00FCr eine Klassenarbeit\n"
     "      --nullstellen=N   nur Aufgaben mit genau N verschiedenen Nullstellen\n"
     "      --extrempunkte=N  nur Aufgaben mit genau N Hoch- und Tiefpunkten\n"
     "      --wendepunkte=N   nur Aufgaben mit genau N Wendepunkten (Sattelpunkte\n"
@@ -303,7 +305,7 @@ bool open_output(const Options& options, std::optional<console::ReplacingOutput>
 int write_output(const Options& options, console::ReplacingOutput* file,
                  const std::vector<std::vector<SheetExercise>>& groups) {
     const std::string title = utf8_from_argument(options.title);
-    const SheetContent content{title, groups, style_of(options), options.parts};
+    const SheetContent content{title, groups, style_of(options), options.parts, options.half};
     if (!size_is_comfortable(content)) {
         return EXIT_FAILED;
     }

@@ -30,6 +30,7 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .aufgabe h2 { margin: 0; }
 .gruppe { break-before: page; page-break-before: always; }
 .loesungen { break-before: page; page-break-before: always; }
+.loesungen.erste { break-before: auto; page-break-before: auto; }
 .loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
            align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
 .loesung .text { flex: 1; min-width: 0; }
@@ -53,6 +54,7 @@ svg .label { fill: #b00000; font-size: 10.5px; }
 svg .axisname { font-style: italic; font-size: 11px; fill: #000; }
 @media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
                 padding-top: 8mm; border-top: 2px dashed #888; }
+                .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
                 .formel { white-space: nowrap; }
                 .aufgabe, .loesung .text { overflow-x: auto; } }
 @media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
@@ -256,7 +258,9 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
 
     const std::string task = task_sentence(content.parts);
     std::string piece;
-    for (std::size_t g = 0; g < content.groups.size(); ++g) {
+    const bool exercises_too = content.half != SheetHalf::solutions;
+    const bool solutions_too = content.half != SheetHalf::exercises;
+    for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         piece = g == 0 ? "<section class=\"aufgaben\">\n" : "<section class=\"aufgaben gruppe\">\n";
         piece += "<h1>" + group_heading(heading, g) + "</h1>\n";
         piece += "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
@@ -272,9 +276,12 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
         out.put("</section>\n");
     }
     std::size_t graphs = 0;
-    for (std::size_t g = 0; g < content.groups.size(); ++g) {
-        out.put("<section class=\"loesungen\">\n<h1>" + group_heading("L\u00F6sungen", g) +
-                "</h1>\n");
+    for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
+        // Alone, the solutions begin the sheet: no page before them.
+        const bool first = g == 0 && !exercises_too;
+        out.put(std::string(first ? "<section class=\"loesungen erste\">\n<h1>"
+                                  : "<section class=\"loesungen\">\n<h1>") +
+                group_heading("L\u00F6sungen", g) + "</h1>\n");
         const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +

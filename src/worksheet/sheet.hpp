@@ -55,16 +55,21 @@ struct SheetExercise {
     curve::FactoredForm own_factored = {};  // where it was written as a product
 };
 
+// Which half of the sheet is written: a class test is handed out without
+// its solutions, and the solutions are kept apart.
+enum class SheetHalf : unsigned char { both, exercises, solutions };
+
 struct SheetContent {
     std::string_view title;  // UTF-8, escaped when written
     // The versions of the sheet (Gruppe A, B, …); one alone has no name.
     std::vector<std::vector<SheetExercise>> groups;
     SolutionStyle style = SolutionStyle::worked;
     Parts parts = Parts::standard();
+    SheetHalf half = SheetHalf::both;
 };
 
 // The exercise pages of every version, each on new pages, then the
-// solutions of every version, each again on new pages.
+// solutions of every version, each again on new pages; or one of the two.
 void write_sheet(TextOutput& out, const SheetContent& content);
 
 // One version with the standard parts.

@@ -52,9 +52,9 @@ void append_equation(std::string& out, const Equation& e, std::string_view unkno
         return;
     }
     if (e.p == 0) {
-        // Divided by q only where that is a step: x − 6 = 0 ⇒ x = 6.
+        // Divided by q only where that is a step: x − 6 = 0 ⇒ x = 6, 4x = 0 ⇒ x = 0.
         const std::string division =
-            e.q == 1 ? "" : whole_number_text(-e.r) + " / " + factor_text(e.q) + " = ";
+            e.q == 1 || e.r == 0 ? "" : whole_number_text(-e.r) + " / " + factor_text(e.q) + " = ";
         out += "<li>" + equation + " \u21D2 x = " + division + fraction_text(e.roots[0].value) +
                "</li>\n";
         return;
@@ -305,9 +305,10 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
         bracket.terms[1] = e.critical.q;
         bracket.terms[2] = e.critical.p;
         const std::string condition = "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 ";
-        if (e.critical.p == 0 && e.critical.q == 0) {
-            // f′ = c·x: its only root is 0.
-            out += condition + polynomial_text(e.f1) + " = 0 \u21D2 x = 0</li>\n";
+        if ((e.critical.p == 0 || e.critical.r == 0) && e.critical.q == 0) {
+            // f′ = c·x or c·x³: its only root is 0.
+            out += condition + polynomial_text(e.f1) + " = 0 \u21D2 x = 0" +
+                   (e.critical.p != 0 ? " (dreifache L\u00F6sung)" : "") + "</li>\n";
         } else if (e.critical.r == 0) {
             // f′ = x²·(p·x + q): 0 is a double root, the bracket linear.
             Polynomial linear;

@@ -1070,6 +1070,9 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
         {{"--grad=3,4", "--verschieben"},
          "--grad und --verschieben schlie\u00DFen einander aus: die Funktionen 3. und 4. Grades "
          "sind schon vollst\u00E4ndig"},
+        {{"--grad=3", "--nur=alles"},
+         "ung\u00FCltiger Wert \u201Ealles\u201C f\u00FCr \u201E--nur\u201C: erwartet wird "
+         "aufgaben oder loesungen"},
         {{"--grad=3", "--grad=4"},
          "die Option \u201E--grad\u201C steht zweimal mit verschiedenen Werten (3 und 4)"},
     };

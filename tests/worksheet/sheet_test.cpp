@@ -472,9 +472,10 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         // the candidate 0, which is none: no inflection point.
         {{{0, 0, 1}},
          {"f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)",
-          "Keine weitere Nullstelle.", "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)",
-          "<li>Keine Wendepunkte.</li>"},
-         {"\u00B7 (1)", "1 \u2260 0", "D = 0\u00B2"}},
+          "Keine weitere Nullstelle.",
+          "f\u2032(x) = 0 \u21D4 4x\u00B3 = 0 \u21D2 x = 0 (dreifache L\u00F6sung)</li>",
+          "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)", "<li>Keine Wendepunkte.</li>"},
+         {"\u00B7 (1)", "1 \u2260 0", "D = 0\u00B2", "(4x)", "0 / 4"}},
         // −8x²: f′ = −16x.
         {{{-8, 0, 0}},
          {"f\u2032(x) = 0 \u21D4 \u221216x = 0 \u21D2 x = 0</li>"},
@@ -526,6 +527,44 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         EXPECT_EQ(0u, occurrences(every, sign)) << sign;
     }
     EXPECT_EQ(0u, occurrences(every, " / 1 ="));
+}
+
+// A class test is handed out without its solutions, which the teacher
+// keeps apart: each half alone, every version in it.
+TEST(Sheet, EachHalfAlone) {
+    const std::vector<std::vector<worksheet::SheetExercise>> groups = {
+        {{{0, 0, 1}}, {{-3, 1, 0}}}, {{{0, -4, 1}}, {{1, -1, 0}}}};
+    const auto half = [&](worksheet::SheetHalf h) {
+        return sheet_of(
+            {"T", groups, worksheet::SolutionStyle::worked, worksheet::Parts::standard(), h});
+    };
+    const std::string both = half(worksheet::SheetHalf::both);
+    const std::string exercises = half(worksheet::SheetHalf::exercises);
+    const std::string solutions = half(worksheet::SheetHalf::solutions);
+    EXPECT_EQ(4u, occurrences(both, "<div class=\"aufgabe\">"));
+    EXPECT_EQ(4u, occurrences(both, "<div class=\"loesung\">"));
+    EXPECT_EQ(4u, occurrences(exercises, "<div class=\"aufgabe\">"));
+    EXPECT_EQ(0u, occurrences(exercises, "<div class=\"loesung\">"));
+    EXPECT_EQ(1u, occurrences(exercises, "Gruppe B</h1>"));
+    EXPECT_EQ(0u, occurrences(solutions, "<div class=\"aufgabe\">"));
+    EXPECT_EQ(4u, occurrences(solutions, "<div class=\"loesung\">"));
+    // The solutions alone begin on the first page, version B on a new one.
+    EXPECT_EQ(1u, occurrences(solutions,
+                              "<section class=\"loesungen erste\">\n<h1>L\u00F6sungen "
+                              "\u2013 Gruppe A</h1>"));
+    EXPECT_EQ(1u, occurrences(solutions,
+                              "<section class=\"loesungen\">\n<h1>L\u00F6sungen "
+                              "\u2013 Gruppe B</h1>"));
+    EXPECT_EQ(0u, occurrences(both, "loesungen erste"));
+    // Each half is the whole sheet's, piece by piece.
+    const std::string_view heading = "<h1>L\u00F6sungen";
+    const auto from_to = [](const std::string& text, std::string_view from, std::string_view to) {
+        const std::size_t begin = text.find(from);
+        return text.substr(begin, text.find(to) - begin);
+    };
+    EXPECT_EQ(from_to(both, "<!DOCTYPE", "<section class=\"loesungen\">"),
+              from_to(exercises, "<!DOCTYPE", "</main>"));
+    EXPECT_EQ(from_to(both, heading, "</main>"), from_to(solutions, heading, "</main>"));
 }
 
 }  // namespace
