@@ -31,6 +31,10 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .gruppe { break-before: page; page-break-before: always; }
 .loesungen { break-before: page; page-break-before: always; }
 .loesungen.erste { break-before: auto; page-break-before: auto; }
+/* A heading never ends a page: a version's first solution keeps its
+   heading, a part its first lines. */
+.anfang { break-inside: avoid; page-break-inside: avoid; }
+h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
            align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
 .loesung .text { flex: 1; min-width: 0; }
@@ -279,9 +283,9 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
     for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
         // Alone, the solutions begin the sheet: no page before them.
         const bool first = g == 0 && !exercises_too;
-        out.put(std::string(first ? "<section class=\"loesungen erste\">\n<h1>"
-                                  : "<section class=\"loesungen\">\n<h1>") +
-                group_heading("L\u00F6sungen", g) + "</h1>\n");
+        out.put(std::string(first ? "<section class=\"loesungen erste\">\n"
+                                  : "<section class=\"loesungen\">\n") +
+                "<div class=\"anfang\">\n<h1>" + group_heading("L\u00F6sungen", g) + "</h1>\n");
         const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
@@ -291,10 +295,10 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
             append_solution_text(piece, exercises[i], content, solution);
             piece += "</div>\n";
             append_graph_svg(piece, solution, ++graphs);
-            piece += "</div>\n";
+            piece += i == 0 ? "</div>\n</div>\n" : "</div>\n";  // the first closes .anfang
             out.put(piece);
         }
-        out.put("</section>\n");
+        out.put(exercises.empty() ? "</div>\n</section>\n" : "</section>\n");
     }
     out.put("</main>\n</body>\n</html>\n");
     out.flush();

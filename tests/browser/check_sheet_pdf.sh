@@ -136,6 +136,25 @@ for section in "Symmetrie" "Verhaltenfürx→±∞" "Monotonie" "Krümmung" "str
         { echo "not in the PDF of the versions: $section" >&2; failures=$((failures + 1)); }
 done
 
+# A class test of built functions with every part, where whole solutions
+# are about a page long: no page ends with a heading (of a version, an
+# exercise or a part), so no heading stands alone at the foot of a page.
+"$worksheet" --grad=3,4 -n 12 --gruppen=2 --teile=alle --zufall=20261215 -o "$work/test.html"
+print_to_pdf test
+test_pages=$(pdfinfo "$work/test.pdf" | awk '/^Pages:/ { print $2 }')
+headings='^(Kurvendiskussion – Gruppe [AB]|Lösungen – Gruppe [AB]|Aufgabe [0-9]+|Ableitungen|Symmetrie|'
+headings+='Verhalten für x → ±∞|Nullstellen|Extrempunkte|Wendepunkte|Monotonie|Krümmung)$'
+for ((page = 1; page <= test_pages; page++)); do
+    # The page's text without the graph's numbers and labels.
+    last=$(pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/test.pdf" - |
+        grep -vE '^[[:space:]]*$|^[−0-9,. ]+$|^[xy]$|^[NHTSW](, [NHTSW])*\(' | tail -n 1 | sed 's/^ *//; s/ *$//')
+    if grep -qE -- "$headings" <<<"$last"; then
+        echo "page $page of the class test ends with the heading \"$last\"" >&2
+        failures=$((failures + 1))
+    fi
+done
+echo "class test: $test_pages pages, none ending with a heading"
+
 # A shifted sheet: the expanded functions and the division by the Horner
 # scheme print.
 "$worksheet" --verschieben=2 --zufall=5 -n 3 -o "$work/shifted.html" "$work/bank4.txt"

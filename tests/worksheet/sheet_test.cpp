@@ -234,10 +234,16 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     for (const char* heading :
          {"<section class=\"aufgaben\">\n<h1><bdi>Test</bdi> \u2013 Gruppe A</h1>",
           "<section class=\"aufgaben gruppe\">\n<h1><bdi>Test</bdi> \u2013 Gruppe B</h1>",
-          "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe A</h1>",
-          "<section class=\"loesungen\">\n<h1>L\u00F6sungen \u2013 Gruppe B</h1>"}) {
+          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen \u2013 Gruppe "
+          "A</h1>",
+          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen \u2013 Gruppe "
+          "B</h1>"}) {
         EXPECT_EQ(1u, occurrences(html, heading)) << heading;
     }
+    // Each version's heading is kept with its first solution, and only with
+    // that: the second begins after the first's end.
+    EXPECT_EQ(2u, occurrences(html, "<div class=\"anfang\">"));
+    EXPECT_EQ(2u, occurrences(html, "</svg>\n</div>\n</div>\n</section>"));
     EXPECT_LT(html.find("Gruppe B</h1>"), html.find("L\u00F6sungen \u2013 Gruppe A"));
     EXPECT_NE(std::string::npos, html.find(".gruppe { break-before: page;"));
     // Every graph keeps an id of its own.
@@ -549,12 +555,15 @@ TEST(Sheet, EachHalfAlone) {
     EXPECT_EQ(0u, occurrences(solutions, "<div class=\"aufgabe\">"));
     EXPECT_EQ(4u, occurrences(solutions, "<div class=\"loesung\">"));
     // The solutions alone begin on the first page, version B on a new one.
-    EXPECT_EQ(1u, occurrences(solutions,
-                              "<section class=\"loesungen erste\">\n<h1>L\u00F6sungen "
-                              "\u2013 Gruppe A</h1>"));
-    EXPECT_EQ(1u, occurrences(solutions,
-                              "<section class=\"loesungen\">\n<h1>L\u00F6sungen "
-                              "\u2013 Gruppe B</h1>"));
+    EXPECT_EQ(1u,
+              occurrences(
+                  solutions,
+                  "<section class=\"loesungen erste\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen "
+                  "\u2013 Gruppe A</h1>"));
+    EXPECT_EQ(
+        1u, occurrences(solutions,
+                        "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen "
+                        "\u2013 Gruppe B</h1>"));
     EXPECT_EQ(0u, occurrences(both, "loesungen erste"));
     // Each half is the whole sheet's, piece by piece.
     const std::string_view heading = "<h1>L\u00F6sungen";
