@@ -983,11 +983,12 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
     const std::string twice =
         without_spans(run_worksheet({"--funktion=-3x^4 - 20x^3 - 48x^2 - 72x - 32"}).out);
     EXPECT_NE(std::string::npos,
-              twice.find("Nullstelle raten unter den Teilern von −32 (auch geteilt durch die "
-                         "Teiler von −3): x = −4 eingesetzt"));
-    EXPECT_NE(std::string::npos,
-              twice.find("Nullstelle raten unter den Teilern von −8 (auch geteilt durch die "
-                         "Teiler von −3): x = −2/3 eingesetzt"))
+              twice.find("Nullstelle raten unter den Teilern von \u221232 (auch geteilt durch die "
+                         "Teiler von \u22123): x = \u22124 eingesetzt"));
+    EXPECT_NE(
+        std::string::npos,
+        twice.find("<li>Nullstelle raten unter den Teilern von \u22128 (auch geteilt durch die "
+                   "Teiler von \u22123): x = \u22122/3 eingesetzt"))
         << twice;
     // A square without a rational root: x⁴ + 2x³ − x² − 2x + 1 = (x² + x − 1)²,
     // each root of the bracket, (−1 ± √5)/2, twice.
