@@ -356,7 +356,28 @@
     stopWork();
     message('Abgebrochen.');
   });
-  $('drucken').addEventListener('click', () => $('blatt').contentWindow.print());
+  // Prints the sheet, or one half of it: a class test is handed out without
+  // its solutions. The other half is hidden only while printing.
+  $('drucken').addEventListener('click', () => {
+    const frame = $('blatt');
+    const sheetDocument = frame.contentDocument;
+    const half = $('drucken-teil').value;
+    const hidden = half === 'aufgaben' ? '.loesungen' : half === 'loesungen' ? '.aufgaben' : null;
+    let style = null;
+    if (hidden && sheetDocument) {
+      style = sheetDocument.createElement('style');
+      // The first part printed begins the first page.
+      style.textContent = `${hidden} { display: none !important; } ` +
+        `.${half}:not(${hidden}) { break-before: auto; page-break-before: auto; } ` +
+        `.${half} ~ .${half} { break-before: page; page-break-before: always; }`;
+      sheetDocument.head.append(style);
+    }
+    try {
+      frame.contentWindow.print();
+    } finally {
+      if (style) style.remove();
+    }
+  });
   $('speichern').addEventListener('click', () => {
     if (sheet && sheet.bytes) {
       download([sheet.bytes], 'text/html;charset=utf-8',

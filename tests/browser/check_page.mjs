@@ -139,6 +139,25 @@ for (const set of sets) {
     await page.click('#drucken');
     check(await page.$eval('body', (body) => body.dataset.gedruckt) === 'Blatt',
       '"Drucken" does not print the sheet alone');
+    // One half alone: the other is out of print while printing, and back after.
+    for (const [half, shown, hidden] of [['aufgaben', '.aufgaben', '.loesungen'],
+                                         ['loesungen', '.loesungen', '.aufgaben']]) {
+      await page.select('#drucken-teil', half);
+      await page.$eval('#blatt', (frame, shownSelector, hiddenSelector) => {
+        const inside = frame.contentWindow;
+        inside.print = () => {
+          const display = (selector) => inside.getComputedStyle(inside.document.querySelector(selector)).display;
+          const breakBefore = inside.getComputedStyle(inside.document.querySelector(shownSelector)).breakBefore;
+          document.body.dataset.gedruckt = `${display(shownSelector)} ${display(hiddenSelector)} ${breakBefore}`;
+        };
+      }, shown, hidden);
+      await page.click('#drucken');
+      const printed = await page.$eval('body', (body) => body.dataset.gedruckt);
+      check(printed === 'block none auto', `"Drucken" of ${half}: shown, hidden, first break: ${printed}`);
+      const after = await page.$eval('#blatt', (frame, selector) => frame.contentWindow
+        .getComputedStyle(frame.contentDocument.querySelector(selector)).display, hidden);
+      check(after === 'block', `after printing ${half} the other half stays hidden`);
+    }
   }
   await page.close();
 }
