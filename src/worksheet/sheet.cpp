@@ -100,8 +100,7 @@ void append_extrema(std::string& out, const SheetSolution& s) {
                 out += point_text("T", p) + ": Tiefpunkt";
                 break;
             default:
-                out += point_text("E", p) + ": keine Aussage m\u00F6glich, da f\u2033(" +
-                       coordinate_text(p.x) + ") = 0";
+                out += point_text("S", p) + ": Sattelpunkt, kein Extrempunkt";
                 break;
         }
         out += "</li>\n";
@@ -115,14 +114,7 @@ void append_inflections(std::string& out, const SheetSolution& s) {
         out += "<li>keine</li>\n";
     }
     for (const SheetPoint& p : s.inflections) {
-        out += "<li>";
-        if (p.kind == PointKind::inflection) {
-            out += point_text("W", p) + ": Wendepunkt";
-        } else {
-            out += point_text("P", p) + ": keine Aussage m\u00F6glich, da f\u2034(" +
-                   coordinate_text(p.x) + ") = 0";
-        }
-        out += "</li>\n";
+        out += "<li>" + point_text("W", p) + ": Wendepunkt</li>\n";
     }
     out += "</ul>\n";
 }
@@ -208,19 +200,14 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
         solution = own_sheet_solution(d);
         return;
     }
-    const curve::Coefficients& k = exercise.g;
-    const bool beside_points = c.parts.has(Part::symmetry) || c.parts.has(Part::infinity) ||
-                               c.parts.has(Part::monotonicity) || c.parts.has(Part::curvature);
-    std::optional<ExactAnalysis> exact;
-    if (c.style == SolutionStyle::worked || beside_points) {
-        exact = analyse_shifted_exactly(k, exercise.shift);
-    }
+    // Brief or worked, every point is decided exactly and the same way, so
+    // that a short sheet never leaves open what the full one decides.
+    const ExactAnalysis exact = analyse_shifted_exactly(exercise.g, exercise.shift);
+    solution = sheet_solution(exact);
     if (c.style == SolutionStyle::worked) {
-        append_worked_solution(out, *exact, c.parts);
-        solution = sheet_solution(*exact);
+        append_worked_solution(out, exact, c.parts);
         return;
     }
-    solution = moved(sheet_solution(curve::analyse_exercise(k)), exercise.shift);
     for (const Part part : textbook_order) {
         if (!c.parts.has(part)) {
             continue;
@@ -232,7 +219,7 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
         } else if (part == Part::inflections) {
             append_inflections(out, solution);
         } else {
-            append_brief_part(out, *exact, part);
+            append_brief_part(out, exact, part);
         }
     }
 }

@@ -43,7 +43,7 @@ private:
 // How the solutions are shown.
 enum class SolutionStyle : unsigned char {
     worked,  // the whole way: derivatives, equations, conditions
-    brief,   // the points only, as the generator decides them
+    brief,   // the points only, decided as in the worked solution
 };
 
 // An exercise of the generator, g, or g shifted sideways: f(x) = g(x − shift).

@@ -66,16 +66,22 @@ TEST(Sheet, ExercisesFirstThenTheirSolutionsInTheSameOrder) {
 
 TEST(Sheet, BriefSolutionInCleanGerman) {
     constexpr auto brief = worksheet::SolutionStyle::brief;
+    // −x⁴ − 4x³: f′ = −4x²(x + 3), f″ = −12x(x + 2); at 0 f″ = 0 and f′
+    // keeps its sign: a saddle point, as the worked solution decides it.
     const std::string html = sheet("T", {{0, -4, -1}}, brief);
     for (const std::string_view expected : {"N(\u22124|0)", "N(0|0)", "H(\u22123|27): Hochpunkt",
-                                            "E(0|0): keine Aussage m\u00F6glich, da f\u2033(0) = 0",
+                                            "S(0|0): Sattelpunkt, kein Extrempunkt",
                                             "W(\u22122|16): Wendepunkt", "W(0|0): Wendepunkt"}) {
         EXPECT_EQ(1u, occurrences(html, "<li>" + std::string(expected))) << expected;
     }
-    // The generator lists the origin twice as a critical point; the sheet once.
-    EXPECT_EQ(1u, occurrences(html, "E(0|0)"));
+    EXPECT_EQ(0u, occurrences(html, "keine Aussage"));
+    // The graph carries the decided letters.
+    EXPECT_EQ(1u, occurrences(html, ">N, S, W(0|0)</text>"));
+    // x⁴: T(0|0) by the sign change of f′, and no inflection point, as in
+    // the worked solution on the same sheet.
     const std::string x4 = sheet("T", {{0, 0, 1}}, brief);
-    EXPECT_EQ(1u, occurrences(x4, "P(0|0): keine Aussage m\u00F6glich, da f\u2034(0) = 0"));
+    EXPECT_EQ(1u, occurrences(x4, "<li>T(0|0): Tiefpunkt</li>"));
+    EXPECT_EQ(1u, occurrences(x4, "<h3>Wendepunkte</h3>\n<ul>\n<li>keine</li>"));
     EXPECT_EQ(1u, occurrences(sheet("T", {{0, 0, 0}}, brief), "Jede Stelle ist eine Nullstelle"));
 }
 
