@@ -486,7 +486,11 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
          {"f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)",
           "Keine weitere Nullstelle.",
           "f\u2032(x) = 0 \u21D4 4x\u00B3 = 0 \u21D2 x = 0 (dreifache L\u00F6sung)</li>",
-          "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)", "<li>Keine Wendepunkte.</li>"},
+          "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)",
+          // The inflection points under their sufficient condition, as the
+          // extreme points.
+          "<li>Hinreichende Bedingung:<ul>\n<li>f\u2034(0) = 0, also Vorzeichenwechsel",
+          "<li>Keine Wendepunkte.</li>"},
          {"\u00B7 (1)", "1 \u2260 0", "D = 0\u00B2", "(4x)", "0 / 4"}},
         // −8x²: f′ = −16x.
         {{{-8, 0, 0}},
