@@ -232,13 +232,22 @@
 
   let sheetWorker = null;
   let sheet = null;          // {bytes, start} of the last sheet made; bytes null once hidden
-  let startEdited = false;   // the user typed a start value of their own
   let running = false;
   let momentLater = null;    // shows the progress bar once work takes a moment
 
-  function message(text, isError) {
+  function message(text, isError, isWarning) {
     $('meldung').textContent = text;
     $('meldung').classList.toggle('fehlerhaft', Boolean(isError));
+    $('meldung').classList.toggle('warnung', Boolean(isWarning));
+  }
+
+  // "Drucken" and "Speichern" act only on a sheet that matches the form;
+  // otherwise they say why not.
+  function setSheetButtons(usable, reason = '') {
+    for (const id of ['drucken', 'speichern']) {
+      $(id).disabled = !usable;
+      $(id).title = usable ? '' : reason;
+    }
   }
 
   function showWork(visible) {
@@ -256,10 +265,9 @@
 
   // The sheet shown no longer matches the form: out of sight, and neither
   // printed nor saved.
-  function hideSheet() {
+  function hideSheet(reason) {
     $('blatt').hidden = true;
-    $('drucken').disabled = true;
-    $('speichern').disabled = true;
+    setSheetButtons(false, reason);
     if (sheet) sheet.bytes = null;
   }
 
@@ -269,12 +277,10 @@
   function makeSheet(confirmed = false) {
     if (running) stopWork();
     $('nachfrage').hidden = true;
-    hideSheet();
-    if (sheet && !startEdited && $('startwert').value === sheet.start) {
-      $('startwert').value = freshStart();
-    }
+    hideSheet('Das Blatt wird gerade erstellt.');
     const options = readForm();
     if (!options) {
+      setSheetButtons(false, 'Erst die markierten Angaben berichtigen.');
       message('Bitte die markierten Angaben berichtigen.', true);
       return;
     }
@@ -324,13 +330,16 @@
         return;
       }
       sheet = { bytes: answer.sheet, start: options.startwert };
-      startEdited = false;
       const frame = $('blatt');
       frame.srcdoc = new TextDecoder().decode(answer.sheet);
       frame.hidden = false;
-      $('drucken').disabled = false;
-      $('speichern').disabled = false;
-      message(notes || 'Das Blatt ist fertig: „Drucken“ druckt es, „Speichern“ legt es als HTML-Datei ab.');
+      setSheetButtons(true);
+      // The new sheet in sight, and the keyboard's focus on it.
+      frame.scrollIntoView({ block: 'start' });
+      frame.focus({ preventScroll: true });
+      // The program's warnings are the teacher's to read, set apart.
+      message(notes || 'Das Blatt ist fertig: „Drucken“ druckt es, „Speichern“ legt es als HTML-Datei ab.',
+        false, Boolean(notes));
       document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
     };
     sheetWorker.onerror = (event) => {
@@ -351,7 +360,12 @@
     $('nachfrage').hidden = true;
     message('Nicht erstellt.');
   });
-  $('startwert').addEventListener('input', () => { startEdited = true; });
+  // New exercises only when asked for: a fresh start value, then the sheet.
+  $('neue-aufgaben').addEventListener('click', () => {
+    $('startwert').value = freshStart();
+    addressErrors.delete('startwert');
+    makeSheet();
+  });
   $('abbrechen').addEventListener('click', () => {
     stopWork();
     message('Abgebrochen.');
@@ -390,7 +404,6 @@
     if (![...params.keys()].some((key) => fieldIds.includes(key))) return false;
     fillForm(params);
     showSource();
-    startEdited = true;
     return true;
   }
   window.addEventListener('hashchange', () => {

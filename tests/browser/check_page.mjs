@@ -17,7 +17,7 @@
 //
 // Usage: node check_page.mjs PAGE GENERATOR WORKSHEET SCRATCH_FOLDER
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -113,6 +113,12 @@ for (const set of sets) {
   check(await page.$eval('#blatt', (frame) => !frame.hidden), `${set.name}: the sheet is not shown`);
   check(await page.$eval('#nachfrage', (element) => getComputedStyle(element).display === 'none'),
     `${set.name}: the question about long work is in sight`);
+  // The new sheet is in sight and has the keyboard's focus.
+  check(await page.evaluate(() => document.activeElement === document.getElementById('blatt')),
+    `${set.name}: the new sheet does not have the focus`);
+  const top = await page.$eval('#blatt', (frame) => frame.getBoundingClientRect().top);
+  check(top >= 0 && top < await page.evaluate(() => innerHeight) / 2,
+    `${set.name}: the new sheet is not in sight (top ${top})`);
   const start = await page.$eval('#startwert', (field) => field.value);
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
@@ -130,7 +136,8 @@ for (const set of sets) {
     await again.close();
   }
   if (set === sets[0]) {
-    savedSheet = join(page.downloadFolder, saved.name);
+    savedSheet = join(scratch, 'saved-sheet.html');
+    writeFileSync(savedSheet, saved.bytes);
     // "Drucken" prints the frame with the sheet, not the page around it.
     await page.$eval('#blatt', (frame) => {
       frame.contentWindow.print = () => { document.body.dataset.gedruckt = 'Blatt'; };
@@ -158,6 +165,16 @@ for (const set of sets) {
         .getComputedStyle(frame.contentDocument.querySelector(selector)).display, hidden);
       check(after === 'block', `after printing ${half} the other half stays hidden`);
     }
+    // Another title keeps the exercises; "Neue Aufgaben" draws new ones.
+    await makeSheet(page, { titel: 'Klassenarbeit Nr. 2' });
+    check(await page.$eval('#startwert', (field) => field.value) === start, 'a new title changed the start value');
+    const retitled = await downloaded(page, 'speichern');
+    check(retitled.bytes.equals(native(worksheet, ['--grad=3,4', '-n', '12', `--zufall=${start}`,
+      '--titel=Klassenarbeit Nr. 2'])), 'a new title made other exercises');
+    const drawn = whenSheetDone(page);
+    await page.click('#neue-aufgaben');
+    check((await drawn).status === 0, '"Neue Aufgaben" made no sheet');
+    check(await page.$eval('#startwert', (field) => field.value) !== start, '"Neue Aufgaben" kept the start value');
   }
   await page.close();
 }
