@@ -543,7 +543,15 @@
     term.focus();
   }
 
-  $('neu-starten').addEventListener('click', startGenerator);
+  // For touch screens, whose keyboards lack Enter or Ctrl: the same keys.
+  for (const [id, key] of [['weiter', '\r'], ['eingabe-beenden', '\x04']]) {
+    $(id).addEventListener('click', () => {
+      if (!term) return;
+      typed(key);
+      term.focus();
+    });
+  }
+    $('neu-starten').addEventListener('click', startGenerator);
   $('generator-abbrechen').addEventListener('click', () => {
     if (generatorWorker) endGenerator('Abgebrochen. „Neu starten“ beginnt von vorn.');
   });

@@ -401,7 +401,8 @@ async function session(keys) {
   await page.waitForFunction(
     () => document.querySelector('#terminal .xterm-rows')?.textContent.includes('(j/n)?'));
   for (const key of keys) {
-    if (key.length === 1) await page.keyboard.type(key);
+    if (key.startsWith('#')) await page.click(key);
+    else if (key.length === 1) await page.keyboard.type(key);
     else if (key === 'Ctrl-D') {
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyD');
@@ -414,7 +415,7 @@ async function session(keys) {
   const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
   // The keyboard leaves the terminal with Tab.
   await page.keyboard.press('Tab');
-  check(await page.evaluate(() => document.activeElement.id) === 'neu-starten',
+  check(await page.evaluate(() => document.activeElement.id) === 'weiter',
     'Tab does not lead out of the terminal');
   const saved = await downloaded(page, 'sitzung-speichern');
   await page.close();
@@ -427,6 +428,14 @@ async function session(keys) {
   const { saved } = await session(keys);
   const expected = native(generator, [], 'j\n-3\n3\n\n\n\n');
   check(saved.equals(expected), `the session of -3..3 differs from the program's (${saved.length} and ${expected.length} bytes)`);
+}
+{
+  // On a touch screen: "Weiter" and "Eingabe beenden" are Enter and Ctrl-D.
+  const keys = ['j', '#weiter', '-', '3', '#weiter', '3', '#weiter', '#weiter', '#weiter', '#weiter',
+    '#eingabe-beenden'];
+  const { saved } = await session(keys);
+  check(saved.equals(native(generator, [], 'j\n-3\n3\n\n\n\n')),
+    'the buttons give another session than the keys');
 }
 {
   // Only the zero polynomial: its Latin-1 "ö" shows as ö.
