@@ -179,6 +179,21 @@ for (const set of sets) {
   await page.close();
 }
 
+// On a phone's width (390 px) nothing of the page, its form or the sheet
+// sticks out to the side.
+{
+  const page = await openPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await page.waitForSelector('html[data-bereit]');
+  check((await makeSheet(page, { anzahl: '4' })).status === 0, 'no sheet at 390 px');
+  const wide = await page.evaluate(() => [...document.querySelectorAll('body *')]
+    .filter((element) => element.getBoundingClientRect().right > innerWidth + 0.5)
+    .map((element) => `${element.tagName.toLowerCase()}#${element.id}`));
+  check(wide.length === 0,
+    `wider than 390 px: ${wide.slice(0, 5).join(', ')}`);
+  await page.close();
+}
+
 // From a static web server (loopback) the page works the same.
 {
   const server = createServer((request, response) => {
