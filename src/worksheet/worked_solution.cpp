@@ -733,6 +733,18 @@ std::string with_formula_spans(std::string_view html) {
     };
     std::size_t at = 0;
     while (at < html.size()) {
+        // A table (the Horner scheme) is no formula: its cells are copied as
+        // they are, so that no span opens in one cell and closes in another.
+        if (html.substr(at).starts_with("<table")) {
+            const std::size_t table_end = html.find("</table>", at);
+            if (table_end != std::string_view::npos) {
+                finish_step();
+                const std::size_t after = table_end + std::string_view("</table>").size();
+                out += html.substr(at, after - at);
+                at = after;
+                continue;
+            }
+        }
         // One word: up to a blank or a line end outside of a tag.
         std::size_t end = at;
         bool in_tag = false;

@@ -257,6 +257,28 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     EXPECT_EQ(1u, occurrences(html, "id=\"plot-2\""));
 }
 
+// The Horner scheme's table is plain cells: no formula span opens in one
+// cell and closes in another.
+TEST(Sheet, HornerTablesHoldNoFormulaSpans) {
+    StringSink sink;
+    worksheet::TextOutput out(sink);
+    worksheet::write_sheet(out, {"T",
+                                 {{{{0, -4, 1}, 1}, {{-270, 8, 1}, 1}, {{1, 0, 0}, 3}}},
+                                 worksheet::SolutionStyle::worked,
+                                 worksheet::Parts::all()});
+    const std::string html = sink.text();
+    std::size_t tables = 0;
+    for (std::size_t at = html.find("<table class=\"horner\">"); at != std::string::npos;
+         at = html.find("<table class=\"horner\">", at + 1)) {
+        const std::string table = html.substr(at, html.find("</table>", at) - at);
+        EXPECT_EQ(std::string::npos, table.find("formel")) << table;
+        ++tables;
+    }
+    EXPECT_GE(tables, 4u);
+    // As many spans closed as opened.
+    EXPECT_EQ(occurrences(html, "<span"), occurrences(html, "</span>"));
+}
+
 TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     // g = x⁴ − 4x³ shifted by 1: f(x) = (x − 1)³ · (x − 5), worked out by hand.
     const std::string html = sheet_of(
