@@ -37,6 +37,12 @@ enum class Id : unsigned char {
     degrees,
     values,
     half,
+    class_test,
+    minutes,
+    aids,
+    points,
+    shares,
+    upper_school,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -49,7 +55,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 20> known_options = {{
+constexpr std::array<KnownOption, 26> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -70,6 +76,12 @@ constexpr std::array<KnownOption, 20> known_options = {{
     {"grad", '\0', Value::required, Id::degrees},
     {"werte", '\0', Value::required, Id::values},
     {"nur", '\0', Value::required, Id::half},
+    {"klassenarbeit", '\0', Value::none, Id::class_test},
+    {"zeit", '\0', Value::required, Id::minutes},
+    {"hilfsmittel", '\0', Value::required, Id::aids},
+    {"punkte", '\0', Value::required, Id::points},
+    {"notenschluessel", '\0', Value::required, Id::shares},
+    {"notenpunkte", '\0', Value::none, Id::upper_school},
 }};
 
 // The values of --werte, as written and as meant.
@@ -241,6 +253,14 @@ public:
         }
         if (line_.error.empty()) {
             line_.error = built_conflict(o);
+        }
+        if (line_.error.empty() && o.class_test_details && !o.class_test.on) {
+            line_.error =
+                "--zeit, --hilfsmittel, --punkte, --notenschluessel und --notenpunkte gelten "
+                "nur mit --klassenarbeit";
+        }
+        if (line_.error.empty() && o.class_test.upper_school && shares_given_) {
+            line_.error = "--notenschluessel und --notenpunkte schlie\u00DFen einander aus";
         }
         if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
             line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus" + line_.hint;
@@ -494,6 +514,53 @@ private:
                 }
                 break;
             }
+            case Id::class_test:
+                o.class_test.on = true;
+                break;
+            case Id::upper_school:
+                o.class_test.upper_school = true;
+                o.class_test_details = true;
+                break;
+            case Id::minutes: {
+                const Number minutes = parse_unsigned(value);
+                if (!minutes.value || *minutes.value < 1 || *minutes.value > 600) {
+                    line_.error = "ung\u00FCltige Zeit " + quoted(value) +
+                                  ": erwartet werden Minuten, eine ganze Zahl von 1 bis 600";
+                } else if (given_once(found, std::to_string(*minutes.value))) {
+                    o.class_test.minutes = static_cast<int>(*minutes.value);
+                    o.class_test_details = true;
+                }
+                break;
+            }
+            case Id::aids:
+                if (is_blank(value)) {
+                    line_.error = "die Hilfsmittel " + quoted(value) + " sind leer";
+                } else if (given_once(found, value, quoted(value))) {
+                    o.class_test.aids = utf8_from_argument(value);
+                    o.class_test_details = true;
+                }
+                break;
+            case Id::points: {
+                const PointsChoice points = parse_points(value);
+                if (!points.error.empty()) {
+                    line_.error = points.error;
+                } else if (given_once(found, value, quoted(value))) {
+                    o.class_test.points = points.points;
+                    o.class_test_details = true;
+                }
+                break;
+            }
+            case Id::shares: {
+                const SharesChoice shares = parse_shares(value);
+                if (!shares.shares) {
+                    line_.error = shares.error;
+                } else if (given_once(found, value, quoted(value))) {
+                    o.class_test.shares = *shares.shares;
+                    o.class_test_details = true;
+                    shares_given_ = true;
+                }
+                break;
+            }
             case Id::bounds: {
                 std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
                 line_.error = bounds_error(value, bounds);
@@ -572,6 +639,7 @@ private:
     std::size_t next_ = 1;
     CommandLine line_;
     std::string after_optional_value_;  // an optional-valued option just read without "="
+    bool shares_given_ = false;
     std::array<std::optional<Given>, static_cast<std::size_t>(Id::bounds) + 1> given_{};
 };
 

@@ -26,6 +26,8 @@ struct Options {
     std::vector<std::string> inputs;   // none: standard input; "-" also
     bool brief = false;                // the points only, without the way to them
     SheetHalf half = SheetHalf::both;  // --nur: the exercises or the solutions alone
+    ClassTest class_test;              // --klassenarbeit and what belongs to it
+    bool class_test_details = false;   // --zeit, --hilfsmittel, --punkte, … given
     std::optional<int> zeros;
     std::optional<int> extrema;
     std::optional<int> inflections;

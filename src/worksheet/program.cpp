@@ -65,6 +65,16 @@ constexpr std::string_view help =
     "      --kurz            nur die Punkte als L\u00F6sung, ohne den L\u00F6sungsweg\n"
     "      --nur=TEIL        nur die Aufgaben (aufgaben) oder nur die L\u00F6sungen\n"
     "                        (loesungen), etwa f\u00FCr eine Klassenarbeit\n"
+    "      --klassenarbeit   als Klassenarbeit: Kopf mit Name, Klasse und Datum,\n"
+    "                        Punkte je Teil neben jeder Aufgabe, die Summe und ein\n"
+    "                        Notenschl\u00FCssel; die L\u00F6sungen mit den Punkten\n"
+    "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit)\n"
+    "      --hilfsmittel=TEXT  die erlaubten Hilfsmittel (mit --klassenarbeit)\n"
+    "      --punkte=LISTE    Punkte je Teil, etwa nullstellen:4,extrempunkte:6 (sonst\n"
+    "                        nach den Schritten: je Punkt, je Intervall)\n"
+    "      --notenschluessel=P1,P2,P3,P4,P5  der kleinste Anteil in Prozent f\u00FCr\n"
+    "                        die Noten 1 bis 5 (Vorgabe: 85,70,55,40,20)\n"
+    "      --notenpunkte     Notenpunkte 15 bis 0 der Oberstufe statt Noten\n"
     "      --nullstellen=N   nur Aufgaben mit genau N verschiedenen Nullstellen\n"
     "      --extrempunkte=N  nur Aufgaben mit genau N Hoch- und Tiefpunkten\n"
     "      --wendepunkte=N   nur Aufgaben mit genau N Wendepunkten (Sattelpunkte\n"
@@ -305,7 +315,8 @@ bool open_output(const Options& options, std::optional<console::ReplacingOutput>
 int write_output(const Options& options, console::ReplacingOutput* file,
                  const std::vector<std::vector<SheetExercise>>& groups) {
     const std::string title = utf8_from_argument(options.title);
-    const SheetContent content{title, groups, style_of(options), options.parts, options.half};
+    const SheetContent content{title,         groups,       style_of(options),
+                               options.parts, options.half, options.class_test};
     if (!size_is_comfortable(content)) {
         return EXIT_FAILED;
     }

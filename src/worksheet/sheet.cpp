@@ -1,6 +1,7 @@
 #include "worksheet/sheet.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "curve/analysis.hpp"
@@ -8,6 +9,7 @@
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
 #include "worksheet/own_function.hpp"
+#include "worksheet/selection.hpp"
 #include "worksheet/shown_text.hpp"
 #include "worksheet/solution.hpp"
 #include "worksheet/worked_solution.hpp"
@@ -24,6 +26,13 @@ h1 { font-size: 17pt; margin: 0 0 3mm; }
 h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
 .kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
+.rahmen { margin: -4mm 0 5mm; }
+.punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
+h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
+.bewertung { break-inside: avoid; page-break-inside: avoid; margin: 6mm 0 0; }
+.noten { border-collapse: collapse; font-size: 9.5pt; }
+.noten caption { text-align: left; font-weight: bold; margin: 0 0 1mm; }
+.noten th, .noten td { border: 0.5pt solid #000; padding: 0.6mm 1.6mm; text-align: center; }
 .auftrag { margin: 0 0 5mm; }
 .funktion { font-size: 12.5pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
 .aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 4.5mm; }
@@ -125,6 +134,75 @@ std::string function_line(const SheetExercise& e) {
     }
     const Polynomial f = e.shift == 0 ? polynomial_of(e.g) : shifted_polynomial(e.g, e.shift);
     return "<p class=\"funktion\">f(x) = " + polynomial_text(f) + "</p>\n";
+}
+
+// What makes the exercise equally hard as its versions: its shape.
+curve::Shape shape_of_exercise(const SheetExercise& e) {
+    if (e.own) {
+        return curve::shape_of(curve::discuss(*e.own));
+    }
+    return profile_of(analyse_shifted_exactly(e.g, e.shift));
+}
+
+int exercise_points(const SheetContent& c, const curve::Shape& shape) {
+    return std::accumulate(
+        textbook_order.begin(), textbook_order.end(), 0, [&](int sum, Part part) {
+            return sum + (c.parts.has(part) ? part_points(c.test, part, shape) : 0);
+        });
+}
+
+std::string points_text(int points) {
+    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
+}
+
+// Beside an exercise: the points of each part and their sum.
+std::string exercise_points_line(const SheetContent& c, const curve::Shape& shape) {
+    std::string line = "<p class=\"punkte\">";
+    for (const Part part : textbook_order) {
+        if (c.parts.has(part)) {
+            line += std::string(part_heading(part)) + ": " +
+                    std::to_string(part_points(c.test, part, shape)) + " P., ";
+        }
+    }
+    return line + "zusammen " + points_text(exercise_points(c, shape)) + "</p>\n";
+}
+
+// Under a version's exercises: the total, a line for the points reached and
+// the grade key.
+std::string grading(const SheetContent& c, int total) {
+    std::string key = "<div class=\"bewertung\">\n<p>Erreichte Punkte: ______ von " +
+                      std::to_string(total) + " \u00B7 " +
+                      (c.test.upper_school ? "Notenpunkte" : "Note") + ": ______</p>\n";
+    key +=
+        "<table class=\"noten\">\n<caption>Notenschl\u00FCssel</caption>\n<tr><th scope=\"row\">" +
+        std::string(c.test.upper_school ? "Notenpunkte" : "Note") + "</th>";
+    const std::vector<GradeRow> rows = grade_key(c.test, total);
+    for (const GradeRow& row : rows) {
+        key += "<td>" + row.grade + "</td>";
+    }
+    key += "</tr>\n<tr><th scope=\"row\">Punkte</th>";
+    for (const GradeRow& row : rows) {
+        key += "<td>" +
+               (row.from == row.to ? std::to_string(row.from)
+                                   : std::to_string(row.from) + "\u2013" + std::to_string(row.to)) +
+               "</td>";
+    }
+    return key + "</tr>\n</table>\n</div>\n";
+}
+
+// The answer key: the points beside each part's heading of the solution.
+void add_points_to_headings(std::string& solution, const SheetContent& c,
+                            const curve::Shape& shape) {
+    for (const Part part : textbook_order) {
+        const std::string heading = "<h3>" + std::string(part_heading(part)) + "</h3>";
+        const std::size_t at = solution.find(heading);
+        if (c.parts.has(part) && at != std::string::npos) {
+            solution.replace(
+                at, heading.size(),
+                "<h3>" + std::string(part_heading(part)) + " <span class=\"punkte\">(" +
+                    std::to_string(part_points(c.test, part, shape)) + " P.)</span></h3>");
+        }
+    }
 }
 
 }  // namespace
@@ -254,15 +332,39 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         piece = g == 0 ? "<section class=\"aufgaben\">\n" : "<section class=\"aufgaben gruppe\">\n";
         piece += "<h1>" + group_heading(heading, g) + "</h1>\n";
-        piece += "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
+        piece +=
+            content.test.on
+                ? "<p "
+                  "class=\"kopf\"><span>Name:</span><span>Klasse:</span><span>Datum:</span></p>\n"
+                : "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
+        if (content.test.minutes || !content.test.aids.empty()) {
+            piece += "<p class=\"rahmen\">";
+            if (content.test.minutes) {
+                piece += "Bearbeitungszeit: " + std::to_string(*content.test.minutes) + " Minuten";
+            }
+            if (!content.test.aids.empty()) {
+                piece += std::string(content.test.minutes ? " \u00B7 " : "") +
+                         "Hilfsmittel: " + html_escaped(content.test.aids);
+            }
+            piece += "</p>\n";
+        }
         piece += "<p class=\"auftrag\">" + task + "</p>\n";
         out.put(piece);
         const std::vector<SheetExercise>& exercises = content.groups[g];
+        int total = 0;
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             piece = "<div class=\"aufgabe\">\n<h2>Aufgabe " + std::to_string(i + 1) + "</h2>\n";
             piece += function_line(exercises[i]);
+            if (content.test.on) {
+                const curve::Shape shape = shape_of_exercise(exercises[i]);
+                piece += exercise_points_line(content, shape);
+                total += exercise_points(content, shape);
+            }
             piece += "</div>\n";
             out.put(piece);
+        }
+        if (content.test.on) {
+            out.put(grading(content, total));
         }
         out.put("</section>\n");
     }
@@ -275,11 +377,24 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
                 "<div class=\"anfang\">\n<h1>" + group_heading("L\u00F6sungen", g) + "</h1>\n");
         const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
+            std::optional<curve::Shape> shape;
+            if (content.test.on) {
+                shape = shape_of_exercise(exercises[i]);
+            }
             piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
-                    std::to_string(i + 1) + "</h2>\n";
+                    std::to_string(i + 1) +
+                    (shape ? " <span class=\"punkte\">(" +
+                                 points_text(exercise_points(content, *shape)) + ")</span>"
+                           : std::string()) +
+                    "</h2>\n";
             piece += function_line(exercises[i]);
             SheetSolution solution;
-            append_solution_text(piece, exercises[i], content, solution);
+            std::string text;
+            append_solution_text(text, exercises[i], content, solution);
+            if (shape) {
+                add_points_to_headings(text, content, *shape);
+            }
+            piece += text;
             piece += "</div>\n";
             append_graph_svg(piece, solution, ++graphs);
             piece += i == 0 ? "</div>\n</div>\n" : "</div>\n";  // the first closes .anfang

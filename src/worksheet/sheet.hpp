@@ -11,6 +11,7 @@
 #include "console/console.hpp"
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
+#include "worksheet/class_test.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
@@ -66,6 +67,7 @@ struct SheetContent {
     SolutionStyle style = SolutionStyle::worked;
     Parts parts = Parts::standard();
     SheetHalf half = SheetHalf::both;
+    ClassTest test = {};  // a class test: header, points and grade key
 };
 
 // The exercise pages of every version, each on new pages, then the

@@ -27,6 +27,10 @@ printf 'j\n-3\n3\n' | "$generator" >"$work/bank.txt"
     -o "$work/built.html"
 "$worksheet" --grad=3,4 --nur=loesungen --kurz --zufall=6 -n 4 -o "$work/solutions.html"
 "$worksheet" --grad=4 --nur=aufgaben --zufall=7 -n 4 -o "$work/exercises.html"
+"$worksheet" --grad=3,4 --klassenarbeit --zeit=45 --hilfsmittel='Formelsammlung & Lineal' \
+    --gruppen=2 --zufall=8 -n 6 --teile=alle -o "$work/class-test.html"
+"$worksheet" --grad=3,4 --klassenarbeit --notenpunkte --kurz --zufall=8 -n 3 \
+    -o "$work/upper-school.html"
 "$worksheet" --funktion='x^4 - 2x^2' --funktion='x^3 - 3x + 1' --funktion='3x(x-2)^2' \
     --funktion='x^4 + x' --teile=alle --titel='<Test> & "Titel" ‮' -o "$work/own.html"
 "$source_dir/node_modules/.bin/html-validate" --config "$(dirname "$0")/htmlvalidate.json" \

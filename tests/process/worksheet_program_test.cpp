@@ -1087,4 +1087,44 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
     EXPECT_EQ(0, run_worksheet({"--grad=3,4", "--grad=4,3", "-n", "1"}).status);
 }
 
+TEST_F(WorksheetProgram, ClassTestWithHeaderPointsAndGradeKey) {
+    const Outcome run =
+        run_worksheet({"--grad=3,4", "-n", "3", "--gruppen=2", "--zufall=9", "--klassenarbeit",
+                       "--zeit=45", "--hilfsmittel=keine",
+                       "--punkte=nullstellen:2,extrempunkte:4,wendepunkte:4", "--notenpunkte"});
+    ASSERT_EQ(0, run.status) << run.err;
+    // 3 exercises of 10 points in each group: 30; Notenpunkte 15 from 28.5.
+    EXPECT_EQ(6u, occurrences(run.out, "zusammen 10 Punkte"));
+    EXPECT_EQ(2u, occurrences(run.out, "Erreichte Punkte: ______ von 30 \u00B7 Notenpunkte"));
+    EXPECT_EQ(2u, occurrences(run.out, "<tr><th scope=\"row\">Punkte</th><td>29\u201330</td>"));
+    EXPECT_EQ(2u, occurrences(run.out, "Bearbeitungszeit: 45 Minuten \u00B7 Hilfsmittel: keine"));
+    // Only the exercise pages, to hand out.
+    const Outcome handout =
+        run_worksheet({"--grad=3", "-n", "2", "--klassenarbeit", "--nur=aufgaben"});
+    EXPECT_EQ(0, handout.status);
+    EXPECT_EQ(1u, occurrences(handout.out, "Notenschl\u00FCssel"));
+    EXPECT_EQ(0u, occurrences(handout.out, "class=\"loesung\""));
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+        {{"--grad=3", "--zeit=45"},
+         "--zeit, --hilfsmittel, --punkte, --notenschluessel und --notenpunkte gelten nur mit "
+         "--klassenarbeit"},
+        {{"--grad=3", "--klassenarbeit", "--zeit=0"},
+         "ung\u00FCltige Zeit \u201E0\u201C: erwartet werden Minuten, eine ganze Zahl von 1 bis "
+         "600"},
+        {{"--grad=3", "--klassenarbeit", "--notenschluessel=87,73,59,45,18", "--notenpunkte"},
+         "--notenschluessel und --notenpunkte schlie\u00DFen einander aus"},
+        {{"--grad=3", "--klassenarbeit", "--punkte=wendepunkt:3"},
+         "ung\u00FCltige Punkte \u201Ewendepunkt:3\u201C: erwartet wird etwa "
+         "nullstellen:4,extrempunkte:6 (Teil und Punkte von 0 bis 100)"},
+        {{"--grad=3", "--klassenarbeit", "--hilfsmittel= "},
+         "die Hilfsmittel \u201E \u201C sind leer"},
+    };
+    for (const auto& [arguments, message] : wrong) {
+        const Outcome bad = run_worksheet(arguments);
+        EXPECT_EQ(2, bad.status) << message;
+        EXPECT_EQ("aufgabenblatt: " + message + "\n", bad.err.substr(0, bad.err.find('\n') + 1));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,122 @@
+#include "worksheet/class_test.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace worksheet {
+namespace {
+
+// The 15-point scale of the upper school: the lowest share for 15, 14, …, 1.
+constexpr std::array<int, 15> upper_school_shares = {95, 90, 85, 80, 75, 70, 65, 60,
+                                                     55, 50, 45, 40, 33, 27, 20};
+
+std::optional<int> small_number(std::string_view text, int largest) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        value < 0 || value > largest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The smallest whole number of points that is at least share % of total.
+int points_for_share(int total, int share) { return (total * share + 99) / 100; }
+
+}  // namespace
+
+int part_points(const ClassTest& test, Part part, const curve::Shape& shape) {
+    if (const std::optional<int> given = test.points[static_cast<std::size_t>(part)]) {
+        return *given;
+    }
+    const int extreme = shape.maxima + shape.minima;
+    switch (part) {
+        case Part::symmetry:
+        case Part::infinity:
+            return 1;
+        case Part::zeros:
+            return 1 + shape.zeros;
+        case Part::extrema:
+            return 1 + 2 * (extreme + shape.saddles);
+        case Part::inflections:
+            return 1 + 2 * shape.inflections;
+        case Part::monotonicity:
+            return 1 + (extreme + 1);
+        case Part::curvature:
+            return 1 + (shape.inflections + 1);
+    }
+    return 0;
+}
+
+PointsChoice parse_points(std::string_view typed) {
+    const std::string wanted =
+        ": erwartet wird etwa nullstellen:4,extrempunkte:6 (Teil und Punkte von 0 bis 100)";
+    PointsChoice choice;
+    for (std::size_t at = 0; at <= typed.size();) {
+        const std::size_t comma = std::min(typed.find(',', at), typed.size());
+        const std::string_view item = typed.substr(at, comma - at);
+        const std::size_t colon = item.find(':');
+        const PartsChoice part =
+            parse_parts(colon == std::string_view::npos ? item : item.substr(0, colon));
+        const std::optional<int> value = colon == std::string_view::npos
+                                             ? std::nullopt
+                                             : small_number(item.substr(colon + 1), 100);
+        if (!part.parts || !value) {
+            choice.error = "ung\u00FCltige Punkte \u201E" + std::string(item) + "\u201C" + wanted;
+            return choice;
+        }
+        for (const Part p : textbook_order) {
+            if (part.parts->has(p)) {
+                choice.points[static_cast<std::size_t>(p)] = *value;
+            }
+        }
+        at = comma + 1;
+    }
+    return choice;
+}
+
+SharesChoice parse_shares(std::string_view typed) {
+    const std::string wrong = "ung\u00FCltiger Notenschl\u00FCssel \u201E" + std::string(typed) +
+                              "\u201C: erwartet werden f\u00FCnf fallende Prozentzahlen f\u00FCr "
+                              "die Noten 1 bis 5, etwa 87,73,59,45,18";
+    std::array<int, 5> shares{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const std::size_t comma = std::min(typed.find(',', at), typed.size());
+        const std::optional<int> value = small_number(typed.substr(at, comma - at), 100);
+        const bool last = i + 1 == shares.size();
+        if (!value || (i > 0 && *value >= shares[i - 1]) || (last != (comma == typed.size())) ||
+            *value == 0) {
+            return {std::nullopt, wrong};
+        }
+        shares[i] = *value;
+        at = comma + 1;
+    }
+    return {shares, {}};
+}
+
+std::vector<GradeRow> grade_key(const ClassTest& test, int total) {
+    std::vector<GradeRow> rows;
+    int above = total + 1;  // the lowest points of the grade before
+    const auto add = [&](std::string grade, int from) {
+        if (from < above) {
+            rows.push_back({std::move(grade), from, above - 1});
+            above = from;
+        }
+    };
+    if (test.upper_school) {
+        for (std::size_t i = 0; i < upper_school_shares.size(); ++i) {
+            add(std::to_string(15 - i), points_for_share(total, upper_school_shares[i]));
+        }
+        add("0", 0);
+        return rows;
+    }
+    for (std::size_t i = 0; i < test.shares.size(); ++i) {
+        add(std::to_string(i + 1), points_for_share(total, test.shares[i]));
+    }
+    add("6", 0);
+    return rows;
+}
+
+}  // namespace worksheet
