@@ -307,6 +307,15 @@ private:
             }
         }
         if (match == nullptr && !candidates.empty()) {
+            // Asking for help is never an error: an abbreviation that the
+            // help shares with another option ("--h", "--hilf" beside
+            // "--hilfsmittel") is the help.
+            const auto help =
+                std::find_if(candidates.begin(), candidates.end(),
+                             [](const KnownOption* known) { return known->id == Id::help; });
+            if (help != candidates.end()) {
+                candidates = {*help};
+            }
             const bool one_option = std::all_of(
                 candidates.begin(), candidates.end(),
                 [&](const KnownOption* known) { return known->id == candidates[0]->id; });

@@ -162,8 +162,8 @@ TEST_F(WorksheetProgram, WrongCommandLinesExitWith2AndAShortUsage) {
 }
 
 TEST_F(WorksheetProgram, HelpAndVersionGoToStandardOutput) {
-    // --h abbreviates two names of one option, so it is no ambiguity.
-    for (const char* option : {"-h", "--hilfe", "--help", "--h"}) {
+    // --h and --hilf abbreviate the help, whatever other option begins so.
+    for (const char* option : {"-h", "--hilfe", "--help", "--h", "--hilf"}) {
         const Outcome run = run_worksheet({option});
         EXPECT_EQ(0, run.status);
         EXPECT_TRUE(run.out.starts_with("Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n"));
