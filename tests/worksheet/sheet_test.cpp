@@ -505,7 +505,7 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         // x⁴: no bracket with a constant, no equation 1 = 0; f″ = 12x² has
         // the candidate 0, which is none: no inflection point.
         {{{0, 0, 1}},
-         {"f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)",
+         {"<li>f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)</li>",
           "Keine weitere Nullstelle.",
           "f\u2032(x) = 0 \u21D4 4x\u00B3 = 0 \u21D2 x = 0 (dreifache L\u00F6sung)</li>",
           "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)",
