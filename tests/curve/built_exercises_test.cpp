@@ -126,31 +126,35 @@ TEST(BuiltExercises, WholeValuesAreAClassTestsAndThoseAllowRoots) {
 }
 
 // Built another way, as a teacher would: cubics from their extreme places
-// p < q and a whole zero z, f = a·(x³ − 3(p + q)/2·x² + 3pq·x) + d. Each that
+// p < q, f′ = 3a(x − p)(x − q), and cubics without extreme points,
+// f′ = 3a((x − u)² + v) with v > 0; each with a whole zero z. Each that
 // fits must be in the pool: no quick test before the exact one may drop it.
 TEST(BuiltExercises, EveryCubicThatFitsIsThere) {
     const std::vector<curve::BuiltExercise> pool = curve::built_exercises(3, Values::class_test);
     int checked = 0;
+    const auto check = [&](long long a, long long b, long long c) {
+        for (long long z = -3; z <= 3; ++z) {
+            const long long d = -(a * z * z * z + b * z * z + c * z);
+            const curve::RationalPolynomial f = polynomial({0, a, b, c, d});
+            if (curve::fits(curve::discuss(f), Values::class_test)) {
+                ++checked;
+                EXPECT_TRUE(std::any_of(pool.begin(), pool.end(),
+                                        [&](const curve::BuiltExercise& e) { return e.f == f; }))
+                    << a << " " << b << " " << c << " " << d;
+            }
+        }
+    };
     for (long long a : {-2LL, -1LL, 1LL, 2LL}) {
         for (long long p = -3; p <= 3; ++p) {
             for (long long q = p + 1; q <= 3; ++q) {
-                if ((3 * a * (p + q)) % 2 != 0) {
-                    continue;
+                if ((3 * a * (p + q)) % 2 == 0) {
+                    check(a, -3 * a * (p + q) / 2, 3 * a * p * q);
                 }
-                const long long b = -3 * a * (p + q) / 2;
-                const long long c = 3 * a * p * q;
-                for (long long z = -3; z <= 3; ++z) {
-                    const long long d = -(a * z * z * z + b * z * z + c * z);
-                    const curve::RationalPolynomial f = polynomial({0, a, b, c, d});
-                    if (!curve::fits(curve::discuss(f), Values::class_test)) {
-                        continue;
-                    }
-                    ++checked;
-                    EXPECT_TRUE(
-                        std::any_of(pool.begin(), pool.end(),
-                                    [&](const curve::BuiltExercise& e) { return e.f == f; }))
-                        << a << " " << b << " " << c << " " << d;
-                }
+            }
+        }
+        for (long long u = -2; u <= 2; ++u) {
+            for (long long v = 1; v <= 3; ++v) {
+                check(a, -3 * a * u, 3 * a * (u * u + v));
             }
         }
     }
