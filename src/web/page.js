@@ -146,7 +146,7 @@
       ...source, anzahl: String(count),
       nullstellen: $('nullstellen').value, extrempunkte: $('extrempunkte').value,
       wendepunkte: $('wendepunkte').value, umfang: $('umfang').value, weg: $('weg').value,
-      gruppen: $('gruppen').value, titel: title,
+      gruppen: $('gruppen').value, klassenarbeit: $('klassenarbeit').value, titel: title,
       startwert: String(start),
     };
   }
@@ -169,12 +169,14 @@
     if (o.umfang === 'alle') list.push('--teile=alle');
     if (o.weg === 'kurz') list.push('--kurz');
     if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
+    if (o.klassenarbeit === 'ja') list.push('--klassenarbeit');
     if (o.verschieben !== undefined && o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
     return list;
   }
 
   const fieldIds = ['funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
-                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'verschieben', 'titel', 'startwert'];
+                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'klassenarbeit', 'verschieben', 'titel',
+                    'startwert'];
 
   // The teacher's own functions, one a line, blank lines left out; with
   // them the fields that choose from the family step aside.
@@ -189,6 +191,7 @@
     $('werte').disabled = own || !built;
     $('familie-koeffizienten').disabled = own || built;
     $('gruppen').disabled = own;
+    $('klassenarbeit').disabled = own;
     $('verschieben').disabled = own || built;
     $('startwert').disabled = own;
   }

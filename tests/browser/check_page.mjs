@@ -93,6 +93,9 @@ const sets = [
     quelle: '4', werte: 'wurzeln', anzahl: '6', umfang: 'alle', gruppen: '2', startwert: '3' },
   args: () => ['--grad=4', '--werte=wurzeln', '-n', '6', '--zufall=3', '--titel=Kurvendiskussion',
     '--teile=alle', '--gruppen=2'] },
+  { name: 'a class test', fields: { quelle: '3,4', anzahl: '5', gruppen: '2', klassenarbeit: 'ja', startwert: '12' },
+  args: () => ['--grad=3,4', '-n', '5', '--zufall=12', '--titel=Kurvendiskussion', '--gruppen=2',
+    '--klassenarbeit'] },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
@@ -117,14 +120,15 @@ for (const set of sets) {
   check(await page.evaluate(() => document.activeElement === document.getElementById('blatt')),
     `${set.name}: the new sheet does not have the focus`);
   const top = await page.$eval('#blatt', (frame) => frame.getBoundingClientRect().top);
-  check(top >= 0 && top < await page.evaluate(() => innerHeight) / 2,
+  // (Scrolled to within a pixel: the page may land between two.)
+  check(top > -1 && top < await page.evaluate(() => innerHeight) / 2,
     `${set.name}: the new sheet is not in sight (top ${top})`);
   const start = await page.$eval('#startwert', (field) => field.value);
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
   check(saved.name === `arbeitsblatt-${start}.html`, `${set.name}: saved as ${saved.name}`);
-  if (set === sets[1] || set === sets[2]) {
+  if (set === sets[1] || set === sets[3]) {
     // The address holds the options: a new tab makes the same sheet.
     const address = page.url();
     check(address.includes('#'), 'the address holds no options');
