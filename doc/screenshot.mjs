@@ -18,6 +18,8 @@ try {
     document.addEventListener('blatt-fertig', done, { once: true });
   }));
   await new Promise((done) => setTimeout(done, 500));
+  // The form above the sheet, which the page has scrolled into sight.
+  await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(folder, 'seite-arbeitsblatt.png') });
 
   const dialogue = await browser.newPage();
