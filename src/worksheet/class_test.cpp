@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <utility>
 
 namespace worksheet {
@@ -94,6 +95,46 @@ SharesChoice parse_shares(std::string_view typed) {
         at = comma + 1;
     }
     return {shares, {}};
+}
+
+void weigh_next_line(StepWeights* weights, std::string_view text, Part part, int weight) {
+    if (weights == nullptr) {
+        return;
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("<li>"); at != std::string_view::npos;
+         at = text.find("<li>", at + 1)) {
+        ++lines;
+    }
+    weights->push_back({part, lines, weight});
+}
+
+std::vector<int> share_out(int points, const std::vector<int>& weights) {
+    std::vector<int> shares(weights.size(), 0);
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    if (weights.empty()) {
+        return shares;
+    }
+    if (total == 0) {
+        shares.back() = points;
+        return shares;
+    }
+    int given = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        shares[i] = points * weights[i] / total;
+        given += shares[i];
+    }
+    // The largest remainders first; among equal ones the earlier step.
+    std::vector<std::size_t> order(weights.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        return points * weights[x] % total > points * weights[y] % total;
+    });
+    for (std::size_t i = 0; given < points; ++i) {
+        ++shares[order[i]];
+        ++given;
+    }
+    return shares;
 }
 
 std::vector<GradeRow> grade_key(const ClassTest& test, int total) {

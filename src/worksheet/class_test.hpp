@@ -52,6 +52,26 @@ struct SharesChoice {
 };
 [[nodiscard]] SharesChoice parse_shares(std::string_view typed);
 
+// The answer key gives each step of a worked solution its share of the
+// part's points: a step, the line (<li>) of the solution it is written on,
+// weighs as much as the default scheme counts for it (the condition 1, a
+// point 2, a zero or an interval 1).
+struct StepWeight {
+    Part part = Part::zeros;
+    std::size_t line = 0;  // how many lines of the solution come before it
+    int weight = 0;
+};
+using StepWeights = std::vector<StepWeight>;
+
+// Notes that the next line written after `text` weighs `weight`; nothing
+// where no answer key is made (weights null).
+void weigh_next_line(StepWeights* weights, std::string_view text, Part part, int weight);
+
+// `points` shared out in proportion to the weights, as whole numbers that
+// add up to `points`: each its whole part, the rest one by one to the
+// largest remainders (the earlier first). Without weight, all to the last.
+[[nodiscard]] std::vector<int> share_out(int points, const std::vector<int>& weights);
+
 // One row of the grade key: the grade and the points from `from` to `to`.
 struct GradeRow {
     std::string grade;

@@ -447,6 +447,18 @@ std::string spans_outside_tables(std::string_view text) {
     }
 }
 
+// The line before the intervals: their borders.
+void append_interval_borders(std::string& out, const curve::PolynomialDiscussion& d, bool rising) {
+    std::string borders;
+    std::string others;
+    for (const curve::CurvePoint& p : rising ? d.extrema : d.inflections) {
+        const bool border = rising ? p.type != PointType::saddle : p.type == PointType::inflection;
+        std::string& list = border ? borders : others;
+        list += (list.empty() ? "x = " : " und x = ") + coordinate(p.x);
+    }
+    out += interval_borders_line(rising ? Part::monotonicity : Part::curvature, borders, others);
+}
+
 }  // namespace
 
 std::string own_polynomial_text(const RationalPolynomial& p) {
@@ -471,7 +483,7 @@ std::string own_polynomial_text(const RationalPolynomial& p) {
 }
 
 void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief, const curve::FactoredForm& factored) {
+                         bool brief, const curve::FactoredForm& factored, StepWeights* weights) {
     std::string text;
     const int degree = d.f.degree();
     if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
@@ -485,6 +497,9 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
             continue;
         }
         text += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n";
+        // The first line of a part weighs 1: the reason, the equation, the
+        // necessary condition or the borders.
+        weigh_next_line(weights, text, part, 1);
         switch (part) {
             case Part::symmetry: {
                 bool even = false;
@@ -545,6 +560,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                     append_solving(text, d.zeros, "f", "Nullstellen");
                 }
                 if (!d.zeros.every_x) {
+                    weigh_next_line(weights, text, part, static_cast<int>(d.zeros.roots.size()));
                     text += "<li>" +
                             (d.zeros.roots.empty()
                                  ? std::string("Keine Nullstellen.")
@@ -563,7 +579,10 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                 if (!brief) {
                     text += "<li>Notwendige Bedingung: f\u2032(x) = 0<ul>\n";
                     append_solving(text, d.critical, "f\u2032", "Stellen");
-                    text += "</ul></li>\n<li>Hinreichende Bedingung:<ul>\n";
+                    text += "</ul></li>\n";
+                }
+                if (!brief && !d.extrema.empty()) {
+                    text += "<li>Hinreichende Bedingung:<ul>\n";
                 }
                 int found = 0;
                 for (const curve::CurvePoint& p : d.extrema) {
@@ -575,6 +594,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                                                  ? "Tiefpunkt"
                                                  : "kein Extrempunkt, sondern Sattelpunkt";
                     found += p.type == PointType::saddle ? 0 : 1;
+                    weigh_next_line(weights, text, part, 2);  // the kind and the height
                     text += "<li>";
                     if (!brief) {
                         const std::string at = coordinate(p.x);
@@ -601,11 +621,11 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                     }
                     text += point_text(letter, p) + (brief ? ": " + name : "") + "</li>\n";
                 }
+                if (!brief && !d.extrema.empty()) {
+                    text += "</ul></li>\n";
+                }
                 if (found == 0) {
                     text += "<li>Keine Extrempunkte.</li>\n";
-                }
-                if (!brief) {
-                    text += "</ul></li>\n";
                 }
                 break;
             }
@@ -619,7 +639,10 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                 if (!brief) {
                     text += "<li>Notwendige Bedingung: f\u2033(x) = 0<ul>\n";
                     append_solving(text, d.flex, "f\u2033", "Stellen");
-                    text += "</ul></li>\n<li>Hinreichende Bedingung:<ul>\n";
+                    text += "</ul></li>\n";
+                }
+                if (!brief && !d.inflections.empty()) {
+                    text += "<li>Hinreichende Bedingung:<ul>\n";
                 }
                 int found = 0;
                 for (const curve::CurvePoint& p : d.inflections) {
@@ -629,6 +652,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                         continue;
                     }
                     const std::string at = coordinate(p.x);
+                    weigh_next_line(weights, text, part, is_point ? 2 : 0);
                     text += "<li>";
                     if (!brief) {
                         if (p.decision == curve::Decision::next_derivative) {
@@ -658,11 +682,11 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                     }
                     text += "</li>\n";
                 }
+                if (!brief && !d.inflections.empty()) {
+                    text += "</ul></li>\n";
+                }
                 if (found == 0) {
                     text += "<li>Keine Wendepunkte.</li>\n";
-                }
-                if (!brief) {
-                    text += "</ul></li>\n";
                 }
                 break;
             }
@@ -680,7 +704,11 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                         "</li>\n";
                     break;
                 }
+                if (!brief) {
+                    append_interval_borders(text, d, rising);
+                }
                 for (const curve::SignInterval& in : list) {
+                    weigh_next_line(weights, text, part, 1);
                     const int s = curve::sign(in.value);
                     const std::string left =
                         in.left == nullptr ? "]\u2212\u221E" : "[" + coordinate(in.left->x);

@@ -29,6 +29,8 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .rahmen { margin: -4mm 0 5mm; }
 .punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
 h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
+/* The answer key's column of points, at the right of each step. */
+.schritt { float: right; margin: 0 0 0 3mm; font-size: 9.5pt; white-space: nowrap; }
 .bewertung { break-inside: avoid; page-break-inside: avoid; margin: 6mm 0 0; }
 .noten { border-collapse: collapse; font-size: 9.5pt; }
 .noten caption { text-align: left; font-weight: bold; margin: 0 0 1mm; }
@@ -78,15 +80,18 @@ std::string point_text(std::string_view letter, const SheetPoint& p) {
     return std::string(letter) + "(" + coordinate_text(p.x) + "|" + coordinate_text(p.y) + ")";
 }
 
-void append_zeros(std::string& out, const SheetSolution& s) {
+// The results alone: in a class test's answer key each line weighs the same.
+void append_zeros(std::string& out, const SheetSolution& s, StepWeights* w) {
     out += "<h3>Nullstellen</h3>\n<ul>\n";
     if (s.every_x_is_zero) {
+        weigh_next_line(w, out, Part::zeros, 1);
         out += "<li>Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse.</li>\n";
     }
     for (const SheetPoint& p : s.zeros) {
         // The origin is a zero of x² in f(x) = x²·(c·x² + b·x + a); the
         // others are roots of the factor.
         const double of_g = p.x - s.shift;
+        weigh_next_line(w, out, Part::zeros, 1);
         out += "<li>N(" +
                (of_g == 0.0 ? coordinate_text(p.x) : zero_text(of_g, s.coefficients, s.shift)) +
                "|0)</li>\n";
@@ -94,12 +99,14 @@ void append_zeros(std::string& out, const SheetSolution& s) {
     out += "</ul>\n";
 }
 
-void append_extrema(std::string& out, const SheetSolution& s) {
+void append_extrema(std::string& out, const SheetSolution& s, StepWeights* w) {
     out += "<h3>Extrempunkte</h3>\n<ul>\n";
     if (s.extrema.empty()) {
+        weigh_next_line(w, out, Part::extrema, 1);
         out += "<li>keine</li>\n";
     }
     for (const SheetPoint& p : s.extrema) {
+        weigh_next_line(w, out, Part::extrema, 1);
         out += "<li>";
         switch (p.kind) {
             case PointKind::maximum:
@@ -117,12 +124,14 @@ void append_extrema(std::string& out, const SheetSolution& s) {
     out += "</ul>\n";
 }
 
-void append_inflections(std::string& out, const SheetSolution& s) {
+void append_inflections(std::string& out, const SheetSolution& s, StepWeights* w) {
     out += "<h3>Wendepunkte</h3>\n<ul>\n";
     if (s.inflections.empty()) {
+        weigh_next_line(w, out, Part::inflections, 1);
         out += "<li>keine</li>\n";
     }
     for (const SheetPoint& p : s.inflections) {
+        weigh_next_line(w, out, Part::inflections, 1);
         out += "<li>" + point_text("W", p) + ": Wendepunkt</li>\n";
     }
     out += "</ul>\n";
@@ -191,18 +200,63 @@ std::string grading(const SheetContent& c, int total) {
 }
 
 // The answer key: the points beside each part's heading of the solution.
+// The parts follow the derivatives in the textbook's order; a heading may
+// hold a formula's markup.
 void add_points_to_headings(std::string& solution, const SheetContent& c,
                             const curve::Shape& shape) {
+    std::size_t at = solution.find("<h3>");
+    if (at != std::string::npos && solution.compare(at, 15, "<h3>Ableitungen") == 0) {
+        at = solution.find("<h3>", at + 1);
+    }
     for (const Part part : textbook_order) {
-        const std::string heading = "<h3>" + std::string(part_heading(part)) + "</h3>";
-        const std::size_t at = solution.find(heading);
-        if (c.parts.has(part) && at != std::string::npos) {
-            solution.replace(
-                at, heading.size(),
-                "<h3>" + std::string(part_heading(part)) + " <span class=\"punkte\">(" +
-                    std::to_string(part_points(c.test, part, shape)) + " P.)</span></h3>");
+        if (!c.parts.has(part) || at == std::string::npos) {
+            continue;
+        }
+        const std::size_t end = solution.find("</h3>", at);
+        const std::string points = " <span class=\"punkte\">(" +
+                                   std::to_string(part_points(c.test, part, shape)) + " P.)</span>";
+        solution.insert(end, points);
+        at = solution.find("<h3>", end + points.size());
+    }
+}
+
+// The answer key: beside each step its share of the part's points.
+void add_step_points(std::string& solution, const StepWeights& weights, const SheetContent& c,
+                     const curve::Shape& shape) {
+    std::vector<int> line_points;
+    for (const Part part : textbook_order) {
+        if (!c.parts.has(part)) {
+            continue;
+        }
+        std::vector<int> part_weights;
+        for (const StepWeight& step : weights) {
+            if (step.part == part) {
+                part_weights.push_back(step.weight);
+            }
+        }
+        const std::vector<int> shares = share_out(part_points(c.test, part, shape), part_weights);
+        std::size_t i = 0;
+        for (const StepWeight& step : weights) {
+            if (step.part == part) {
+                line_points.resize(std::max(line_points.size(), step.line + 1), 0);
+                line_points[step.line] += shares[i++];
+            }
         }
     }
+    std::string marked;
+    marked.reserve(solution.size() + 40 * line_points.size());
+    std::size_t line = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = solution.find("<li>"); at != std::string::npos;
+         at = solution.find("<li>", at + 1), ++line) {
+        if (line < line_points.size() && line_points[line] > 0) {
+            marked.append(solution, copied, at + 4 - copied);
+            marked += "<span class=\"schritt\">" + std::to_string(line_points[line]) + " P.</span>";
+            copied = at + 4;
+        }
+    }
+    marked.append(solution, copied);
+    solution = std::move(marked);
 }
 
 }  // namespace
@@ -264,17 +318,18 @@ std::string group_name(std::size_t i) { return std::string(1, static_cast<char>(
 namespace {
 
 // The results alone, one line each, for the parts beside the points.
-void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part) {
+void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part, StepWeights* w) {
+    weigh_next_line(w, out, part, 1);
     out += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n<li>" +
            brief_result(exact, part) + "</li>\n</ul>\n";
 }
 
 void append_solution_text(std::string& out, const SheetExercise& exercise, const SheetContent& c,
-                          SheetSolution& solution) {
+                          SheetSolution& solution, StepWeights* w) {
     if (exercise.own) {
         const curve::PolynomialDiscussion d = curve::discuss(*exercise.own);
-        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief,
-                            exercise.own_factored);
+        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored,
+                            w);
         solution = own_sheet_solution(d);
         return;
     }
@@ -283,7 +338,7 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
     const ExactAnalysis exact = analyse_shifted_exactly(exercise.g, exercise.shift);
     solution = sheet_solution(exact);
     if (c.style == SolutionStyle::worked) {
-        append_worked_solution(out, exact, c.parts);
+        append_worked_solution(out, exact, c.parts, w);
         return;
     }
     for (const Part part : textbook_order) {
@@ -291,13 +346,13 @@ void append_solution_text(std::string& out, const SheetExercise& exercise, const
             continue;
         }
         if (part == Part::zeros) {
-            append_zeros(out, solution);
+            append_zeros(out, solution, w);
         } else if (part == Part::extrema) {
-            append_extrema(out, solution);
+            append_extrema(out, solution, w);
         } else if (part == Part::inflections) {
-            append_inflections(out, solution);
+            append_inflections(out, solution, w);
         } else {
-            append_brief_part(out, exact, part);
+            append_brief_part(out, exact, part, w);
         }
     }
 }
@@ -390,8 +445,10 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
             piece += function_line(exercises[i]);
             SheetSolution solution;
             std::string text;
-            append_solution_text(text, exercises[i], content, solution);
+            StepWeights weights;
+            append_solution_text(text, exercises[i], content, solution, shape ? &weights : nullptr);
             if (shape) {
+                add_step_points(text, weights, content, *shape);
                 add_points_to_headings(text, content, *shape);
             }
             piece += text;

@@ -246,21 +246,26 @@ std::string roots_with_multiplicity(const Factoring& f) {
     return text;
 }
 
-void append_zeros_by_guessing(std::string& out, const ExactAnalysis& e) {
+void append_zeros_by_guessing(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     out += "<h3>Nullstellen</h3>\n<ul>\n";
+    weigh_next_line(w, out, Part::zeros, 1);
     out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0</li>\n";
     append_guessing(out, e.zero_factoring, "f", "weitere Nullstelle");
     const std::string all = roots_with_multiplicity(e.zero_factoring);
+    weigh_next_line(w, out, Part::zeros, e.zeros);
     out += "<li>" + (all.empty() ? std::string("keine Nullstellen") : "Nullstellen: " + all) +
            "</li>\n</ul>\n";
 }
 
-void append_zeros(std::string& out, const ExactAnalysis& e) {
+void append_zeros(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     if (e.shift != 0) {
-        append_zeros_by_guessing(out, e);
+        append_zeros_by_guessing(out, e, w);
         return;
     }
     out += "<h3>Nullstellen</h3>\n<ul>\n";
+    // The equation weighs 1, each zero 1 more.
+    const bool power_alone = e.rest.p == 0 && e.rest.q == 0;  // f = c·x^k
+    weigh_next_line(w, out, Part::zeros, power_alone && !e.zero_polynomial ? 2 : 1);
     if (e.zero_polynomial) {
         out +=
             "<li>f(x) = 0 f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist "
@@ -277,20 +282,23 @@ void append_zeros(std::string& out, const ExactAnalysis& e) {
     const std::string at_zero = " \u21D2 x = 0 (" +
                                 std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
                                 " Nullstelle)</li>\n";
-    if (e.rest.p == 0 && e.rest.q == 0) {
-        // f = c·x^k: x = 0 alone.
+    if (power_alone) {
+        // x = 0 alone.
         out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0" + at_zero;
         out += "<li>Keine weitere Nullstelle.</li>\n</ul>\n";
         return;
     }
     out += "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
+    weigh_next_line(w, out, Part::zeros, 1);
     out += "<li>" + power + " = 0" + at_zero;
+    weigh_next_line(w, out, Part::zeros, e.rest.count);
     append_equation(out, e.rest, "weitere Nullstelle");
     out += "</ul>\n";
 }
 
-void append_extrema(std::string& out, const ExactAnalysis& e) {
+void append_extrema(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     out += "<h3>Extrempunkte</h3>\n<ul>\n";
+    weigh_next_line(w, out, Part::extrema, 1);  // the necessary condition
     if (e.zero_polynomial) {
         out += "<li>f\u2032(x) = 0 f\u00FCr jedes x: keine Extrempunkte.</li>\n</ul>\n";
         return;
@@ -324,9 +332,13 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
             append_equation(out, e.critical, "weitere Stelle");
         }
     }
-    out += "<li>Hinreichende Bedingung:<ul>\n";
+    const bool candidates = e.extremum_candidate_count > 0 || has_irrational_root(e.critical);
+    if (candidates) {
+        out += "<li>Hinreichende Bedingung:<ul>\n";
+    }
     for (int i = 0; i < e.extremum_candidate_count; ++i) {
         const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];
+        weigh_next_line(w, out, Part::extrema, 2);  // the kind and the height
         out += "<li>f\u2033(" + fraction_text(c.x) + ") = " + value_text(c.next);
         if (c.test == Test::derivative) {
             out += sign_word(*c.next) + " \u21D2 ";
@@ -352,7 +364,9 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
         out += "</li>\n";
     }
     append_irrational_candidates(out, e.critical);
-    out += "</ul></li>\n";
+    if (candidates) {
+        out += "</ul></li>\n";
+    }
     const bool extremum = std::any_of(
         e.extremum_candidates.begin(), e.extremum_candidates.begin() + e.extremum_candidate_count,
         [](const Candidate& c) { return c.verdict != Verdict::saddle; });
@@ -362,20 +376,23 @@ void append_extrema(std::string& out, const ExactAnalysis& e) {
     out += "</ul>\n";
 }
 
-void append_inflections(std::string& out, const ExactAnalysis& e) {
+void append_inflections(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     out += "<h3>Wendepunkte</h3>\n<ul>\n";
+    weigh_next_line(w, out, Part::inflections, 1);  // the necessary condition
     if (e.zero_polynomial) {
         out += "<li>f\u2033(x) = 0 f\u00FCr jedes x: keine Wendepunkte.</li>\n</ul>\n";
         return;
     }
     out += "<li>Notwendige Bedingung: f\u2033(x) = 0</li>\n";
     append_equation(out, e.second, "Stelle");
-    if (e.inflection_candidate_count > 0) {
+    const bool candidates = e.inflection_candidate_count > 0 || has_irrational_root(e.second);
+    if (candidates) {
         out += "<li>Hinreichende Bedingung:<ul>\n";
     }
     int found = 0;
     for (int i = 0; i < e.inflection_candidate_count; ++i) {
         const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
+        weigh_next_line(w, out, Part::inflections, c.verdict == Verdict::inflection ? 2 : 0);
         out += "<li>f\u2034(" + fraction_text(c.x) + ") = " + value_text(c.next);
         if (c.test == Test::derivative) {
             out += " \u2260 0 \u21D2 ";
@@ -399,7 +416,7 @@ void append_inflections(std::string& out, const ExactAnalysis& e) {
         out += "</li>\n";
     }
     append_irrational_candidates(out, e.second);
-    if (e.inflection_candidate_count > 0) {
+    if (candidates) {
         out += "</ul></li>\n";
     }
     if (found == 0 && !has_irrational_root(e.second)) {
@@ -524,7 +541,8 @@ std::string exponent_list(const Polynomial& f, std::size_t parity) {
     return list;
 }
 
-void append_symmetry(std::string& out, const ExactAnalysis& e) {
+void append_symmetry(std::string& out, const ExactAnalysis& e, StepWeights* w) {
+    weigh_next_line(w, out, Part::symmetry, 1);
     out += "<h3>" + std::string(part_heading(Part::symmetry)) + "</h3>\n<ul>\n<li>";
     const Symmetry s = symmetry_of(e.f);
     switch (s) {
@@ -547,7 +565,8 @@ void append_symmetry(std::string& out, const ExactAnalysis& e) {
     out += std::string(symmetry_result(s)) + "</li>\n</ul>\n";
 }
 
-void append_limits(std::string& out, const ExactAnalysis& e) {
+void append_limits(std::string& out, const ExactAnalysis& e, StepWeights* w) {
+    weigh_next_line(w, out, Part::infinity, 1);
     out += "<h3>" + std::string(part_heading(Part::infinity)) + "</h3>\n<ul>\n";
     const Limits l = limits_of(e.f);
     if (l.leading == 0) {
@@ -567,7 +586,8 @@ void append_limits(std::string& out, const ExactAnalysis& e) {
 
 // Monotonicity (f′ between the Hoch- and Tiefpunkte) or curvature (f″
 // between the Wendepunkte), each interval with its test place.
-void append_intervals(std::string& out, const ExactAnalysis& e, Part part) {
+void append_intervals(std::string& out, const ExactAnalysis& e, Part part, StepWeights* w) {
+    weigh_next_line(w, out, part, 1);  // the borders, or why there are none
     const bool rising = part == Part::monotonicity;
     const SignIntervals s = rising ? monotonic_intervals(e) : curvature_intervals(e);
     const std::string derivative_name = rising ? "f\u2032" : "f\u2033";
@@ -591,17 +611,10 @@ void append_intervals(std::string& out, const ExactAnalysis& e, Part part) {
         std::string& list = border ? borders : others;
         list += (list.empty() ? "x = " : " und x = ") + border_text(c.x);
     }
-    const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
-    out += "<li>";
-    out += borders.empty() ? "keine " + kind + " \u21D2 ein Intervall"
-                           : "Intervallgrenzen (" + kind + "): " + borders;
-    if (!others.empty()) {
-        out += std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei " + others +
-               " teilt kein Intervall: " + derivative_name + " wechselt dort nicht das Vorzeichen)";
-    }
-    out += "</li>\n";
+    out += interval_borders_line(part, borders, others);
     for (int i = 0; i < s.count; ++i) {
         const SignInterval& interval = s.intervals[static_cast<std::size_t>(i)];
+        weigh_next_line(w, out, part, 1);
         out += "<li>" + derivative_name + "(" + fraction_text(interval.test) +
                ") = " + value_text(interval.value) +
                (interval.value ? sign_word(*interval.value) : "") + " \u21D2 ";
@@ -721,6 +734,20 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
 
 }  // namespace
 
+std::string interval_borders_line(Part part, std::string_view borders, std::string_view others) {
+    const bool rising = part == Part::monotonicity;
+    const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
+    std::string line = "<li>";
+    line += borders.empty() ? "keine " + kind + " \u21D2 ein Intervall"
+                            : "Intervallgrenzen (" + kind + "): " + std::string(borders);
+    if (!others.empty()) {
+        line += std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei " +
+                std::string(others) + " teilt kein Intervall: " + (rising ? "f\u2032" : "f\u2033") +
+                " wechselt dort nicht das Vorzeichen)";
+    }
+    return line + "</li>\n";
+}
+
 std::string with_formula_spans(std::string_view html) {
     std::string out;
     out.reserve(html.size() + html.size() / 2);
@@ -781,7 +808,8 @@ std::string with_formula_spans(std::string_view html) {
     return out;
 }
 
-void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts) {
+void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
+                            StepWeights* weights) {
     std::string text;
     if (parts.has(Part::extrema) || parts.has(Part::inflections) || parts.has(Part::monotonicity) ||
         parts.has(Part::curvature)) {
@@ -796,23 +824,23 @@ void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts part
         }
         switch (part) {
             case Part::symmetry:
-                append_symmetry(text, e);
+                append_symmetry(text, e, weights);
                 break;
             case Part::infinity:
-                append_limits(text, e);
+                append_limits(text, e, weights);
                 break;
             case Part::zeros:
-                append_zeros(text, e);
+                append_zeros(text, e, weights);
                 break;
             case Part::extrema:
-                append_extrema(text, e);
+                append_extrema(text, e, weights);
                 break;
             case Part::inflections:
-                append_inflections(text, e);
+                append_inflections(text, e, weights);
                 break;
             case Part::monotonicity:
             case Part::curvature:
-                append_intervals(text, e, part);
+                append_intervals(text, e, part, weights);
                 break;
         }
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "worksheet/class_test.hpp"
 #include "worksheet/exact.hpp"
 #include "worksheet/parts.hpp"
 
@@ -17,12 +18,20 @@ namespace worksheet {
 
 // Appends the worked solution of the chosen parts as HTML, in the
 // textbook's order.
-void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts);
+// With weights, each step that earns points in a class test is noted.
+void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
+                            StepWeights* weights = nullptr);
 
 // The result alone of symmetry, behaviour for x → ±∞, monotonicity or
 // curvature, as one line of HTML text: "streng monoton fallend auf ]−∞; 3],
 // streng monoton steigend auf [3; ∞[". Empty for the other parts.
 [[nodiscard]] std::string brief_result(const ExactAnalysis& e, Part part);
+
+// The line that names the borders of the intervals of monotonicity (the Hoch-
+// and Tiefpunkte) or curvature (the Wendepunkte), "x = 1 und x = 3", and
+// the places where the derivative is 0 without changing its sign.
+[[nodiscard]] std::string interval_borders_line(Part part, std::string_view borders,
+                                                std::string_view others);
 
 // Lines of HTML with each step of a formula in <span class="formel">, so that
 // a narrow screen wraps a line between its steps (after ⇒, ⇔, a comma or

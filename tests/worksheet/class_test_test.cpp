@@ -7,6 +7,7 @@
 
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
+#include "worksheet/function_text.hpp"
 #include "worksheet/sheet.hpp"
 
 namespace {
@@ -128,7 +129,109 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
     EXPECT_EQ(2u, occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(22 Punkte)</span></h2>"));
     EXPECT_EQ(2u, occurrences(raw, "<h3>Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
     EXPECT_EQ(4u, occurrences(raw, "<h3>Kr\u00FCmmung <span class=\"punkte\">"));
-    EXPECT_EQ(4u, occurrences(raw, "<span class=\"punkte\">(1 P.)</span></h3>\n<ul>\n<li>f "));
+    EXPECT_EQ(4u, occurrences(raw,
+                              "<h3>Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
+                              "\u00B1\u221E</span> <span class=\"punkte\">(1 P.)</span></h3>"));
+}
+
+// Shared out in proportion, whole numbers adding up: the largest remainders
+// first, among equal ones the earlier step.
+TEST(ClassTest, PointsAreSharedOutInProportion) {
+    using worksheet::share_out;
+    const struct {
+        int points;
+        std::vector<int> weights;
+        std::vector<int> shares;
+    } cases[] = {
+        {5, {1, 2, 2}, {1, 2, 2}},   // as weighed
+        {10, {1, 2, 2}, {2, 4, 4}},  // 2, 4, 4 exactly
+        {4, {1, 2, 2}, {1, 2, 1}},   // 0.8, 1.6, 1.6: remainders .8 .6 .6
+        {3, {1, 1, 1, 1}, {1, 1, 1, 0}},
+        {7, {2, 1}, {5, 2}},  // 4.67, 2.33
+        {0, {1, 2}, {0, 0}},
+        {6, {0, 0}, {0, 6}},  // no weight: all to the last step
+        {2, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shares, share_out(c.points, c.weights)) << c.points;
+    }
+}
+
+// The answer key gives each step its points in a column beside it; they add
+// up to the part's points, for the family's worked solution and an own
+// function, by default and by the teacher's points.
+TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
+    const auto answer_key = [](worksheet::SheetExercise exercise, const char* points) {
+        worksheet::SheetContent content{"Test",
+                                        {{std::move(exercise)}},
+                                        worksheet::SolutionStyle::worked,
+                                        worksheet::Parts::all()};
+        content.test.on = true;
+        content.test.points = worksheet::parse_points(points).points;
+        content.half = worksheet::SheetHalf::solutions;
+        testing_support::StringSink sink;
+        worksheet::TextOutput out(sink);
+        worksheet::write_sheet(out, content);
+        std::string html = sink.text();
+        for (std::size_t at; (at = html.find("<span class=\"schritt\">")) != std::string::npos;) {
+            html.replace(at, 22, "[");
+            html.replace(html.find(" P.</span>", at), 10, " P.] ");
+        }
+        return testing_support::without_spans(html);
+    };
+    // Each part's heading "(n P.)" and the sum of its steps' points.
+    const auto sums = [](const std::string& html) {
+        std::string found;
+        for (std::size_t at = html.find("<h3>"); at != std::string::npos;) {
+            const std::size_t next = html.find("<h3>", at + 1);
+            const std::string part = html.substr(at, next - at);
+            const std::size_t heading = part.find(" P.)");
+            int steps = 0;
+            for (std::size_t p = part.find("<li>["); p != std::string::npos;
+                 p = part.find("<li>[", p + 1)) {
+                steps += std::stoi(part.substr(p + 5));
+            }
+            if (heading != std::string::npos) {
+                const std::size_t open = part.rfind('(', heading);
+                found +=
+                    part.substr(open + 1, heading - open - 1) + "=" + std::to_string(steps) + " ";
+            }
+            at = next;
+        }
+        return found;
+    };
+    // x⁴ − 4x³: S(0|0), T(3|−27), W(0|0), W(2|−16).
+    const worksheet::SheetExercise family{curve::Coefficients{0, -4, 1}};
+    const std::string by_default = answer_key(family, "symmetrie:1");
+    EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(by_default));
+    using testing_support::occurrences;
+    for (const char* line : {
+             "<li>[1 P.] f(x) = 0 \u21D4 x\u00B3 \u00B7 (x \u2212 4) = 0</li>",
+             "<li>[1 P.] x\u00B3 = 0 \u21D2 x = 0 (dreifache Nullstelle)</li>",
+             "<li>[1 P.] x \u2212 4 = 0 \u21D2 x = 4</li>",
+             "<li>[1 P.] Notwendige Bedingung: f\u2032(x) = 0",
+             "<li>[2 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
+             "<li>[2 P.] f\u2034(2) = 24 \u2260 0 \u21D2 Wendepunkt",
+             "<li>[1 P.] Intervallgrenzen (Wendepunkte): x = 0 und x = 2</li>",
+         }) {
+        EXPECT_EQ(1u, occurrences(by_default, line)) << line;
+    }
+    // The teacher's points shared out in proportion: 10 for 1 + 2 + 2.
+    EXPECT_EQ("1=1 1=1 3=3 10=10 5=5 3=3 4=4 ", sums(answer_key(family, "extrempunkte:10")));
+    EXPECT_EQ(1u, occurrences(answer_key(family, "extrempunkte:10"),
+                              "<li>[4 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"));
+    // An own function: x³ − 3x with two irrational zeros.
+    worksheet::SheetExercise own{};
+    own.own = worksheet::parse_function("x^3 - 3x").polynomial;
+    const std::string own_key = answer_key(own, "symmetrie:1");
+    EXPECT_EQ("1=1 1=1 4=4 5=5 3=3 4=4 3=3 ", sums(own_key));
+    for (const char* line : {
+             "<li>[3 P.] Nullstellen: x = \u2212\u221A3",
+             "<li>[2 P.] f\u2033(\u22121) = \u22126 &lt; 0 \u21D2 Hochpunkt",
+             "<li>[1 P.] Intervallgrenzen (Hoch- und Tiefpunkte): x = \u22121 und x = 1</li>",
+         }) {
+        EXPECT_EQ(1u, occurrences(own_key, line)) << line;
+    }
 }
 
 }  // namespace
