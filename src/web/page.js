@@ -99,8 +99,9 @@
       const title = $('titel').value;
       if (title.trim() === '') fail('titel', 'Bitte einen Titel eingeben.');
       if (own.some((line) => line.length > 1000)) fail('funktionen', 'Eine Zeile ist länger als 1000 Zeichen.');
+      const test = readClassTest(fail);
       if (!ok) return null;
-      return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, titel: title };
+      return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, ...test, titel: title };
     }
     const built = $('quelle').value !== 'familie';
     const bound = (id) => {
@@ -138,6 +139,7 @@
     if (start === null || start < 0n || start > LARGEST_START) {
       fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
     }
+    const test = readClassTest(fail);
     if (!ok) return null;
     // The source first: the address reads as the form does.
     const source = built ? { quelle: $('quelle').value, werte: $('werte').value }
@@ -146,9 +148,39 @@
       ...source, anzahl: String(count),
       nullstellen: $('nullstellen').value, extrempunkte: $('extrempunkte').value,
       wendepunkte: $('wendepunkte').value, umfang: $('umfang').value, weg: $('weg').value,
-      gruppen: $('gruppen').value, klassenarbeit: $('klassenarbeit').value, titel: title,
-      startwert: String(start),
+      gruppen: $('gruppen').value, ...test, titel: title, startwert: String(start),
     };
+  }
+
+  // The class test's fields, checked; its details only for a class test.
+  // The points and the grade key are checked by the program, which names
+  // what is wrong.
+  const classTestDetails = ['zeit', 'hilfsmittel', 'punkte', 'noten', 'notenschluessel'];
+  function readClassTest(fail) {
+    if ($('klassenarbeit').value !== 'ja') return { klassenarbeit: 'nein' };
+    const minutes = $('zeit').value.trim();
+    if (minutes !== '' && !(/^\d{1,3}$/.test(minutes) && Number(minutes) >= 1 && Number(minutes) <= 600)) {
+      fail('zeit', 'Bitte die Minuten als ganze Zahl von 1 bis 600 eingeben, oder nichts.');
+    }
+    const aids = $('hilfsmittel').value.trim();
+    if (/[\u0000-\u001f\u007f]/.test(aids)) fail('hilfsmittel', 'Die Hilfsmittel dürfen keine Steuerzeichen enthalten.');
+    const upper = $('noten').value === 'notenpunkte';
+    return {
+      klassenarbeit: 'ja', zeit: minutes, hilfsmittel: aids,
+      punkte: $('punkte').value.replace(/\s/g, ''), noten: $('noten').value,
+      notenschluessel: upper ? '' : $('notenschluessel').value.replace(/\s/g, ''),
+    };
+  }
+
+  function classTestArguments(o) {
+    if (o.klassenarbeit !== 'ja') return [];
+    const list = ['--klassenarbeit'];
+    if (o.zeit) list.push(`--zeit=${o.zeit}`);
+    if (o.hilfsmittel) list.push(`--hilfsmittel=${o.hilfsmittel}`);
+    if (o.punkte) list.push(`--punkte=${o.punkte}`);
+    if (o.noten === 'notenpunkte') list.push('--notenpunkte');
+    if (o.notenschluessel) list.push(`--notenschluessel=${o.notenschluessel}`);
+    return list;
   }
 
   // The command line that makes the same sheet with the installed program.
@@ -157,7 +189,7 @@
       const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => `--funktion=${f}`), `--titel=${o.titel}`];
       if (o.umfang === 'alle') own.push('--teile=alle');
       if (o.weg === 'kurz') own.push('--kurz');
-      return own;
+      return [...own, ...classTestArguments(o)];
     }
     const source = o.quelle === 'familie' ? [`--grenzen=${o.untere},${o.obere}`]
       : [`--grad=${o.quelle}`, ...(o.werte === 'klassenarbeit' ? [] : [`--werte=${o.werte}`])];
@@ -169,14 +201,14 @@
     if (o.umfang === 'alle') list.push('--teile=alle');
     if (o.weg === 'kurz') list.push('--kurz');
     if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
-    if (o.klassenarbeit === 'ja') list.push('--klassenarbeit');
+    list.push(...classTestArguments(o));
     if (o.verschieben !== undefined && o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
     return list;
   }
 
   const fieldIds = ['funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
-                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'klassenarbeit', 'verschieben', 'titel',
-                    'startwert'];
+                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
+                    'punkte', 'noten', 'notenschluessel', 'verschieben', 'titel', 'startwert'];
 
   // The teacher's own functions, one a line, blank lines left out; with
   // them the fields that choose from the family step aside.
@@ -191,12 +223,16 @@
     $('werte').disabled = own || !built;
     $('familie-koeffizienten').disabled = own || built;
     $('gruppen').disabled = own;
-    $('klassenarbeit').disabled = own;
+    const test = $('klassenarbeit').value === 'ja';
+    for (const id of classTestDetails) $(id).disabled = !test;
+    $('notenschluessel').disabled = !test || $('noten').value === 'notenpunkte';
     $('verschieben').disabled = own || built;
     $('startwert').disabled = own;
   }
   $('funktionen').addEventListener('input', showSource);
   $('quelle').addEventListener('change', showSource);
+  $('klassenarbeit').addEventListener('change', showSource);
+  $('noten').addEventListener('change', showSource);
 
   // What the address said wrong, by field: shown beside the field like a
   // wrong entry, until the field is changed.
@@ -213,6 +249,8 @@
     addressErrors.clear();
     // An address from before the built functions meant the family.
     if (!params.has('quelle')) $('quelle').value = 'familie';
+    // A class test's details the address leaves out are not given.
+    for (const id of classTestDetails) $(id).value = id === 'noten' ? 'noten' : '';
     for (const id of fieldIds) {
       const values = params.getAll(id);
       if (values.length === 0) continue;
@@ -324,6 +362,18 @@
           while (line < lines.length && (lines[line].trim() === '' || --index > 0)) ++line;
           setError('funktionen', `Zeile ${line + 1}: ${wrong[2]}`);
           $('funktionen').focus();
+          message('Bitte die markierte Angabe berichtigen.', true);
+          document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
+          return;
+        }
+        // Wrong points or a wrong grade key: the message beside its field.
+        const wrongDetail = [['punkte', /^Ungültige Punkte .*$/m],
+          ['notenschluessel', /^Ungültiger Notenschlüssel .*$/m]]
+          .map(([id, pattern]) => [id, pattern.exec(notes)]).find(([, found]) => found);
+        if (wrongDetail) {
+          setError(wrongDetail[0], wrongDetail[1][0]);
+          $(wrongDetail[0]).focus();
+          setSheetButtons(false, 'Erst die markierten Angaben berichtigen.');
           message('Bitte die markierte Angabe berichtigen.', true);
           document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
           return;

@@ -92,15 +92,25 @@ const sets = [
   { name: 'two versions of quartics with roots, the whole discussion', fields: {
     quelle: '4', werte: 'wurzeln', anzahl: '6', umfang: 'alle', gruppen: '2', startwert: '3' },
   args: () => ['--grad=4', '--werte=wurzeln', '-n', '6', '--zufall=3', '--titel=Kurvendiskussion',
-    '--teile=alle', '--gruppen=2'] },
+    '--teile=alle', '--gruppen=2'], address: true },
   { name: 'a class test', fields: { quelle: '3,4', anzahl: '5', gruppen: '2', klassenarbeit: 'ja', startwert: '12' },
   args: () => ['--grad=3,4', '-n', '5', '--zufall=12', '--titel=Kurvendiskussion', '--gruppen=2',
     '--klassenarbeit'] },
+  { name: 'a class test with time, aids, points and Notenpunkte', fields: {
+    quelle: '3', anzahl: '3', klassenarbeit: 'ja', zeit: '45', hilfsmittel: 'Taschenrechner & Formelsammlung',
+    punkte: 'nullstellen:4, extrempunkte:6', noten: 'notenpunkte', startwert: '5' },
+  args: () => ['--grad=3', '-n', '3', '--zufall=5', '--titel=Kurvendiskussion', '--klassenarbeit', '--zeit=45',
+    '--hilfsmittel=Taschenrechner & Formelsammlung', '--punkte=nullstellen:4,extrempunkte:6', '--notenpunkte'],
+  address: true, wrongPoints: true },
+  { name: 'own functions in a class test with its grade key', fields: {
+    funktionen: 'x^3 - 3x', klassenarbeit: 'ja', notenschluessel: '87,73,59,45,18' },
+  args: () => ['--funktion=x^3 - 3x', '--titel=Kurvendiskussion', '--klassenarbeit',
+    '--notenschluessel=87,73,59,45,18'], own: true },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
   args: () => ['--grenzen=-8,8', '-n', '6', '--zufall=42', '--titel=Übung 3 – Nullstellen & Wendepunkte',
-    '--nullstellen=2', '--wendepunkte=2', '--kurz'] },
+    '--nullstellen=2', '--wendepunkte=2', '--kurz'], address: true },
   { name: 'two versions of the whole discussion, shifted', fields: {
     quelle: 'familie', untere: '−4', obere: '4', anzahl: '4', umfang: 'alle', gruppen: '2', verschieben: '3',
     startwert: '18446744073709551615' },
@@ -127,17 +137,29 @@ for (const set of sets) {
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
-  check(saved.name === `arbeitsblatt-${start}.html`, `${set.name}: saved as ${saved.name}`);
-  if (set === sets[1] || set === sets[3]) {
+  check(saved.name === (set.own ? 'arbeitsblatt.html' : `arbeitsblatt-${start}.html`),
+    `${set.name}: saved as ${saved.name}`);
+  if (set.address) {
     // The address holds the options: a new tab makes the same sheet.
     const address = page.url();
     check(address.includes('#'), 'the address holds no options');
     const again = await openPage(address);
     const done = await whenSheetDone(again);
-    check(done.status === 0, 'the address did not make a sheet');
+    check(done.status === 0, `${set.name}: the address did not make a sheet: ${
+      await again.$eval('#meldung', (element) => element.textContent)}`);
     const reproduced = await downloaded(again, 'speichern');
     check(reproduced.bytes.equals(expected), 'the address made another sheet');
     await again.close();
+  }
+  if (set.wrongPoints) {
+    // Points the program refuses: its message beside the field, no sheet to print.
+    await fill(page, { punkte: 'nullstellen:4,kurven:2' });
+    const refused = whenSheetDone(page);
+    await page.click('#erstellen');
+    check((await refused).status !== 0, 'wrong points made a sheet');
+    const said = await page.$eval('#punkte-fehler', (element) => element.textContent);
+    check(said.startsWith('Ungültige Punkte „kurven:2“'), `wrong points: "${said}"`);
+    check(await page.$eval('#drucken', (button) => button.disabled), 'wrong points: "Drucken" is on');
   }
   if (set === sets[0]) {
     savedSheet = join(scratch, 'saved-sheet.html');
