@@ -53,20 +53,11 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .ableitungen { margin: 0; }
-.intervall { white-space: nowrap; }
+.intervall, .klammer { white-space: nowrap; }
 .horner { border-collapse: collapse; margin: 1mm 0 1mm 2mm; }
 .horner td { padding: 0.3mm 2mm; text-align: right; }
 .horner td:first-child { border-right: 0.6pt solid #000; }
 .horner .summe td { border-top: 0.6pt solid #000; }
-svg.graph { width: 72mm; height: auto; flex: none; break-inside: avoid; }
-svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }
-svg .grid { stroke: #ddd; stroke-width: 0.6; }
-svg .axis { stroke: #000; stroke-width: 1.1; }
-svg .curve { fill: none; stroke: #0050a0; stroke-width: 1.8; stroke-linejoin: round; }
-svg .point { fill: #b00000; }
-svg text { font-size: 10px; fill: #333; dominant-baseline: central; }
-svg .label { fill: #b00000; font-size: 10.5px; }
-svg .axisname { font-style: italic; font-size: 11px; fill: #000; }
 @media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
                 padding-top: 8mm; border-top: 2px dashed #888; }
                 .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
@@ -377,7 +368,8 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
         "'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'\">\n<title>");
     out.put(title);
     out.put("</title>\n<style>");
-    out.put(page_style);
+    out.put(graph_style());
+    out.put(page_style);  // last: its rules for small screens win
     out.put("</style>\n</head>\n<body>\n<main>\n");
 
     const std::string task = task_sentence(content.parts);

@@ -717,6 +717,8 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
     const std::string_view after = outer_tags(words.back(), false);
     out += before;
     out += "<span class=\"formel\">";
+    // A bracket that spans words is kept on one line: "(x³ − 7x² + 21x − 27)".
+    int depth = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string_view word = words[i];
         if (i == 0) {
@@ -725,8 +727,22 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
         if (i + 1 == words.size()) {
             word.remove_suffix(after.size());
         }
+        const std::string visible = visible_text(word);
+        const int opened = static_cast<int>(std::count(visible.begin(), visible.end(), '('));
+        const int closed = static_cast<int>(std::count(visible.begin(), visible.end(), ')'));
+        const int depth_after = std::max(0, depth + opened - closed);
+        if (depth == 0 && depth_after > 0) {
+            out += "<span class=\"klammer\">";
+        }
         out += word;
+        if (depth > 0 && depth_after == 0) {
+            out += "</span>";
+        }
+        depth = depth_after;
         out += i + 1 == words.size() ? "" : " ";
+    }
+    if (depth > 0) {
+        out += "</span>";  // a bracket the step leaves open
     }
     out += "</span>";
     out += after;

@@ -5,9 +5,11 @@
 //  - on a tablet's width (1024 px) the graph stands beside its text;
 //  - printed, the sheet gives the same pages and text as the same sheet
 //    without its screen styles and without the spans that steer line breaks
-//    on screen, so that those change nothing on paper.
+//    on screen, so that those change nothing on paper; no bracket of a
+//    formula is broken across lines in print.
 //
-// Usage: node check_layout.mjs SHEET.html SCRATCH_FOLDER
+// Usage: node check_layout.mjs SHEET.html SCRATCH_FOLDER BRACKETS.html
+// (the last a sheet with many brackets, printed for the brackets alone)
 // Every request to anything but the sheet's own file fails.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -15,7 +17,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { check, finish, launchChromium, pageWithRequestsOnlyTo } from './chromium.mjs';
 
-const [sheetPath, scratch] = process.argv.slice(2);
+const [sheetPath, scratch, bracketsPath] = process.argv.slice(2);
 mkdirSync(scratch, { recursive: true });
 const sheetUrl = pathToFileURL(resolve(sheetPath)).href;
 
@@ -47,7 +49,8 @@ function measure() {
     graph: box(solution.querySelector('svg.graph')),
     formulas: document.querySelectorAll('.formel').length,
     brokenFormulas: [...document.querySelectorAll('.formel')]
-      .filter((f) => f.getClientRects().length !== 1)
+      // (A box per piece of text or inner span, all on one line.)
+      .filter((f) => new Set([...f.getClientRects()].map((r) => Math.round(r.bottom))).size !== 1)
       .map((f) => f.textContent),
   };
 }
@@ -83,6 +86,21 @@ const margin = 8;
   await page.close();
 }
 
+// Printed, a bracket of a formula stands on one line: "(x³ − 7x² + 21x − 27)".
+{
+  // A4 less the page's margins
+  const page = await openPage(pathToFileURL(resolve(bracketsPath)).href, 658);
+  await page.emulateMediaType('print');
+  const brackets = await page.evaluate(() => [...document.querySelectorAll('.klammer')].map((k) => ({
+    text: k.textContent, lines: new Set([...k.getClientRects()].map((r) => Math.round(r.bottom))).size,
+  })));
+  const broken = brackets.filter((b) => b.lines !== 1).map((b) => b.text);
+  check(brackets.length > 100, `too few brackets in the sample (${brackets.length})`);
+  check(broken.length === 0, `printed, brackets break inside: ${broken.slice(0, 5).join(' | ')}`);
+  console.log(`printed: ${brackets.length} brackets, each on one line`);
+  await page.close();
+}
+
 // The print of the sheet, and of the sheet as it was before it had screen
 // styles beyond the padding and the spans: page for page the same text.
 async function printedPages(url, stripScreenStyles, name) {
@@ -114,7 +132,7 @@ async function printedPages(url, stripScreenStyles, name) {
 
 const plainPath = join(scratch, 'plain.html');
 writeFileSync(plainPath, readFileSync(sheetPath, 'utf8')
-  .replace(/<span class="formel">((?:(?!<\/span>).)*)<\/span>/gs, '$1'));
+  .replace(/<span class="formel">/g, '<span>'));
 const printed = await printedPages(sheetUrl, false, 'sheet');
 const plain = await printedPages(pathToFileURL(plainPath).href, true, 'plain');
 check(printed.length === plain.length,

@@ -172,7 +172,8 @@ for text in "Polynomdivision durch" "mit dem Horner" "Nullstelle raten unter den
         { echo "not in the PDF of the shifted sheet: $text" >&2; failures=$((failures + 1)); }
 done
 # A division line: "… = (x − h) · (…)" with the quotient.
-grep -oE '[^>]* = \(x [−+] [0-9]+\) · \([^<]*\)' "$work/shifted.html" | head -n 1 >"$work/division.txt"
+sed 's/<span[^>]*>//g; s/<\/span>//g' "$work/shifted.html" |
+    grep -oE '[^>]* = \(x [−+] [0-9]+\) · \([^<]*\)' | head -n 1 >"$work/division.txt"
 [[ -s $work/division.txt ]] && grep -qF -- "$(tr -d '[:space:]' <"$work/division.txt")" "$work/shifted.txt" ||
     { echo "no division in the PDF of the shifted sheet" >&2; failures=$((failures + 1)); }
 echo "shifted sheet: $shifted_functions functions, division $(cat "$work/division.txt")"

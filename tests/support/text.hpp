@@ -20,8 +20,8 @@ inline std::size_t occurrences(std::string_view text, std::string_view part) {
 
 // A sheet's text without the spans that only steer where a line may wrap.
 inline std::string without_spans(std::string html) {
-    for (const std::string_view tag :
-         {"<span class=\"formel\">", "<span class=\"intervall\">", "</span>"}) {
+    for (const std::string_view tag : {"<span class=\"formel\">", "<span class=\"intervall\">",
+                                       "<span class=\"klammer\">", "</span>"}) {
         for (std::size_t at; (at = html.find(tag)) != std::string::npos;) {
             html.erase(at, tag.size());
         }

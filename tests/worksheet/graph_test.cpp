@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
+#include "curve/built_exercises.hpp"
+#include "worksheet/own_function.hpp"
 
 namespace {
 
@@ -39,8 +42,17 @@ struct Tick {
     double value;
 };
 
+// A label's box, estimated from its text alone: each sign 0.45 of the text
+// size wide (a label's signs average 0.46 in Liberation Sans, the
+// narrowest of the sheet's fonts), the height that of digits and capitals.
+struct Label {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Picture {
     double left = 0, top = 0, width = 0, height = 0;
+    std::vector<Label> labels;
     std::vector<Tick> x_ticks, y_ticks;
     std::vector<std::vector<std::pair<double, double>>> curves;
     std::vector<std::pair<double, double>> marks;
@@ -62,6 +74,13 @@ std::vector<Element> elements(std::string_view svg, std::string_view start) {
         found.push_back({svg.substr(at, close - at), svg.substr(close + 1, next - close - 1)});
     }
     return found;
+}
+
+// The size of the graph's text, in the picture's units, from its style.
+double text_size() {
+    const std::string style = worksheet::graph_style();
+    const std::string key = "svg text { font-size: ";
+    return std::stod(style.substr(style.find(key) + key.size()));
 }
 
 std::string attribute(std::string_view tag, std::string_view name) {
@@ -103,7 +122,33 @@ Picture read_picture(const std::string& svg) {
     for (const Element& mark : elements(svg, "<circle class=\"point\"")) {
         p.marks.emplace_back(number(mark.tag, "cx"), number(mark.tag, "cy"));
     }
+    const double size = text_size();
+    for (const Element& label : elements(svg, "<text class=\"label\"")) {
+        const std::string text(label.text);
+        const auto signs = static_cast<double>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        const double width = 0.45 * size * signs;
+        const std::string anchor = attribute(label.tag, "text-anchor");
+        const double x = number(label.tag, "x");
+        const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+        const double y = number(label.tag, "y");
+        p.labels.push_back({text, left, y - 0.35 * size, left + width, y + 0.35 * size});
+    }
     return p;
+}
+
+// Whether the segment from p to q passes through the label's box: sampled
+// finely, independent of how the program decides it.
+bool crosses(const Label& box, std::pair<double, double> p, std::pair<double, double> q) {
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0;
+        const double u = p.first + t * (q.first - p.first);
+        const double v = p.second + t * (q.second - p.second);
+        if (u > box.left && u < box.right && v > box.top && v < box.bottom) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The affine map from pixels to values that two ticks define.
@@ -121,6 +166,34 @@ AxisMap map_of(const std::vector<Tick>& ticks) {
     const Tick& first = ticks.front();
     const Tick& last = ticks.back();
     return {first.pixel, first.value, (last.value - first.value) / (last.pixel - first.pixel)};
+}
+
+// Each label stands in the plot, apart from the other labels; whether one is
+// crossed by the curve is returned.
+bool labels_crossed(const Picture& p) {
+    bool crossed = false;
+    const double right = p.left + p.width;
+    const double bottom = p.top + p.height;
+    EXPECT_EQ(p.labels.size(), p.marks.size());
+    for (std::size_t i = 0; i < p.labels.size(); ++i) {
+        const Label& label = p.labels[i];
+        EXPECT_GE(label.left, p.left) << label.text;
+        EXPECT_LE(label.right, right) << label.text;
+        EXPECT_GE(label.top, p.top) << label.text;
+        EXPECT_LE(label.bottom, bottom) << label.text;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Label& other = p.labels[j];
+            EXPECT_FALSE(label.left < other.right && other.left < label.right &&
+                         label.top < other.bottom && other.top < label.bottom)
+                << label.text << " over " << other.text;
+        }
+        for (const auto& run : p.curves) {
+            for (std::size_t s = 1; s < run.size(); ++s) {
+                crossed = crossed || crosses(label, run[s - 1], run[s]);
+            }
+        }
+    }
+    return crossed;
 }
 
 // Checks the drawing of one exercise against its coefficients and listed
@@ -210,6 +283,8 @@ void check_graph(curve::Coefficients k, int shift = 0) {
         EXPECT_TRUE(listed_here) << "mark at " << mu << "," << mv;
     }
 
+    EXPECT_FALSE(labels_crossed(p)) << "a label crossed by the curve";
+
     // The window is tight: above the curve's highest shown value and below
     // its lowest there is no more room than the margin (12 % of the shown
     // span on each side, so 0.12 / 1.24 of the plot's height). A flat curve
@@ -274,6 +349,47 @@ TEST(Graph, ShiftedCurvesAreDrawnWhereTheyAre) {
         check_graph({-1, 0, 0}, shift);
         check_graph({6, 2, 0}, shift);
     }
+}
+
+// Functions of degree 3 and 4 with fractions and roots among their points:
+// the longest labels, "W(−1,73|−10,39)", up to nine of them. Where seven or
+// more crowd a quartic's plot, a label may have to touch the curve: in at
+// most one graph of thirty.
+TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
+    int graphs = 0;
+    int crossed = 0;
+    for (const int degree : {3, 4}) {
+        const std::vector<curve::BuiltExercise> pool =
+            curve::built_exercises(degree, curve::Values::roots);
+        for (std::size_t i = 0; i < pool.size(); i += 37) {
+            SCOPED_TRACE(testing::Message() << "built function " << i << " of degree " << degree);
+            std::string svg;
+            worksheet::append_graph_svg(
+                svg, worksheet::own_sheet_solution(curve::discuss(pool[i].f)), 1);
+            const bool crossed_here = labels_crossed(read_picture(svg));
+            EXPECT_TRUE(degree == 4 || !crossed_here) << "a label crossed by the curve";
+            crossed += crossed_here ? 1 : 0;
+            ++graphs;
+        }
+    }
+    EXPECT_LE(30 * crossed, graphs) << crossed << " of " << graphs;
+}
+
+// Printed, the graph's text is at least 8 pt: the printed width over the
+// picture's width in units gives the size of a unit.
+TEST(Graph, TextPrintsAtLeastEightPoints) {
+    const std::string style = worksheet::graph_style();
+    const std::string width_key = "svg.graph { width: ";
+    const double printed_mm = std::stod(style.substr(style.find(width_key) + width_key.size()));
+    std::string svg;
+    worksheet::append_graph_svg(svg, worksheet::sheet_solution(curve::analyse_exercise({1, 0, 0})),
+                                1);
+    const std::string view_key = "viewBox=\"0 0 ";
+    const double units = std::stod(svg.substr(svg.find(view_key) + view_key.size()));
+    const double points = text_size() * printed_mm / units / 25.4 * 72.0;
+    EXPECT_GE(points, 8.0);
+    // One size for every text of the graph: no label is set smaller.
+    EXPECT_EQ(style.find("font-size"), style.rfind("font-size"));
 }
 
 TEST(Graph, ZeroPolynomialIsTheXAxisInAWindowAroundTheOrigin) {
