@@ -68,6 +68,7 @@ constexpr std::string_view help =
     "      --klassenarbeit   als Klassenarbeit: Kopf mit Name, Klasse und Datum,\n"
     "                        Punkte je Teil neben jeder Aufgabe, die Summe und ein\n"
     "                        Notenschl\u00FCssel; die L\u00F6sungen mit den Punkten\n"
+    "                        jedes Schritts (Erwartungshorizont)\n"
     "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit)\n"
     "      --hilfsmittel=TEXT  die erlaubten Hilfsmittel (mit --klassenarbeit)\n"
     "      --punkte=LISTE    Punkte je Teil, etwa nullstellen:4,extrempunkte:6 (sonst\n"

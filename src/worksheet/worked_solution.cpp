@@ -263,9 +263,8 @@ void append_zeros(std::string& out, const ExactAnalysis& e, StepWeights* w) {
         return;
     }
     out += "<h3>Nullstellen</h3>\n<ul>\n";
-    // The equation weighs 1, each zero 1 more.
-    const bool power_alone = e.rest.p == 0 && e.rest.q == 0;  // f = c·x^k
-    weigh_next_line(w, out, Part::zeros, power_alone && !e.zero_polynomial ? 2 : 1);
+    // The equation weighs 1, the closing line 1 for each zero.
+    weigh_next_line(w, out, Part::zeros, 1);
     if (e.zero_polynomial) {
         out +=
             "<li>f(x) = 0 f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist "
@@ -282,18 +281,23 @@ void append_zeros(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     const std::string at_zero = " \u21D2 x = 0 (" +
                                 std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
                                 " Nullstelle)</li>\n";
-    if (power_alone) {
-        // x = 0 alone.
+    if (e.rest.p == 0 && e.rest.q == 0) {
+        // f = c·x^k: x = 0 alone.
         out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0" + at_zero;
-        out += "<li>Keine weitere Nullstelle.</li>\n</ul>\n";
-        return;
+        out += "<li>Keine weitere Nullstelle.</li>\n";
+    } else {
+        out +=
+            "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
+        out += "<li>" + power + " = 0" + at_zero;
+        append_equation(out, e.rest, "weitere Nullstelle");
     }
-    out += "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
-    weigh_next_line(w, out, Part::zeros, 1);
-    out += "<li>" + power + " = 0" + at_zero;
-    weigh_next_line(w, out, Part::zeros, e.rest.count);
-    append_equation(out, e.rest, "weitere Nullstelle");
-    out += "</ul>\n";
+    // The closing line, as where the zeros are guessed: x = 0 as often as
+    // x divides f, then the roots of the bracket.
+    Factoring found;
+    found.step_count = e.zero_power;
+    found.rest = e.rest;
+    weigh_next_line(w, out, Part::zeros, e.zeros);
+    out += "<li>Nullstellen: " + roots_with_multiplicity(found) + "</li>\n</ul>\n";
 }
 
 void append_extrema(std::string& out, const ExactAnalysis& e, StepWeights* w) {

@@ -207,8 +207,9 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     using testing_support::occurrences;
     for (const char* line : {
              "<li>[1 P.] f(x) = 0 \u21D4 x\u00B3 \u00B7 (x \u2212 4) = 0</li>",
-             "<li>[1 P.] x\u00B3 = 0 \u21D2 x = 0 (dreifache Nullstelle)</li>",
-             "<li>[1 P.] x \u2212 4 = 0 \u21D2 x = 4</li>",
+             "<li>x\u00B3 = 0 \u21D2 x = 0 (dreifache Nullstelle)</li>",
+             "<li>[2 P.] Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache "
+             "Nullstelle)</li>",
              "<li>[1 P.] Notwendige Bedingung: f\u2032(x) = 0",
              "<li>[2 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
              "<li>[2 P.] f\u2034(2) = 24 \u2260 0 \u21D2 Wendepunkt",

@@ -507,6 +507,8 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         {{{0, 0, 1}},
          {"<li>f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)</li>",
           "Keine weitere Nullstelle.",
+          // Every part closes with its result.
+          "<li>Nullstellen: x = 0 (vierfache Nullstelle)</li>\n</ul>",
           "f\u2032(x) = 0 \u21D4 4x\u00B3 = 0 \u21D2 x = 0 (dreifache L\u00F6sung)</li>",
           "12x\u00B2 = 0 \u21D2 x = 0 (doppelte L\u00F6sung)",
           // The inflection points under their sufficient condition, as the
