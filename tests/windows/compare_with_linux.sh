@@ -79,9 +79,10 @@ if cmp -s "$work/parts.linux" "$work/parts.windows"; then
 else
     fail "worksheet ${options[*]}: the sheets differ"
 fi
-# Exercises built from nice points: the same pools and choice on both.
+# Exercises built from nice points: the same pools and choice on both; as a
+# class test, the same points and the graphs' labels in the same places.
 for values in klassenarbeit wurzeln; do
-    options=(--grad=3,4 --werte=$values --teile=alle --gruppen=2 --zufall=11 -n 8)
+    options=(--grad=3,4 --werte=$values --teile=alle --gruppen=2 --zufall=11 -n 8 --klassenarbeit)
     "$linux/aufgabenblatt" "${options[@]}" >"$work/built.linux"
     "$wine" "$windows/aufgabenblatt.exe" "${options[@]}" >"$work/built.windows"
     if cmp -s "$work/built.linux" "$work/built.windows"; then
