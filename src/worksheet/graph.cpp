@@ -399,9 +399,10 @@ Box label_box(PixelPoint reference, std::string_view anchor, double width) {
     return {left, reference.v - text_size / 2.0, left + width, reference.v + text_size / 2.0};
 }
 
-// How bad a label's place is: outside the plot worst (over another label,
-// counted where the labels are placed, next), then over a mark, then across the curve (the more of
-// it, the worse), then across an axis; between equals the nearer place wins.
+// How bad a label's place is: outside the plot worst, then over a mark,
+// then across the curve (the more of it, the worse), then across an axis.
+// Another label in the way counts where the labels are placed, and between
+// equals the nearer place wins.
 double badness(const Box& box, const std::vector<PixelPoint>& marks,
                const std::vector<PixelPoint>& curve, const PlotMapping& map) {
     double bad = 0.0;

@@ -161,11 +161,10 @@ TEST(ClassTest, PointsAreSharedOutInProportion) {
 // up to the part's points, for the family's worked solution and an own
 // function, by default and by the teacher's points.
 TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
-    const auto answer_key = [](worksheet::SheetExercise exercise, const char* points) {
-        worksheet::SheetContent content{"Test",
-                                        {{std::move(exercise)}},
-                                        worksheet::SolutionStyle::worked,
-                                        worksheet::Parts::all()};
+    const auto answer_key = [](worksheet::SheetExercise exercise, const char* points,
+                               worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
+        worksheet::SheetContent content{
+            "Test", {{std::move(exercise)}}, style, worksheet::Parts::all()};
         content.test.on = true;
         content.test.points = worksheet::parse_points(points).points;
         content.half = worksheet::SheetHalf::solutions;
@@ -221,6 +220,10 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     EXPECT_EQ("1=1 1=1 3=3 10=10 5=5 3=3 4=4 ", sums(answer_key(family, "extrempunkte:10")));
     EXPECT_EQ(1u, occurrences(answer_key(family, "extrempunkte:10"),
                               "<li>[4 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"));
+    // The results alone share the part's points.
+    const std::string brief = answer_key(family, "symmetrie:1", worksheet::SolutionStyle::brief);
+    EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(brief));
+    EXPECT_EQ(1u, occurrences(brief, "<li>[2 P.] T(3|\u221227): Tiefpunkt</li>"));
     // An own function: x³ − 3x with two irrational zeros.
     worksheet::SheetExercise own{};
     own.own = worksheet::parse_function("x^3 - 3x").polynomial;
