@@ -403,20 +403,27 @@ Box label_box(PixelPoint reference, std::string_view anchor, double width) {
 // then across the curve (the more of it, the worse), then across an axis.
 // Another label in the way counts where the labels are placed, and between
 // equals the nearer place wins.
+constexpr double outside = 10000.0;
+
 double badness(const Box& box, const std::vector<PixelPoint>& marks,
                const std::vector<PixelPoint>& curve, const PlotMapping& map) {
-    double bad = 0.0;
     if (box.left < plot_left + 1.0 || box.right > plot_right - 1.0 || box.top < plot_top + 1.0 ||
         box.bottom > plot_bottom - 1.0) {
-        bad += 10000.0;
+        return outside;  // worse than anything inside: no need to look closer
     }
+    double bad = 0.0;
     for (const PixelPoint& mark : marks) {
         bad += overlap(box, {mark.u - 4.0, mark.v - 4.0, mark.u + 4.0, mark.v + 4.0}) ? 500.0 : 0.0;
     }
+    // The curve's vertices go from left to right: only the segments that
+    // reach into the box's width can cross it.
     const Box clear = grown(box, 1.5);
+    const auto by_u = [](const PixelPoint& p, double u) { return p.u < u; };
+    const auto first = std::lower_bound(curve.begin(), curve.end(), clear.left, by_u);
+    const auto last = std::lower_bound(first, curve.end(), clear.right, by_u);
     int crossing = 0;
-    for (std::size_t i = 1; i < curve.size(); ++i) {
-        crossing += crosses(clear, curve[i - 1], curve[i]) ? 1 : 0;
+    for (auto i = first == curve.begin() ? first + 1 : first; i <= last && i != curve.end(); ++i) {
+        crossing += crosses(clear, *(i - 1), *i) ? 1 : 0;
     }
     bad += crossing > 0 ? 100.0 + crossing : 0.0;
     const GraphWindow& w = map.window;
