@@ -447,7 +447,8 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
         {{0, 1, 0, -3, 0},
          {"Nullstellen: x = \u2212\u221A3 \u2248 \u22121,73 (einfache Nullstelle), x = 0 "
           "(einfache Nullstelle), x = \u221A3 \u2248 1,73 (einfache Nullstelle)",
-          "H(\u22121 | 2)", "T(1 | \u22122)", "W(0 | 0)"}},
+          // The inflection points under their sufficient condition, too.
+          "H(\u22121 | 2)", "T(1 | \u22122)", "<li>Hinreichende Bedingung:<ul>", "W(0 | 0)"}},
         // x³ − 3x² + 3x = (x − 1)³ + 1 = x(x² − 3x + 3), D = −3: a saddle
         // point away from the origin.
         {{0, 1, -3, 3, 0},
