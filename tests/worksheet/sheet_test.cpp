@@ -456,7 +456,8 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
           "W(1 | 1)"}},
         // x³ + 3x: rising everywhere, f′ = 3x² + 3 > 0.
         {{0, 1, 0, 3, 0},
-         {"Nullstellen: x = 0 (einfache Nullstelle)", "Keine Extrempunkte.", "W(0 | 0)"}},
+         {"Nullstellen: x = 0 (einfache Nullstelle)", "Keine Extrempunkte.",
+          "W(0 | 0)</li>\n</ul></li>\n</ul>\n"}},
         // x⁴ − 8x² + 7 = (x² − 1)(x² − 7), by z = x²; f′ = 4x(x² − 4);
         // f″ = 12x² − 16 = 0 at x² = 4/3, f = 16/9 − 32/3 + 7 = −17/9.
         {{1, 0, -8, 0, 7},
