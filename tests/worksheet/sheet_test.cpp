@@ -447,8 +447,9 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
         {{0, 1, 0, -3, 0},
          {"Nullstellen: x = \u2212\u221A3 \u2248 \u22121,73 (einfache Nullstelle), x = 0 "
           "(einfache Nullstelle), x = \u221A3 \u2248 1,73 (einfache Nullstelle)",
-          // The inflection points under their sufficient condition, too.
-          "H(\u22121 | 2)", "T(1 | \u22122)", "<li>Hinreichende Bedingung:<ul>", "W(0 | 0)"}},
+          // Each kind of point under its sufficient condition.
+          "<li>Hinreichende Bedingung:<ul>", "H(\u22121 | 2)", "T(1 | \u22122)",
+          "<li>Hinreichende Bedingung:<ul>", "W(0 | 0)"}},
         // x³ − 3x² + 3x = (x − 1)³ + 1 = x(x² − 3x + 3), D = −3: a saddle
         // point away from the origin.
         {{0, 1, -3, 3, 0},
@@ -520,7 +521,9 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
          {"\u00B7 (1)", "1 \u2260 0", "D = 0\u00B2", "(4x)", "0 / 4"}},
         // −8x²: f′ = −16x.
         {{{-8, 0, 0}},
-         {"f\u2032(x) = 0 \u21D4 \u221216x = 0 \u21D2 x = 0</li>"},
+         {"f\u2032(x) = 0 \u21D4 \u221216x = 0 \u21D2 x = 0</li>",
+          // The sufficient condition's list closed before the part ends.
+          "H(0|0)</li>\n</ul></li>\n</ul>\n<h3>Wendepunkte</h3>"},
          {"x \u00B7 (\u221216)", "\u221216 = 0"}},
         // x⁴ − 4x³: f′ = 4x³ − 12x² = x² · (4x − 12); 0 is a double root.
         {{{0, -4, 1}},
