@@ -711,17 +711,17 @@ std::string_view outer_tags(std::string_view word, bool front) {
 }
 
 void append_step(std::string& out, const std::vector<std::string_view>& words) {
-    if (words.size() < 2) {
-        if (!words.empty()) {
-            out += words.front();
-        }
+    if (words.empty()) {
         return;
     }
     const std::string_view before = outer_tags(words.front(), true);
     const std::string_view after = outer_tags(words.back(), false);
+    const bool formula = words.size() > 1;
     out += before;
-    out += "<span class=\"formel\">";
-    // A bracket that spans words is kept on one line: "(x³ − 7x² + 21x − 27)".
+    out += formula ? "<span class=\"formel\">" : "";
+    // A bracket is kept on one line: one that spans words, "(x³ − 7x² +
+    // 21x − 27)", and a point, "T(3|−27)", after whose "|" a browser would
+    // break.
     int depth = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string_view word = words[i];
@@ -735,11 +735,13 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
         const int opened = static_cast<int>(std::count(visible.begin(), visible.end(), '('));
         const int closed = static_cast<int>(std::count(visible.begin(), visible.end(), ')'));
         const int depth_after = std::max(0, depth + opened - closed);
-        if (depth == 0 && depth_after > 0) {
+        const bool point =
+            depth == 0 && depth_after == 0 && opened > 0 && visible.find('|') != std::string::npos;
+        if (depth == 0 && (depth_after > 0 || point)) {
             out += "<span class=\"klammer\">";
         }
         out += word;
-        if (depth > 0 && depth_after == 0) {
+        if ((depth > 0 || point) && depth_after == 0) {
             out += "</span>";
         }
         depth = depth_after;
@@ -748,7 +750,7 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
     if (depth > 0) {
         out += "</span>";  // a bracket the step leaves open
     }
-    out += "</span>";
+    out += formula ? "</span>" : "";
     out += after;
 }
 

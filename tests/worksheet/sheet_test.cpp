@@ -137,7 +137,13 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
         {"<li>f\u2033(0) = \u221236 &lt; 0 \u21D2 f(0) = 0: Hochpunkt H(0|0) (doppelte "
          "Nullstelle)</li>",
          "<li><span class=\"formel\">f\u2033(0) = \u221236 &lt; 0 \u21D2</span> <span "
-         "class=\"formel\">f(0) = 0:</span> Hochpunkt H(0|0) (doppelte Nullstelle)</li>"},
+         "class=\"formel\">f(0) = 0:</span> Hochpunkt <span class=\"klammer\">H(0|0)</span> "
+         "(doppelte Nullstelle)</li>"},
+        // A bracket over several words, and a point (a browser breaks after
+        // "|"), are kept on one line.
+        {"<li>f(x) = x\u00B3 \u00B7 (x \u2212 4) = 0: T(3|\u221227)</li>",
+         "<li><span class=\"formel\">f(x) = x\u00B3 \u00B7 <span class=\"klammer\">(x \u2212 "
+         "4)</span> =</span> 0: <span class=\"klammer\">T(3|\u221227)</span></li>"},
         // Subscripts belong to the formula; list tags stay outside.
         {"<li>Bedingung:<ul>\n<li>x<sub>1</sub> = 2, x<sub>2</sub> = 3</li>",
          "<li>Bedingung:<ul>\n<li><span class=\"formel\">x<sub>1</sub> = 2,</span> <span "
