@@ -412,9 +412,10 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
         return outside;  // worse than anything inside: no need to look closer
     }
     double bad = 0.0;
-    for (const PixelPoint& mark : marks) {
-        bad += overlap(box, {mark.u - 4.0, mark.v - 4.0, mark.u + 4.0, mark.v + 4.0}) ? 500.0 : 0.0;
-    }
+    const auto over_marks = std::count_if(marks.begin(), marks.end(), [&](const PixelPoint& mark) {
+        return overlap(box, {mark.u - 4.0, mark.v - 4.0, mark.u + 4.0, mark.v + 4.0});
+    });
+    bad += 500.0 * static_cast<double>(over_marks);
     // The curve's vertices go from left to right: only the segments that
     // reach into the box's width can cross it.
     const Box clear = grown(box, 1.5);
