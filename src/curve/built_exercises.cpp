@@ -168,8 +168,7 @@ long long size_of(const Coefficients& c) {
 }  // namespace
 
 bool fits(const PolynomialDiscussion& d, Values values) {
-    if (d.overflow || !solved_by_hand(d.zeros) || !solved_by_hand(d.critical) ||
-        !solved_by_hand(d.flex)) {
+    if (!solved_by_hand(d.zeros) || !solved_by_hand(d.critical) || !solved_by_hand(d.flex)) {
         return false;
     }
     if (!std::all_of(d.f.terms.begin(), d.f.terms.end(), [](const Rational& c) {
@@ -201,7 +200,7 @@ std::vector<BuiltExercise> built_exercises(int degree, Values values) {
         // The zeros alone first: most candidates fail there, at a third of
         // the cost of the whole discussion.
         const Solving zeros = solve(f);
-        if (zeros.overflow || !solved_by_hand(zeros)) {
+        if (!solved_by_hand(zeros)) {
             continue;
         }
         const PolynomialDiscussion d = discuss(f);

@@ -1,21 +1,17 @@
 #include "curve/equation.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <stdexcept>
 
 namespace curve {
 namespace {
 
-// The divisors of a constant term or leading coefficient above this are
-// not listed: a teacher's function never has them, and the guessing must
-// not take long.
-constexpr Wide largest_listed = 1'000'000'000'000;
-
-std::vector<Wide> positive_divisors(Wide n) {
-    n = magnitude(n);
-    std::vector<Wide> small;
-    std::vector<Wide> large;
-    for (Wide d = 1; d * d <= n; ++d) {
+std::vector<std::uint64_t> positive_divisors(std::uint64_t n) {
+    std::vector<std::uint64_t> small;
+    std::vector<std::uint64_t> large;
+    for (std::uint64_t d = 1; d * d <= n; ++d) {
         if (n % d == 0) {
             small.push_back(d);
             if (d != n / d) {
@@ -29,27 +25,38 @@ std::vector<Wide> positive_divisors(Wide n) {
 
 // p times the least common multiple of its denominators: whole coefficients
 // with the same roots.
-std::vector<Wide> whole_multiple(const RationalPolynomial& p, bool& overflow) {
-    Wide common = 1;
+std::vector<BigInteger> whole_multiple(const RationalPolynomial& p) {
+    BigInteger common = 1;
     for (const Rational& t : p.terms) {
-        const Wide g = greatest_common_divisor(common, t.denominator);
-        if (__builtin_mul_overflow(common / g, t.denominator, &common)) {
-            overflow = true;
-        }
+        common = common / greatest_common_divisor(common, t.denominator) * t.denominator;
     }
-    std::vector<Wide> whole;
+    std::vector<BigInteger> whole;
     for (const Rational& t : p.terms) {
-        const Rational scaled = t * rational(common);
-        overflow = overflow || !scaled.valid;
-        whole.push_back(scaled.numerator);
+        whole.push_back(t.numerator * (common / t.denominator));
     }
     return whole;
+}
+
+// Whether n/q is a root of the polynomial with the whole coefficients w of
+// degree `degree`: q^degree · w(n/q) = Σ w_k · n^k · q^(degree − k) = 0.
+bool is_root(const std::vector<BigInteger>& w, int degree, std::int64_t n, std::uint64_t q) {
+    BigInteger sum = 0;
+    BigInteger n_power = 1;
+    for (int k = 0; k <= degree; ++k) {
+        BigInteger q_power = 1;
+        for (int i = k; i < degree; ++i) {
+            q_power *= q;
+        }
+        sum += w[static_cast<std::size_t>(k)] * n_power * q_power;
+        n_power *= n;
+    }
+    return sum == 0;
 }
 
 HornerStep divide(const RationalPolynomial& p, const Rational& root) {
     HornerStep step{0, 0, root, p, {}};
     const int degree = p.degree();
-    Rational carried = rational(0);
+    Rational carried;
     for (int k = degree; k >= 1; --k) {
         carried = carried * root + p.terms[static_cast<std::size_t>(k)];
         step.quotient.terms[static_cast<std::size_t>(k - 1)] = carried;
@@ -58,23 +65,315 @@ HornerStep divide(const RationalPolynomial& p, const Rational& root) {
 }
 
 Quadratic formula_for(const Rational& a, const Rational& b, const Rational& c) {
-    Quadratic q{a, b, c, rational(0), {}, rational(0)};
+    Quadratic q{a, b, c, Rational{}, {}, Rational{}};
     if (a.is_zero()) {
         return q;
     }
     q.discriminant = b * b - rational(4) * a * c;
-    if (sign(q.discriminant) >= 0 && q.discriminant.valid) {
+    if (sign(q.discriminant) >= 0) {
         // √(u/v) = √(u·v) / v.
-        Wide product = 0;
-        if (__builtin_mul_overflow(q.discriminant.numerator, q.discriminant.denominator,
-                                   &product)) {
-            q.discriminant = invalid_rational();
-            return q;
-        }
-        q.root_of_discriminant = simplified_root(product);
+        q.root_of_discriminant =
+            simplified_root(q.discriminant.numerator * q.discriminant.denominator);
         q.root_scale = rational(q.root_of_discriminant.outside, q.discriminant.denominator);
     }
     return q;
+}
+
+int sign_at(const RationalPolynomial& p, const Rational& x) { return sign(value_at(p, x)); }
+
+RationalPolynomial difference(RationalPolynomial a, const RationalPolynomial& b) {
+    for (std::size_t k = 0; k < a.terms.size(); ++k) {
+        a.terms[k] = a.terms[k] - b.terms[k];
+    }
+    return a;
+}
+
+// Sturm's chain: the number of distinct real roots in (a, b], for a and b
+// no roots, is the number of sign changes along it at a less that at b.
+struct SturmChain {
+    std::vector<RationalPolynomial> chain;
+
+    explicit SturmChain(const RationalPolynomial& p) {
+        chain.push_back(p);
+        chain.push_back(derivative(p));
+        while (chain.back().degree() > 0) {
+            RationalPolynomial next = remainder(chain[chain.size() - 2], chain.back());
+            if (next.degree() < 0) {
+                break;
+            }
+            for (Rational& t : next.terms) {
+                t = -t;
+            }
+            chain.push_back(next);
+        }
+    }
+
+    [[nodiscard]] int changes_at(const Rational& x) const {
+        int changes = 0;
+        int last = 0;
+        for (const RationalPolynomial& s : chain) {
+            const int now = sign_at(s, x);
+            if (now != 0) {
+                changes += last != 0 && now != last ? 1 : 0;
+                last = now;
+            }
+        }
+        return changes;
+    }
+};
+
+RealRoot exact_root(const Surd& value, int times) {
+    RealRoot root;
+    root.value = value;
+    root.hundredths = hundredths_of(value);
+    root.approximate = to_double(value);
+    root.multiplicity = times;
+    return root;
+}
+
+// The two decimals of a root p has alone in (low, high), with opposite
+// signs at both ends: the boundary (2k+1)/200 between two roundings at
+// which p changes its sign once more, found by halving. A root that is
+// such a boundary itself is exact.
+void round_root(const RationalPolynomial& p, RealRoot& root) {
+    const int s_low = sign_at(p, root.low);
+    const auto boundary = [](const BigInteger& k) { return rational(2 * k + 1, BigInteger(200)); };
+    const auto side = [&](const BigInteger& k) {
+        const Rational b = boundary(k);
+        if (!less(root.low, b)) {
+            return s_low;
+        }
+        if (!less(b, root.high)) {
+            return -s_low;
+        }
+        return sign_at(p, b);
+    };
+    BigInteger first = floor_of(root.low * rational(100)) - 2;
+    BigInteger last = ceiling_of(root.high * rational(100)) + 2;
+    // The smallest k whose boundary is the root or lies right of it.
+    while (first < last) {
+        const BigInteger middle = first + (last - first) / 2;
+        if (side(middle) == s_low) {
+            first = middle + 1;
+        } else {
+            last = middle;
+        }
+    }
+    if (side(first) == 0) {
+        root = exact_root(surd_of(boundary(first)), root.multiplicity);
+        return;
+    }
+    root.hundredths = first;
+    root.isolated_low = root.low;
+    root.isolated_high = root.high;
+    if (less(root.low, boundary(first - 1))) {
+        root.low = boundary(first - 1);
+    }
+    if (less(boundary(first), root.high)) {
+        root.high = boundary(first);
+    }
+    Rational low;
+    Rational high;
+    narrowed(root, 64, low, high);
+    root.approximate = to_double((low + high) / rational(2));
+}
+
+// Every real root of p, which has no multiple root, bracketed and rounded;
+// a root met exactly on the way is exact.
+std::vector<RealRoot> isolated_roots(const RationalPolynomial& p) {
+    const SturmChain sturm(p);
+    const int degree = p.degree();
+    // Every root lies within 1 + max |a_k / a_n| (Cauchy).
+    Rational bound;
+    for (int k = 0; k < degree; ++k) {
+        Rational q =
+            p.terms[static_cast<std::size_t>(k)] / p.terms[static_cast<std::size_t>(degree)];
+        q = sign(q) < 0 ? -q : q;
+        bound = less(bound, q) ? q : bound;
+    }
+    const Rational limit = rational(floor_of(bound) + 2);
+    std::vector<RealRoot> roots;
+    struct Piece {
+        Rational low;
+        Rational high;
+        int count;
+    };
+    std::vector<Piece> open{{-limit, limit, sturm.changes_at(-limit) - sturm.changes_at(limit)}};
+    while (!open.empty()) {
+        const Piece piece = open.back();
+        open.pop_back();
+        if (piece.count == 0) {
+            continue;
+        }
+        if (piece.count == 1) {
+            RealRoot root;
+            root.exact = false;
+            root.isolating = p;
+            root.low = piece.low;
+            root.high = piece.high;
+            roots.push_back(root);
+            continue;
+        }
+        const Rational middle = (piece.low + piece.high) / rational(2);
+        if (sign_at(p, middle) != 0) {
+            const int at_middle = sturm.changes_at(middle);
+            open.push_back({middle, piece.high, at_middle - sturm.changes_at(piece.high)});
+            open.push_back({piece.low, middle, sturm.changes_at(piece.low) - at_middle});
+            continue;
+        }
+        // A root met exactly: the places beside it drawn in until no other
+        // root is as near.
+        roots.push_back(exact_root(surd_of(middle), 1));
+        Rational step = (piece.high - piece.low) / rational(4);
+        for (;; step = step / rational(2)) {
+            const Rational below = middle - step;
+            const Rational above = middle + step;
+            if (sign_at(p, below) != 0 && sign_at(p, above) != 0 &&
+                sturm.changes_at(below) - sturm.changes_at(above) == 1) {
+                break;
+            }
+        }
+        const Rational below = middle - step;
+        const Rational above = middle + step;
+        open.push_back({above, piece.high, sturm.changes_at(above) - sturm.changes_at(piece.high)});
+        open.push_back({piece.low, below, sturm.changes_at(piece.low) - sturm.changes_at(below)});
+    }
+    for (RealRoot& root : roots) {
+        if (!root.exact) {
+            round_root(p, root);
+        }
+    }
+    return roots;
+}
+
+// p = c · a₁ · a₂² · a₃³ · a₄⁴ with square-free a_i without common factors
+// (Yun): a_i at index i − 1.
+std::vector<RationalPolynomial> square_free_factors(const RationalPolynomial& p) {
+    std::vector<RationalPolynomial> factors;
+    const RationalPolynomial p1 = derivative(p);
+    const RationalPolynomial common = common_divisor(p, p1);
+    RationalPolynomial b = quotient(p, common);
+    RationalPolynomial d = difference(quotient(p1, common), derivative(b));
+    while (b.degree() > 0) {
+        const RationalPolynomial a = common_divisor(b, d);
+        factors.push_back(a);
+        b = quotient(b, a);
+        d = difference(quotient(d, a), derivative(b));
+    }
+    return factors;
+}
+
+// Every real root of p (degree 3 or 4), numerically, each counted as often
+// as it is a root.
+void solve_numerically(Solving& s) {
+    s.method = Method::numeric;
+    const std::vector<RationalPolynomial> factors = square_free_factors(s.remaining);
+    s.square_free = s.remaining;
+    if (factors.size() > 1) {
+        s.square_free = factors[0];
+        for (std::size_t i = 1; i < factors.size(); ++i) {
+            RationalPolynomial product;
+            for (int a = 0; a <= s.square_free.degree(); ++a) {
+                for (int b = 0; b <= factors[i].degree(); ++b) {
+                    product.terms[static_cast<std::size_t>(a + b)] =
+                        product.terms[static_cast<std::size_t>(a + b)] +
+                        s.square_free.terms[static_cast<std::size_t>(a)] *
+                            factors[i].terms[static_cast<std::size_t>(b)];
+                }
+            }
+            s.square_free = product;
+        }
+    }
+    for (RealRoot root : isolated_roots(s.square_free)) {
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+            const bool here = root.exact
+                                  ? sign(value_at(factors[i], root.value.rational_part)) == 0
+                                  : sign_at(factors[i], root.low) != sign_at(factors[i], root.high);
+            if (here) {
+                root.multiplicity = static_cast<int>(i) + 1;
+            }
+        }
+        s.roots.push_back(root);
+    }
+}
+
+void add_root(std::vector<RealRoot>& roots, const Surd& value, int times) {
+    for (RealRoot& known : roots) {
+        // Roots under different square-free radicands differ: √2 and √6 are
+        // independent over the rationals.
+        const bool comparable = known.value.is_rational() == value.is_rational() &&
+                                (value.is_rational() || known.value.radicand == value.radicand);
+        if (known.exact && comparable && sign(known.value - value) == 0) {
+            known.multiplicity += times;
+            return;
+        }
+    }
+    roots.push_back(exact_root(value, times));
+}
+
+// The rational roots of `remaining` (degree 3 or more) guessed and divided
+// off, as long as the candidates are few enough.
+void guess_roots(Solving& s) {
+    for (int left = s.remaining.degree(); left >= 3; left = s.remaining.degree()) {
+        const std::vector<BigInteger> whole = whole_multiple(s.remaining);
+        const BigInteger& constant = whole[0];
+        const BigInteger& leading = whole[static_cast<std::size_t>(left)];
+        if (magnitude(constant) > largest_guessed_term ||
+            magnitude(leading) > largest_guessed_term) {
+            s.too_many_candidates = true;
+            return;
+        }
+        const std::vector<std::uint64_t> numerators =
+            positive_divisors(magnitude(constant).convert_to<std::uint64_t>());
+        const std::vector<std::uint64_t> denominators =
+            positive_divisors(magnitude(leading).convert_to<std::uint64_t>());
+        // Each candidate once, in lowest terms: n/q with n and q coprime
+        // (the others were listed before, with a smaller q).
+        std::size_t count = 0;
+        for (const std::uint64_t q : denominators) {
+            for (const std::uint64_t n : numerators) {
+                count += std::gcd(n, q) == 1 ? 2 : 0;
+            }
+        }
+        if (count > most_candidates) {
+            s.too_many_candidates = true;
+            s.candidate_count = count;
+            return;
+        }
+        std::vector<Rational> candidates;
+        candidates.reserve(count);
+        bool found = false;
+        for (const std::uint64_t q : denominators) {
+            for (const std::uint64_t n : numerators) {
+                if (std::gcd(n, q) != 1) {
+                    continue;
+                }
+                for (const std::int64_t signed_n :
+                     {static_cast<std::int64_t>(n), -static_cast<std::int64_t>(n)}) {
+                    candidates.push_back(rational(BigInteger(signed_n), BigInteger(q)));
+                    if (!found && is_root(whole, left, signed_n, q)) {
+                        found = true;
+                        HornerStep step = divide(s.remaining, candidates.back());
+                        step.constant_term = constant;
+                        step.leading_term = leading;
+                        s.guesses.push_back(step);
+                        add_root(s.roots, surd_of(candidates.back()), 1);
+                        s.remaining = step.quotient;
+                    }
+                }
+                if (found) {
+                    break;
+                }
+            }
+            if (found) {
+                break;
+            }
+        }
+        if (!found) {
+            s.tried = candidates;
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -95,227 +394,18 @@ std::vector<Surd> formula_roots(const Quadratic& q) {
         return {surd_of(middle)};
     }
     const Rational half = q.root_scale / (rational(2) * q.a);
-    const Wide d = q.root_of_discriminant.inside;
-    Surd first{middle - half, rational(0), 1};
-    Surd second{middle + half, rational(0), 1};
+    const BigInteger& d = q.root_of_discriminant.inside;
+    Surd first{middle - half, Rational{}, 1};
+    Surd second{middle + half, Rational{}, 1};
     if (d != 1) {
         first = Surd{middle, -half, d};
         second = Surd{middle, half, d};
     }
-    if (sign(second + Surd{-first.rational_part, -first.root_factor, d}) < 0) {
+    if (sign(second - first) < 0) {
         std::swap(first, second);
     }
     return {first, second};
 }
-
-namespace {
-
-int sign_at(const RationalPolynomial& p, const Rational& x) { return sign(value_at(p, x)); }
-
-// The remainder of a divided by b.
-RationalPolynomial remainder(RationalPolynomial a, const RationalPolynomial& b) {
-    const int db = b.degree();
-    for (int da = a.degree(); da >= db && da >= 0; da = a.degree()) {
-        const Rational factor =
-            a.terms[static_cast<std::size_t>(da)] / b.terms[static_cast<std::size_t>(db)];
-        for (int k = 0; k <= db; ++k) {
-            const auto i = static_cast<std::size_t>(k + da - db);
-            a.terms[i] = a.terms[i] - factor * b.terms[static_cast<std::size_t>(k)];
-        }
-        a.terms[static_cast<std::size_t>(da)] = rational(0);
-        if (!a.valid()) {
-            return a;
-        }
-    }
-    return a;
-}
-
-// Sturm's chain: the number of distinct real roots in (a, b] is the number
-// of sign changes along it at a less that at b.
-struct SturmChain {
-    std::vector<RationalPolynomial> chain;
-    bool valid = true;
-
-    explicit SturmChain(const RationalPolynomial& p) {
-        chain.push_back(p);
-        chain.push_back(derivative(p));
-        while (chain.back().degree() > 0) {
-            RationalPolynomial next = remainder(chain[chain.size() - 2], chain.back());
-            std::transform(next.terms.begin(), next.terms.end(), next.terms.begin(),
-                           [](const Rational& t) { return -t; });
-            if (!next.valid()) {
-                valid = false;
-                return;
-            }
-            if (next.degree() < 0) {
-                break;
-            }
-            chain.push_back(next);
-        }
-    }
-
-    [[nodiscard]] int changes_at(const Rational& x) {
-        int changes = 0;
-        int last = 0;
-        for (const RationalPolynomial& s : chain) {
-            const Rational v = value_at(s, x);
-            valid = valid && v.valid;
-            const int now = sign(v);
-            if (now != 0) {
-                changes += last != 0 && now != last ? 1 : 0;
-                last = now;
-            }
-        }
-        return changes;
-    }
-};
-
-// The double value of p, for the picture only.
-double approximate_value(const RationalPolynomial& p, double x) {
-    double sum = 0.0;
-    for (std::size_t k = p.terms.size(); k-- > 0;) {
-        sum = sum * x + to_double(p.terms[k]);
-    }
-    return sum;
-}
-
-// Two decimals that are certainly right: the boundary (2k+1)/200 between
-// two roundings at which p changes its sign once more, found by halving.
-void round_root(const RationalPolynomial& p, RealRoot& root, bool& overflow) {
-    const int s_low = sign_at(p, root.low);
-    const auto boundary = [](Wide k) { return rational(2 * k + 1, 200); };
-    const auto side = [&](Wide k) {
-        const Rational b = boundary(k);
-        if (!less(root.low, b)) {
-            return s_low;
-        }
-        if (!less(b, root.high)) {
-            return -s_low;
-        }
-        const int s = sign_at(p, b);
-        overflow = overflow || !value_at(p, b).valid;
-        return s;
-    };
-    auto first = static_cast<Wide>(std::floor(to_double(root.low) * 100.0)) - 2;
-    auto last = static_cast<Wide>(std::ceil(to_double(root.high) * 100.0)) + 2;
-    // The smallest k whose boundary lies right of the root.
-    while (first < last && !overflow) {
-        const Wide middle = first + (last - first) / 2;
-        if (side(middle) == s_low) {
-            first = middle + 1;
-        } else {
-            last = middle;
-        }
-    }
-    root.hundredths = first;
-    root.isolated_low = root.low;
-    root.isolated_high = root.high;
-    if (less(root.low, boundary(first - 1))) {
-        root.low = boundary(first - 1);
-    }
-    if (less(boundary(first), root.high)) {
-        root.high = boundary(first);
-    }
-    // For the picture: halved in doubles within the certified bracket.
-    double lo = to_double(root.low);
-    double hi = to_double(root.high);
-    const double sign_lo = approximate_value(p, lo) < 0 ? -1.0 : 1.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        ((approximate_value(p, mid) < 0 ? -1.0 : 1.0) == sign_lo ? lo : hi) = mid;
-    }
-    root.approximate = (lo + hi) / 2;
-}
-
-// Every real root of p, which has no rational root and no multiple one,
-// bracketed and rounded.
-std::vector<RealRoot> numeric_roots(const RationalPolynomial& p, bool& overflow) {
-    SturmChain sturm(p);
-    const int degree = p.degree();
-    // Every root lies within 1 + max |a_k / a_n| (Cauchy).
-    Rational bound = rational(0);
-    for (int k = 0; k < degree; ++k) {
-        Rational q =
-            p.terms[static_cast<std::size_t>(k)] / p.terms[static_cast<std::size_t>(degree)];
-        q = sign(q) < 0 ? -q : q;
-        bound = less(bound, q) ? q : bound;
-    }
-    const Rational limit = rational(bound.numerator / bound.denominator + 2);
-    std::vector<RealRoot> roots;
-    struct Piece {
-        Rational low;
-        Rational high;
-        int count;
-    };
-    std::vector<Piece> open{{-limit, limit, sturm.changes_at(-limit) - sturm.changes_at(limit)}};
-    while (!open.empty() && sturm.valid && roots.size() <= 4) {
-        const Piece piece = open.back();
-        open.pop_back();
-        if (piece.count == 0) {
-            continue;
-        }
-        if (piece.count == 1) {
-            RealRoot root;
-            root.exact = false;
-            root.low = piece.low;
-            root.high = piece.high;
-            roots.push_back(root);
-            continue;
-        }
-        const Rational middle = (piece.low + piece.high) / rational(2);
-        const int at_middle = sturm.changes_at(middle);
-        open.push_back({middle, piece.high, at_middle - sturm.changes_at(piece.high)});
-        open.push_back({piece.low, middle, sturm.changes_at(piece.low) - at_middle});
-    }
-    overflow = overflow || !sturm.valid;
-    for (RealRoot& root : roots) {
-        round_root(p, root, overflow);
-    }
-    std::sort(roots.begin(), roots.end(),
-              [](const RealRoot& x, const RealRoot& y) { return x.approximate < y.approximate; });
-    return roots;
-}
-
-// The greatest common divisor of p and p′, monic; a polynomial of degree 0
-// where p has no multiple root.
-RationalPolynomial common_with_derivative(const RationalPolynomial& p) {
-    RationalPolynomial a = p;
-    RationalPolynomial b = derivative(p);
-    while (b.degree() >= 0 && a.valid() && b.valid()) {
-        RationalPolynomial r = remainder(a, b);
-        a = b;
-        b = r;
-    }
-    const int d = a.degree();
-    if (d >= 0) {
-        const Rational lead = a.terms[static_cast<std::size_t>(d)];
-        std::transform(a.terms.begin(), a.terms.end(), a.terms.begin(),
-                       [&](const Rational& t) { return t / lead; });
-    }
-    return a;
-}
-
-void add_root(std::vector<RealRoot>& roots, const Surd& value, int times) {
-    for (RealRoot& known : roots) {
-        // Roots under different square-free radicands differ: √2 and √6 are
-        // independent over the rationals.
-        const bool comparable = known.value.is_rational() == value.is_rational() &&
-                                (value.is_rational() || known.value.radicand == value.radicand);
-        if (known.exact && comparable &&
-            sign(known.value + Surd{-value.rational_part, -value.root_factor, value.radicand}) ==
-                0) {
-            known.multiplicity += times;
-            return;
-        }
-    }
-    RealRoot root;
-    root.value = value;
-    root.approximate = to_double(value);
-    root.multiplicity = times;
-    roots.push_back(root);
-}
-
-}  // namespace
 
 int sign_right_of(const RationalPolynomial& p, const Rational& x) {
     RationalPolynomial d = p;
@@ -327,6 +417,81 @@ int sign_right_of(const RationalPolynomial& p, const Rational& x) {
         d = derivative(d);
     }
     return 0;
+}
+
+int compare(const RealRoot& root, const Rational& x) {
+    if (root.exact) {
+        return sign(root.value - surd_of(x));
+    }
+    if (!less(root.low, x)) {
+        return 1;  // x ≤ low < root
+    }
+    if (!less(x, root.high)) {
+        return -1;  // root < high ≤ x
+    }
+    // Inside the bracket: on the side of the end whose sign p has there.
+    const int here = sign_at(root.isolating, x);
+    if (here == 0) {
+        return 0;
+    }
+    return here == sign_at(root.isolating, root.high) ? -1 : 1;
+}
+
+void narrowed(const RealRoot& root, unsigned bits, Rational& low, Rational& high) {
+    if (root.exact) {
+        bracket(root.value, bits, low, high);
+        return;
+    }
+    low = root.low;
+    high = root.high;
+    const Rational width = rational(BigInteger(1), BigInteger(1) << bits);
+    const int high_sign = sign_at(root.isolating, high);
+    while (less(width, high - low)) {
+        const Rational middle = (low + high) / rational(2);
+        const int s = sign_at(root.isolating, middle);
+        if (s == 0) {
+            low = middle;
+            high = middle;
+            return;
+        }
+        (s == high_sign ? high : low) = middle;
+    }
+}
+
+bool root_less(const RealRoot& a, const RealRoot& b) {
+    if (a.exact && b.exact && a.value.is_rational()) {
+        return compare(b, a.value.rational_part) > 0;
+    }
+    if (a.exact && b.exact && b.value.is_rational()) {
+        return compare(a, b.value.rational_part) < 0;
+    }
+    if (a.exact && b.exact && a.value.radicand == b.value.radicand) {
+        return sign(a.value - b.value) < 0;
+    }
+    if (!b.exact && a.exact && a.value.is_rational()) {
+        return compare(b, a.value.rational_part) > 0;
+    }
+    if (!a.exact && b.exact && b.value.is_rational()) {
+        return compare(a, b.value.rational_part) < 0;
+    }
+    // Distinct roots: their brackets drawn in until they part.
+    for (unsigned bits = 16;; bits *= 2) {
+        Rational a_low;
+        Rational a_high;
+        Rational b_low;
+        Rational b_high;
+        narrowed(a, bits, a_low, a_high);
+        narrowed(b, bits, b_low, b_high);
+        if (less(a_high, b_low)) {
+            return true;
+        }
+        if (less(b_high, a_low)) {
+            return false;
+        }
+        if (a_low == a_high && b_low == b_high && a_low == b_low) {
+            return false;  // the same root
+        }
+    }
 }
 
 Solving solve(const RationalPolynomial& p) {
@@ -346,91 +511,51 @@ Solving solve(const RationalPolynomial& p) {
             p.terms[static_cast<std::size_t>(k)];
     }
     if (s.x_power > 0) {
-        add_root(s.roots, surd_of(rational(0)), s.x_power);
+        add_root(s.roots, surd_of(Rational{}), s.x_power);
     }
     s.remaining = s.rest;
-    int left = s.remaining.degree();
     const auto& t = s.remaining.terms;
-    const bool biquadratic = left == 4 && t[1].is_zero() && t[3].is_zero();
+    const bool biquadratic = s.remaining.degree() == 4 && t[1].is_zero() && t[3].is_zero();
     if (biquadratic) {
         s.method = Method::biquadratic;
         s.formula = formula_for(t[4], t[2], t[0]);
         s.z_roots = formula_roots(s.formula);
         for (const Surd& z : s.z_roots) {
-            if (sign(z) <= 0) {
+            if (sign(z) <= 0 || !z.is_rational()) {
                 continue;  // z = 0 is no root here (the constant term is not 0)
             }
-            if (z.is_rational()) {
-                // x = ±√z = ±√(u·v) / v.
-                const Rational& r = z.rational_part;
-                Wide product = 0;
-                if (__builtin_mul_overflow(r.numerator, r.denominator, &product)) {
-                    s.overflow = true;
-                    continue;
-                }
-                const SimplifiedRoot root = simplified_root(product);
-                const Rational factor = rational(root.outside, r.denominator);
-                const Surd plus =
-                    root.inside == 1 ? surd_of(factor) : Surd{rational(0), factor, root.inside};
-                // A double root z gives two double roots x.
-                const int times = sign(s.formula.discriminant) == 0 ? 2 : 1;
-                add_root(s.roots, Surd{-plus.rational_part, -plus.root_factor, plus.radicand},
-                         times);
-                add_root(s.roots, plus, times);
-            }
+            // x = ±√z = ±√(u·v) / v.
+            const Rational& r = z.rational_part;
+            const SimplifiedRoot root = simplified_root(r.numerator * r.denominator);
+            const Rational factor = rational(root.outside, r.denominator);
+            const Surd plus =
+                root.inside == 1 ? surd_of(factor) : Surd{Rational{}, factor, root.inside};
+            // A double root z gives two double roots x.
+            const int times = sign(s.formula.discriminant) == 0 ? 2 : 1;
+            add_root(s.roots, Surd{-plus.rational_part, -plus.root_factor, plus.radicand}, times);
+            add_root(s.roots, plus, times);
         }
         // Where D is no square, z is irrational, and x = ±√z has no simpler
-        // form: the quartic then has no rational root, and its real roots
-        // are bracketed and rounded numerically.
+        // form: the quartic then has no rational root and no multiple one,
+        // and its real roots are bracketed and rounded numerically.
         const bool nested = std::any_of(s.z_roots.begin(), s.z_roots.end(), [](const Surd& z) {
             return !z.is_rational() && sign(z) > 0;
         });
         if (nested) {
-            s.roots = numeric_roots(s.remaining, s.overflow);
+            s.square_free = s.remaining;
+            s.roots = isolated_roots(s.remaining);
         }
-        std::sort(s.roots.begin(), s.roots.end(), [](const RealRoot& x, const RealRoot& y) {
-            return x.approximate < y.approximate;
-        });
-        s.overflow = s.overflow || !s.formula.discriminant.valid;
+        std::sort(s.roots.begin(), s.roots.end(), root_less);
         return s;
     }
-    // Rational roots guessed while a cubic or quartic is left.
-    while (left >= 3 && !s.overflow) {
-        const std::vector<Wide> whole = whole_multiple(s.remaining, s.overflow);
-        const Wide constant = whole[0];
-        const Wide leading = whole[static_cast<std::size_t>(left)];
-        if (magnitude(constant) > largest_listed || magnitude(leading) > largest_listed) {
-            s.overflow = true;
-            break;
-        }
-        std::vector<Rational> candidates;
-        for (const Wide q : positive_divisors(leading)) {
-            for (const Wide n : positive_divisors(constant)) {
-                for (const Wide signed_n : {n, -n}) {
-                    const Rational c = rational(signed_n, q);
-                    if (std::find(candidates.begin(), candidates.end(), c) == candidates.end()) {
-                        candidates.push_back(c);
-                    }
-                }
-            }
-        }
-        const auto found =
-            std::find_if(candidates.begin(), candidates.end(),
-                         [&](const Rational& c) { return sign_at(s.remaining, c) == 0; });
-        if (found == candidates.end()) {
-            s.tried = candidates;
-            break;
-        }
-        HornerStep step = divide(s.remaining, *found);
-        step.constant_term = constant;
-        step.leading_term = leading;
-        s.guesses.push_back(step);
-        add_root(s.roots, surd_of(*found), 1);
-        s.remaining = step.quotient;
-        left = s.remaining.degree();
-    }
-    if (left >= 3 && !s.overflow) {
-        const RationalPolynomial common = common_with_derivative(s.remaining);
+    guess_roots(s);
+    const int left = s.remaining.degree();
+    if (left >= 3) {
+        const RationalPolynomial common =
+            s.too_many_candidates ? RationalPolynomial{}
+                                  : common_divisor(s.remaining, derivative(s.remaining));
+        // Without a rational root, a quartic with a multiple root is the
+        // square of a quadratic.
         if (common.degree() == 2 && left == 4) {
             s.method = Method::square;
             s.square_base = common;
@@ -439,33 +564,73 @@ Solving solve(const RationalPolynomial& p) {
                 add_root(s.roots, r, 2);
             }
         } else {
-            s.method = Method::numeric;
-            for (const RealRoot& r : numeric_roots(s.remaining, s.overflow)) {
-                s.roots.push_back(r);
-            }
+            solve_numerically(s);
         }
-    } else if (left >= 1 && !s.overflow) {
+    } else if (left >= 1) {
         s.method = left == 2 ? Method::quadratic : Method::linear;
         const auto& r = s.remaining.terms;
-        s.formula =
-            left == 2 ? formula_for(r[2], r[1], r[0]) : formula_for(rational(0), r[1], r[0]);
-        const std::vector<Surd> found = formula_roots(s.formula);
+        s.formula = left == 2 ? formula_for(r[2], r[1], r[0]) : formula_for(Rational{}, r[1], r[0]);
         const int times = left == 2 && sign(s.formula.discriminant) == 0 ? 2 : 1;
-        for (const Surd& root : found) {
+        for (const Surd& root : formula_roots(s.formula)) {
             add_root(s.roots, root, times);
         }
-        s.overflow = s.overflow || !s.formula.discriminant.valid;
     }
-    std::sort(s.roots.begin(), s.roots.end(),
-              [](const RealRoot& x, const RealRoot& y) { return x.approximate < y.approximate; });
-    for (const RealRoot& r : s.roots) {
-        s.overflow = s.overflow || (r.exact && !r.value.valid());
-    }
-    for (const HornerStep& step : s.guesses) {
-        s.overflow = s.overflow || !step.quotient.valid();
-    }
-    s.overflow = s.overflow || !s.remaining.valid() || !s.rest.valid();
+    std::sort(s.roots.begin(), s.roots.end(), root_less);
     return s;
+}
+
+namespace {
+
+// Whether y·scale rounds to exactly one more than `below`.
+bool above_next(const BigInteger& below, const Rational& y, const Rational& scale) {
+    return rounded(y * scale) == below + 1;
+}
+
+}  // namespace
+
+BigInteger hundredths_of_value(const RationalPolynomial& p, const RealRoot& root) {
+    if (root.exact) {
+        return hundredths_of(value_at(p, root.value));
+    }
+    // p(root) = p(m) ± M·w/2 for the middle m of a bracket of width w, M a
+    // bound of |p′| on it; drawn in until both ends round alike.
+    const RationalPolynomial p1 = derivative(p);
+    const Rational hundred = rational(100);
+    for (unsigned bits = 16;; bits *= 2) {
+        Rational low;
+        Rational high;
+        narrowed(root, bits, low, high);
+        const Rational middle = (low + high) / rational(2);
+        const Rational value = value_at(p, middle);
+        Rational reach = sign(low) < 0 ? -low : low;
+        reach =
+            less(reach, sign(high) < 0 ? -high : high) ? (sign(high) < 0 ? -high : high) : reach;
+        Rational slope;
+        Rational power = rational(1);
+        for (const Rational& c : p1.terms) {
+            slope = slope + (sign(c) < 0 ? -c : c) * power;
+            power = power * reach;
+        }
+        const Rational error = slope * (high - low) / rational(2);
+        const BigInteger below = rounded((value - error) * hundred);
+        if (below == rounded((value + error) * hundred)) {
+            return below;
+        }
+        if (low == high) {
+            return rounded(value * hundred);  // the root met exactly
+        }
+        if (bits >= 256 && above_next(below, value + error, hundred)) {
+            // So near a boundary between two roundings that it may be one:
+            // p(root) = b exactly where the root is one of p − b, too.
+            const Rational b = rational(2 * below + 1, BigInteger(200));
+            RationalPolynomial shifted = p;
+            shifted.terms[0] = shifted.terms[0] - b;
+            const RationalPolynomial common = common_divisor(root.isolating, shifted);
+            if (common.degree() >= 1 && sign_at(common, low) != sign_at(common, high)) {
+                return rounded(b * hundred);
+            }
+        }
+    }
 }
 
 }  // namespace curve

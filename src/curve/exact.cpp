@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
-#include "curve/rational.hpp"
 
 namespace curve::exact {
 namespace {
-
-using curve::magnitude;
 
 std::optional<Integer> times(Integer x, Integer y) {
     Integer product = 0;
@@ -33,6 +30,23 @@ Root rational_root(Integer numerator, Integer denominator) {
     root.value = *make_fraction(numerator, denominator);
     root.approximate = to_double(root.value);
     return root;
+}
+
+}  // namespace
+
+namespace {
+
+Integer magnitude(Integer v) { return v < 0 ? -v : v; }
+
+Integer greatest_common_divisor(Integer a, Integer b) {
+    a = magnitude(a);
+    b = magnitude(b);
+    while (b != 0) {
+        const Integer rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
 }
 
 }  // namespace

@@ -1,45 +1,46 @@
 #include "curve/polynomial_discussion.hpp"
 
 #include <cmath>
-#include <limits>
 
 namespace curve {
 
-bool left_of(const RealRoot& root, const Rational& x) {
-    if (!root.exact) {
-        return !less(x, root.high);  // root < high ≤ x
-    }
-    return sign(surd_of(x) +
-                Surd{-root.value.rational_part, -root.value.root_factor, root.value.radicand}) > 0;
-}
+bool left_of(const RealRoot& root, const Rational& x) { return compare(root, x) < 0; }
 
 namespace {
 
-bool right_of(const RealRoot& root, const Rational& x) {
-    if (!root.exact) {
-        return !less(root.low, x);  // x ≤ low < root
+bool right_of(const RealRoot& root, const Rational& x) { return compare(root, x) > 0; }
+
+// The rational with the smallest power of two as denominator in ]low; high[,
+// nearest 0.
+Rational simple_place_between(const Rational& low, const Rational& high) {
+    for (BigInteger scale = 1;; scale *= 2) {
+        // The whole numbers m with low < m/scale < high, the one nearest 0.
+        const BigInteger first = floor_of(low * rational(scale)) + 1;
+        const BigInteger last = ceiling_of(high * rational(scale)) - 1;
+        if (first <= last) {
+            const BigInteger m = first > 0 ? first : (last < 0 ? last : BigInteger(0));
+            return rational(m, scale);
+        }
     }
-    return sign(surd_of(x) +
-                Surd{-root.value.rational_part, -root.value.root_factor, root.value.radicand}) < 0;
 }
 
 // A rational place a teacher would test strictly between two roots (either
 // may be missing: ±∞): a whole number where one fits, else a half, a
 // quarter, … of one.
 Rational place_between(const RealRoot* left, const RealRoot* right) {
-    const double low =
-        left != nullptr ? left->approximate : -std::numeric_limits<double>::infinity();
-    const double high =
-        right != nullptr ? right->approximate : std::numeric_limits<double>::infinity();
     const auto fits = [&](const Rational& x) {
         return (left == nullptr || left_of(*left, x)) && (right == nullptr || right_of(*right, x));
     };
     if (left == nullptr && right == nullptr) {
-        return rational(0);
+        return Rational{};
     }
     // Whole numbers first, nearest the middle of a finite gap or one step
-    // beyond the only border.
-    for (Wide scale = 1; scale <= (Wide{1} << 40); scale *= 2) {
+    // beyond the only border: guessed from the pictures' doubles where they
+    // are of a size that a double holds exactly, and checked exactly.
+    const double low = left != nullptr ? left->approximate : 0.0;
+    const double high = right != nullptr ? right->approximate : 0.0;
+    constexpr double largest_guess = 4.0e15;
+    for (long long scale = 1; scale <= (1LL << 40); scale *= 2) {
         double guess = 0.0;
         if (left == nullptr) {
             guess = std::floor(high * static_cast<double>(scale)) - 1.0;
@@ -48,18 +49,45 @@ Rational place_between(const RealRoot* left, const RealRoot* right) {
         } else {
             guess = std::floor(low * static_cast<double>(scale)) + 1.0;
         }
+        if (!(std::fabs(guess) < largest_guess)) {
+            break;
+        }
         for (int step = 0; step < 3; ++step) {
-            const Rational x = rational(static_cast<Wide>(guess) + step, scale);
+            const Rational x = rational(static_cast<long long>(guess) + step, scale);
             if (fits(x)) {
                 return x;
             }
-            const Rational y = rational(static_cast<Wide>(guess) - step, scale);
+            const Rational y = rational(static_cast<long long>(guess) - step, scale);
             if (fits(y)) {
                 return y;
             }
         }
     }
-    return invalid_rational();
+    // Exactly: between brackets of the two roots drawn in until they part.
+    for (unsigned bits = 8;; bits *= 2) {
+        Rational left_low;
+        Rational left_high;
+        Rational right_low;
+        Rational right_high;
+        if (left != nullptr) {
+            narrowed(*left, bits, left_low, left_high);
+        }
+        if (right != nullptr) {
+            narrowed(*right, bits, right_low, right_high);
+        }
+        if (left == nullptr) {
+            return rational(floor_of(right_low) - 1);
+        }
+        if (right == nullptr) {
+            return rational(ceiling_of(left_high) + 1);
+        }
+        if (less(left_high, right_low)) {
+            const Rational x = simple_place_between(left_high, right_low);
+            if (fits(x)) {
+                return x;
+            }
+        }
+    }
 }
 
 Surd exact_value(const RationalPolynomial& p, const RealRoot& x) { return value_at(p, x.value); }
@@ -89,6 +117,7 @@ std::vector<CurvePoint> decide(const RationalPolynomial& f, const RationalPolyno
         } else {
             point.approximate_y = approximate_value(f, point.x.approximate);
         }
+        point.y_hundredths = hundredths_of_value(f, point.x);
         const int next_sign = point.x.exact ? sign(point.next) : 0;
         if (next_sign != 0) {
             point.decision = Decision::next_derivative;
@@ -123,38 +152,35 @@ std::vector<CurvePoint> decide(const RationalPolynomial& f, const RationalPolyno
 
 std::vector<SignInterval> intervals(const RationalPolynomial& derivative,
                                     const std::vector<CurvePoint>& points, bool extremum) {
-    std::vector<const CurvePoint*> borders;
-    for (const CurvePoint& p : points) {
-        const bool splits = extremum ? p.type == PointType::maximum || p.type == PointType::minimum
-                                     : p.type == PointType::inflection;
+    // The points in ascending order; the borders among them by index.
+    std::vector<std::size_t> borders;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PointType t = points[i].type;
+        const bool splits = extremum ? t == PointType::maximum || t == PointType::minimum
+                                     : t == PointType::inflection;
         if (splits) {
-            borders.push_back(&p);
+            borders.push_back(i);
         }
     }
     std::vector<SignInterval> result;
     for (std::size_t i = 0; i <= borders.size(); ++i) {
         SignInterval in;
-        in.left = i > 0 ? borders[i - 1] : nullptr;
-        in.right = i < borders.size() ? borders[i] : nullptr;
+        const bool has_left = i > 0;
+        const bool has_right = i < borders.size();
+        in.left = has_left ? &points[borders[i - 1]] : nullptr;
+        in.right = has_right ? &points[borders[i]] : nullptr;
         // Tested before the first root inside, as in a sign table, so that
         // the place is no root itself.
-        const RealRoot* gap_right = in.right != nullptr ? &in.right->x : nullptr;
-        for (const CurvePoint& p : points) {
-            const bool inside = (in.left == nullptr || in.left->x.approximate < p.x.approximate) &&
-                                (in.right == nullptr || p.x.approximate < in.right->x.approximate);
-            if (inside) {
-                gap_right = &p.x;
-                break;
-            }
-        }
-        in.test = place_between(in.left != nullptr ? &in.left->x : nullptr, gap_right);
+        const std::size_t first_inside = has_left ? borders[i - 1] + 1 : 0;
+        const std::size_t end = has_right ? borders[i] : points.size();
+        const RealRoot* gap_right =
+            first_inside < end ? &points[first_inside].x : (has_right ? &in.right->x : nullptr);
+        in.test = place_between(has_left ? &in.left->x : nullptr, gap_right);
         in.value = value_at(derivative, in.test);
         result.push_back(in);
     }
     return result;
 }
-
-bool all_valid(const Solving& s) { return !s.overflow; }
 
 }  // namespace
 
@@ -178,18 +204,6 @@ PolynomialDiscussion discuss(const RationalPolynomial& f) {
     }
     if (f.degree() >= 2) {
         d.curvature = intervals(d.f2, d.inflections, false);
-    }
-    d.overflow = !f.valid() || !all_valid(d.zeros) || !all_valid(d.critical) || !all_valid(d.flex);
-    for (const auto* list : {&d.extrema, &d.inflections}) {
-        for (const CurvePoint& p : *list) {
-            d.overflow = d.overflow || (p.x.exact && (!p.y.valid() || !p.next.valid())) ||
-                         !p.left.valid || !p.right.valid;
-        }
-    }
-    for (const auto* list : {&d.monotonic, &d.curvature}) {
-        for (const SignInterval& in : *list) {
-            d.overflow = d.overflow || !in.test.valid || !in.value.valid;
-        }
     }
     return d;
 }

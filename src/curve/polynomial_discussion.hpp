@@ -27,9 +27,10 @@ enum class Decision : unsigned char {
 };
 
 struct CurvePoint {
-    RealRoot x;  // a root of f′ or f″
-    Surd y;      // f(x), when x is exact
-    double approximate_y = 0.0;
+    RealRoot x;                   // a root of f′ or f″
+    Surd y;                       // f(x), when x is exact
+    BigInteger y_hundredths = 0;  // f(x) rounded to two decimals, certainly right
+    double approximate_y = 0.0;   // for pictures only
     PointType type = PointType::minimum;
     Decision decision = Decision::next_derivative;
     Surd next;  // f″(x) or f‴(x), when x is exact
@@ -62,7 +63,6 @@ struct PolynomialDiscussion {
     std::vector<CurvePoint> inflections;  // every root of f″, decided
     std::vector<SignInterval> monotonic;  // split at Hoch- and Tiefpunkte
     std::vector<SignInterval> curvature;  // split at Wendepunkte
-    bool overflow = false;                // some number outgrew 128 bits: nothing is shown
 };
 
 [[nodiscard]] PolynomialDiscussion discuss(const RationalPolynomial& f);

@@ -2,48 +2,57 @@
 
 // Exact rational numbers and polynomials of degree up to 4 with rational
 // coefficients, for the discussion of any function a teacher types in.
-// The numbers have 128 bits; a result that does not fit makes the number
-// invalid, and every operation on an invalid number gives an invalid one,
-// so that a whole computation is checked once, at its end, and a wrong
-// number is never shown.
+// The integers have arbitrary precision (Boost.Multiprecision), so that no
+// step of a discussion can overflow: how large a function may be is
+// decided once, where its text is read.
 
 #include <array>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
 #include <vector>
 
 namespace curve {
 
-__extension__ using Wide = __int128;
+using BigInteger = boost::multiprecision::cpp_int;
 
 // |v|, and the greatest common divisor of |a| and |b| (0 for two zeros).
-[[nodiscard]] Wide magnitude(Wide v);
-[[nodiscard]] Wide greatest_common_divisor(Wide a, Wide b);
+[[nodiscard]] BigInteger magnitude(const BigInteger& v);
+[[nodiscard]] BigInteger greatest_common_divisor(const BigInteger& a, const BigInteger& b);
+// The number of decimal digits of |v| (1 for 0).
+[[nodiscard]] std::size_t decimal_digits(const BigInteger& v);
 
 struct Rational {
-    Wide numerator = 0;
-    Wide denominator = 1;  // > 0; numerator and denominator without common factor
-    bool valid = true;
+    BigInteger numerator = 0;
+    BigInteger denominator = 1;  // > 0; numerator and denominator without common factor
 
-    [[nodiscard]] bool is_whole() const { return valid && denominator == 1; }
-    [[nodiscard]] bool is_zero() const { return valid && numerator == 0; }
+    [[nodiscard]] bool is_whole() const { return denominator == 1; }
+    [[nodiscard]] bool is_zero() const { return numerator == 0; }
     friend bool operator==(const Rational&, const Rational&) = default;
 };
 
-// n/d in lowest terms; invalid for d = 0.
-[[nodiscard]] Rational rational(Wide n, Wide d = 1);
-[[nodiscard]] Rational invalid_rational();
+// n/d in lowest terms; d must not be 0 (std::domain_error).
+[[nodiscard]] Rational rational(const BigInteger& n, const BigInteger& d = 1);
+[[nodiscard]] inline Rational rational(long long n, long long d = 1) {
+    return rational(BigInteger(n), BigInteger(d));
+}
 
 [[nodiscard]] Rational operator+(const Rational& x, const Rational& y);
 [[nodiscard]] Rational operator-(const Rational& x, const Rational& y);
 [[nodiscard]] Rational operator-(const Rational& x);
 [[nodiscard]] Rational operator*(const Rational& x, const Rational& y);
-// Invalid for y = 0.
+// y must not be 0 (std::domain_error).
 [[nodiscard]] Rational operator/(const Rational& x, const Rational& y);
 
-// −1, 0 or 1; 0 for an invalid number.
+// −1, 0 or 1.
 [[nodiscard]] int sign(const Rational& x);
-// x < y for two valid numbers.
 [[nodiscard]] bool less(const Rational& x, const Rational& y);
+// The largest whole number ≤ x, and the smallest ≥ x.
+[[nodiscard]] BigInteger floor_of(const Rational& x);
+[[nodiscard]] BigInteger ceiling_of(const Rational& x);
+// x rounded to a whole number, a half away from 0.
+[[nodiscard]] BigInteger rounded(const Rational& x);
+// For pictures and the order of roots only: the nearest double, ±infinity
+// beyond its range. Never shown as a number.
 [[nodiscard]] double to_double(const Rational& x);
 
 // a0 + a1·x + … + a4·x⁴.
@@ -51,7 +60,6 @@ struct RationalPolynomial {
     static constexpr std::size_t most_terms = 5;
     std::array<Rational, most_terms> terms{};  // terms[k]: the coefficient of x^k
 
-    [[nodiscard]] bool valid() const;
     // The highest power with a coefficient that is not 0; −1 for the zero
     // polynomial.
     [[nodiscard]] int degree() const;
@@ -61,7 +69,7 @@ struct RationalPolynomial {
 // A polynomial as the product it was written as: constant · base₁^power₁ · …
 struct PolynomialFactor {
     RationalPolynomial base;  // degree 1 or more
-    int power = 1;
+    int power = 1;            // 1 or more
 };
 struct FactoredForm {
     Rational constant;
@@ -71,5 +79,11 @@ struct FactoredForm {
 [[nodiscard]] RationalPolynomial derivative(const RationalPolynomial& p);
 // p(x), by the Horner scheme.
 [[nodiscard]] Rational value_at(const RationalPolynomial& p, const Rational& x);
+// The remainder of a divided by b (b not the zero polynomial), and the
+// greatest common divisor of a and b made monic (the zero polynomial for
+// two zero polynomials).
+[[nodiscard]] RationalPolynomial remainder(RationalPolynomial a, const RationalPolynomial& b);
+[[nodiscard]] RationalPolynomial quotient(RationalPolynomial a, const RationalPolynomial& b);
+[[nodiscard]] RationalPolynomial common_divisor(RationalPolynomial a, RationalPolynomial b);
 
 }  // namespace curve

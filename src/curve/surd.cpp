@@ -1,42 +1,46 @@
 #include "curve/surd.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 namespace curve {
 
-Surd surd_of(const Rational& r) { return Surd{r, rational(0), 1}; }
+Surd surd_of(const Rational& r) { return Surd{r, Rational{}, 1}; }
 
 namespace {
 
-// The radicand both share; 0 if they have different ones.
-Wide common_radicand(const Surd& x, const Surd& y) {
+// The radicand both share.
+BigInteger common_radicand(const Surd& x, const Surd& y) {
     if (x.is_rational()) {
-        return y.is_rational() ? 1 : y.radicand;
+        return y.is_rational() ? BigInteger(1) : y.radicand;
     }
     if (y.is_rational() || x.radicand == y.radicand) {
         return x.radicand;
     }
-    return 0;
+    throw std::domain_error("surds under different roots");
 }
 
 }  // namespace
 
 Surd operator+(const Surd& x, const Surd& y) {
-    const Wide d = common_radicand(x, y);
-    if (d == 0) {
-        return Surd{invalid_rational(), invalid_rational(), 1};
-    }
-    return Surd{x.rational_part + y.rational_part, x.root_factor + y.root_factor, d};
+    const BigInteger d = common_radicand(x, y);
+    return Surd{x.rational_part + y.rational_part,
+                (x.is_rational() ? Rational{} : x.root_factor) +
+                    (y.is_rational() ? Rational{} : y.root_factor),
+                d};
+}
+
+Surd operator-(const Surd& x, const Surd& y) {
+    return x + Surd{-y.rational_part, -y.root_factor, y.radicand};
 }
 
 Surd operator*(const Surd& x, const Surd& y) {
-    const Wide d = common_radicand(x, y);
-    if (d == 0) {
-        return Surd{invalid_rational(), invalid_rational(), 1};
-    }
-    const Rational r =
-        x.rational_part * y.rational_part + x.root_factor * y.root_factor * rational(d);
-    const Rational s = x.rational_part * y.root_factor + x.root_factor * y.rational_part;
+    const BigInteger d = common_radicand(x, y);
+    const Rational xs = x.is_rational() ? Rational{} : x.root_factor;
+    const Rational ys = y.is_rational() ? Rational{} : y.root_factor;
+    const Rational r = x.rational_part * y.rational_part + xs * ys * rational(d);
+    const Rational s = x.rational_part * ys + xs * y.rational_part;
     return Surd{r, s, d};
 }
 
@@ -56,45 +60,84 @@ int sign(const Surd& x) {
 }
 
 double to_double(const Surd& x) {
-    return to_double(x.rational_part) +
-           to_double(x.root_factor) * std::sqrt(static_cast<double>(x.radicand));
+    if (x.is_rational()) {
+        return to_double(x.rational_part);
+    }
+    Rational low;
+    Rational high;
+    bracket(x, 80, low, high);
+    return to_double(low);
+}
+
+BigInteger rounded(const Surd& x) {
+    if (x.is_rational()) {
+        return rounded(x.rational_part);
+    }
+    // Irrational: never half way. floor(x + 1/2) from a bracket of x
+    // narrower than the distance to the next boundary, found exactly.
+    const Surd shifted = x + surd_of(rational(1, 2));
+    Rational low;
+    Rational high;
+    for (unsigned bits = 16;; bits *= 2) {
+        bracket(shifted, bits, low, high);
+        const BigInteger below = floor_of(low);
+        const BigInteger above = floor_of(high);
+        if (above == below) {
+            return below;
+        }
+        if (above == below + 1) {
+            // The one whole number between: x + 1/2 lies on one side of it.
+            return sign(shifted - surd_of(rational(above))) > 0 ? above : below;
+        }
+    }
+}
+
+BigInteger hundredths_of(const Surd& x) { return rounded(x * surd_of(rational(100))); }
+
+void bracket(const Surd& x, unsigned bits, Rational& low, Rational& high) {
+    if (x.is_rational()) {
+        low = x.rational_part;
+        high = x.rational_part;
+        return;
+    }
+    // √d between a/2^bits and (a + 1)/2^bits.
+    const BigInteger scale = BigInteger(1) << bits;
+    const BigInteger a = whole_root(x.radicand * scale * scale);
+    const Rational below = rational(a, scale);
+    const Rational above = rational(a + 1, scale);
+    const bool positive = sign(x.root_factor) > 0;
+    low = x.rational_part + x.root_factor * (positive ? below : above);
+    high = x.rational_part + x.root_factor * (positive ? above : below);
 }
 
 Surd value_at(const RationalPolynomial& p, const Surd& x) {
-    Surd sum = surd_of(rational(0));
+    Surd sum = surd_of(Rational{});
     for (std::size_t k = p.terms.size(); k-- > 0;) {
         sum = sum * x + surd_of(p.terms[k]);
     }
     return sum;
 }
 
-Wide whole_root(Wide v) {
+BigInteger whole_root(const BigInteger& v) {
     if (v <= 0) {
         return 0;
     }
-    auto r = static_cast<Wide>(std::sqrt(static_cast<double>(v)));
-    while (r > 0 && r * r > v) {
-        --r;
-    }
-    while ((r + 1) * (r + 1) <= v) {
-        ++r;
-    }
-    return r;
+    return boost::multiprecision::sqrt(v);
 }
 
-SimplifiedRoot simplified_root(Wide v) {
-    SimplifiedRoot root{1, v};
+SimplifiedRoot simplified_root(const BigInteger& v) {
     if (v == 0) {
         return {0, 1};
     }
-    constexpr Wide largest_prime_tried = 100000;
-    for (Wide p = 2; p <= largest_prime_tried && p * p <= root.inside; ++p) {
+    SimplifiedRoot root{1, v};
+    constexpr std::uint64_t largest_prime_tried = 100000;
+    for (std::uint64_t p = 2; p <= largest_prime_tried && p * p <= root.inside; ++p) {
         while (root.inside % (p * p) == 0) {
             root.inside /= p * p;
             root.outside *= p;
         }
     }
-    const Wide rest = whole_root(root.inside);
+    const BigInteger rest = whole_root(root.inside);
     if (rest * rest == root.inside) {
         root.outside *= rest;
         root.inside = 1;

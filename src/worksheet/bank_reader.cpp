@@ -242,8 +242,8 @@ private:
 // nothing in it that a terminal would act on.
 constexpr std::size_t longest_quote = 100;
 
-std::string quoted(std::string_view latin1) {
-    return worksheet::quoted(utf8_from_latin1(latin1), longest_quote);
+std::string in_quotes(std::string_view latin1) {
+    return worksheet::in_quotes(utf8_from_latin1(latin1), longest_quote);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ bool Pass::line(std::string_view text) {
     // Neither the generator nor a terminal's echo of an answer has a NUL
     // byte: such a line is refused where it stands, not taken as an answer.
     if (text.find('\0') != std::string_view::npos) {
-        fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(text));
+        fail("diese Zeile stammt nicht vom Aufgabengenerator: " + in_quotes(text));
         return false;
     }
     if (inside_) {
@@ -318,19 +318,19 @@ bool Pass::line(std::string_view text) {
         after_pause_ = false;
         return true;  // the answer, as a terminal echoed it
     }
-    fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(text));
+    fail("diese Zeile stammt nicht vom Aufgabengenerator: " + in_quotes(text));
     return false;
 }
 
 bool Pass::begin_exercise(std::string_view text) {
     const std::optional<curve::Coefficients> k = parse_polynomial_line(text);
     if (!k) {
-        fail("keine Funktion des Aufgabengenerators: " + quoted(text));
+        fail("keine Funktion des Aufgabengenerators: " + in_quotes(text));
         return false;
     }
     const curve::ExerciseAnalysis analysis = curve::analyse_exercise(*k);
     if (!curve::is_nice_exercise(analysis)) {
-        fail(quoted(text) +
+        fail(in_quotes(text) +
              " ist keine Aufgabe des Aufgabengenerators: nicht alle Extrem- und Wendepunkte "
              "sind ganzzahlig");
         return false;
@@ -352,10 +352,11 @@ bool Pass::continue_exercise(std::string_view text) {
     const std::string_view expected = expected_rest_.substr(0, end);
     if (text != expected) {
         if (line_number_ == exercise_line_) {
-            fail("keine Funktion des Aufgabengenerators: " + quoted(text));
+            fail("keine Funktion des Aufgabengenerators: " + in_quotes(text));
         } else {
             fail("die L\u00F6sung der Aufgabe aus Zeile " + std::to_string(exercise_line_) +
-                 " stimmt nicht: erwartet " + quoted(expected) + ", gefunden " + quoted(text));
+                 " stimmt nicht: erwartet " + in_quotes(expected) + ", gefunden " +
+                 in_quotes(text));
         }
         return false;
     }
@@ -400,7 +401,7 @@ void Pass::end(std::string_view partial) {
             inside_ = true;
             exercise_line_ = line_number_;
         } else if (!is_start_of_dialogue_line(partial)) {
-            fail("diese Zeile stammt nicht vom Aufgabengenerator: " + quoted(partial));
+            fail("diese Zeile stammt nicht vom Aufgabengenerator: " + in_quotes(partial));
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,23 @@ namespace {
 using curve::Rational;
 using curve::rational;
 
+std::string too_large() {
+    return "die Zahlen sind zu gro\u00DF: h\u00F6chstens " + std::to_string(largest_digits) +
+           " Ziffern je Zahl und je Koeffizient (als gek\u00FCrzter Bruch)";
+}
+
 // Products are expanded before their degree is known: "x^5 − x^5" is the
 // zero polynomial. Beyond this degree a text is refused at once.
 constexpr int largest_degree_while_expanding = 16;
 constexpr int largest_degree = 4;
+// How much of a text a message quotes, in characters.
+constexpr std::size_t shown_length = 20;
+// Brackets within brackets, at most.
+constexpr int deepest_nesting = 100;
+// While the text is expanded no number may outgrow this (a number of
+// largest_digits digits to the power 16 stays below it), so that reading
+// any text takes little time.
+constexpr unsigned largest_bits_while_expanding = 4096;
 
 struct Expanded {
     std::array<Rational, largest_degree_while_expanding + 1> terms{};
@@ -44,6 +58,7 @@ struct Character {
     std::size_t begin = 0;  // in bytes
     std::size_t length = 0;
     std::size_t place = 0;  // in characters, from 1
+    bool after_space = false;
 };
 
 // Superscript digits ⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ as their values, or −1.
@@ -73,14 +88,16 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {
         std::size_t place = 1;
+        bool space = false;
         for (std::size_t at = 0; at < text.size(); ++place) {
             const Utf8Sequence sequence = utf8_sequence(text.substr(at));
             const std::size_t length = sequence.length == 0 ? 1 : sequence.length;
             // A byte that is no UTF-8 stands for itself, and is refused.
             const char32_t code = sequence.length == 0 ? U'\uFFFD' : sequence.code;
             if (!is_space(code)) {
-                characters_.push_back({code, at, length, place});
+                characters_.push_back({code, at, length, place, space});
             }
+            space = is_space(code);
             at += length;
         }
         end_place_ = place;
@@ -104,8 +121,9 @@ public:
                          std::to_string(largest_degree) + " ist m\u00F6glich";
             }
             for (const Rational& t : e.terms) {
-                if (!t.valid && error_.empty()) {
-                    error_ = "die Zahlen sind zu gro\u00DF f\u00FCr eine exakte Rechnung";
+                if (error_.empty() && (curve::decimal_digits(t.numerator) > largest_digits ||
+                                       curve::decimal_digits(t.denominator) > largest_digits)) {
+                    error_ = too_large();
                 }
             }
             for (std::size_t k = 0; k < result.polynomial.terms.size(); ++k) {
@@ -121,8 +139,50 @@ private:
     [[nodiscard]] bool at_end() const { return at_ >= characters_.size(); }
     [[nodiscard]] char32_t peek() const { return at_end() ? U'\0' : characters_[at_].code; }
 
+    // A character as it can be seen, with its code point where it is no
+    // ASCII; an invisible one (a control, a format character, a space of
+    // another width) by its code point alone.
     [[nodiscard]] std::string shown_character(std::size_t i) const {
-        return quoted(text_.substr(characters_[i].begin, characters_[i].length));
+        const char32_t c = characters_[i].code;
+        static constexpr std::string_view hex = "0123456789ABCDEF";
+        std::string digits;  // at least four, as Unicode writes them
+        for (auto v = static_cast<std::uint32_t>(c); v != 0 || digits.size() < 4; v /= 16) {
+            digits.insert(digits.begin(), hex[v % 16]);
+        }
+        const std::string code = "U+" + digits;
+        const bool invisible = c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD ||
+                               (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+                               (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
+        if (invisible) {
+            return "unsichtbares Zeichen " + code;
+        }
+        std::string text = "Zeichen " + worksheet::in_quotes(text_.substr(characters_[i].begin,
+                                                                          characters_[i].length));
+        return c >= 0x80 ? text + " (" + code + ")" : text;
+    }
+
+    [[nodiscard]] std::string place_of(std::size_t i) const {
+        return std::to_string(characters_[i].place);
+    }
+
+    // The text from character `from` up to before `to`, as typed.
+    [[nodiscard]] std::string_view typed(std::size_t from, std::size_t to) const {
+        const std::size_t begin = characters_[from].begin;
+        const std::size_t end = to < characters_.size() ? characters_[to].begin : text_.size();
+        return text_.substr(begin, end - begin);
+    }
+
+    // After every step of the expansion: no number beyond the bound.
+    void check_size(const Expanded& e) {
+        for (const Rational& t : e.terms) {
+            if (error_.empty() && (msb_beyond(t.numerator) || msb_beyond(t.denominator))) {
+                error_ = too_large();
+            }
+        }
+    }
+
+    static bool msb_beyond(const curve::BigInteger& v) {
+        return v != 0 && msb(curve::magnitude(v)) >= largest_bits_while_expanding;
     }
 
     void unexpected() {
@@ -133,7 +193,7 @@ private:
             error_ = "unerwartetes Ende an Stelle " + std::to_string(end_place_);
             return;
         }
-        error_ = "unerwartetes Zeichen " + shown_character(at_) + " an Stelle " +
+        error_ = "unerwartetes " + shown_character(at_) + " an Stelle " +
                  std::to_string(characters_[at_].place);
     }
 
@@ -159,7 +219,7 @@ private:
             count += power;
             fits = fits && base.degree() <= largest_degree;
         }
-        if (!fits || top_terms_ != 1 || count < 2 || !top_constant_.valid) {
+        if (!fits || top_terms_ != 1 || count < 2) {
             return form;
         }
         form.constant = top_sign_ < 0 ? -top_constant_ : top_constant_;
@@ -196,6 +256,7 @@ private:
             for (std::size_t k = 0; k < sum.terms.size(); ++k) {
                 sum.terms[k] = sign > 0 ? sum.terms[k] + t.terms[k] : sum.terms[k] - t.terms[k];
             }
+            check_size(sum);
             first = false;
         }
         return sum;
@@ -286,8 +347,9 @@ private:
         if (!exponent || !error_.empty()) {
             return base;
         }
-        last_base_ = base;
-        last_exponent_ = *exponent;
+        // A factor to the power 0 is 1, whatever it is.
+        last_base_ = *exponent == 0 ? constant(rational(1)) : base;
+        last_exponent_ = *exponent == 0 ? 1 : *exponent;
         Expanded power = constant(rational(1));
         for (int i = 0; i < *exponent && error_.empty(); ++i) {
             power = multiplied(power, base);
@@ -295,19 +357,23 @@ private:
         return power;
     }
 
+    // The digits of an exponent, read whole: one beyond the largest degree
+    // is named as typed.
     template <typename Digit>
     int whole_exponent(Digit digit) {
         const std::size_t begin = at_;
         int value = 0;
+        bool too_large = false;
         while (!at_end() && digit(peek()) >= 0) {
-            value = value * 10 + digit(peek());
+            too_large = too_large || value > largest_degree_while_expanding;
+            value = too_large ? value : value * 10 + digit(peek());
             ++at_;
-            if (value > largest_degree_while_expanding) {
-                error_ = "Grad " + std::to_string(value) + " an Stelle " +
-                         std::to_string(characters_[begin].place) + ": h\u00F6chstens Grad " +
-                         std::to_string(largest_degree) + " ist m\u00F6glich";
-                return 0;
-            }
+        }
+        if (too_large || value > largest_degree_while_expanding) {
+            error_ = "Grad " + worksheet::shown(typed(begin, at_), shown_length) + " an Stelle " +
+                     place_of(begin) + ": h\u00F6chstens Grad " + std::to_string(largest_degree) +
+                     " ist m\u00F6glich";
+            return 0;
         }
         return value;
     }
@@ -316,19 +382,29 @@ private:
         const char32_t c = peek();
         if (c == U'x') {
             ++at_;
+            if (is_digit(peek())) {
+                // "x2" is no power, and no product either.
+                error_ = "Ziffer nach x an Stelle " + place_of(at_) + ": ein Exponent wird mit ^ " +
+                         "geschrieben (x^" + std::string(typed(at_, at_ + 1)) +
+                         "), ein Faktor davor (" + std::string(typed(at_, at_ + 1)) + "x)";
+                return {};
+            }
             Expanded x;
             x.terms[1] = rational(1);
             return x;
         }
         if (c == U'(') {
             const std::size_t open = at_++;
-            ++depth_;
+            if (++depth_ > deepest_nesting) {
+                error_ = "mehr als " + std::to_string(deepest_nesting) +
+                         " Klammern ineinander an Stelle " + place_of(open);
+                return {};
+            }
             Expanded inside = expression();
             --depth_;
             if (error_.empty() && peek() != U')') {
                 if (at_end()) {
-                    error_ = "die Klammer an Stelle " + std::to_string(characters_[open].place) +
-                             " wird nicht geschlossen";
+                    error_ = "die Klammer an Stelle " + place_of(open) + " wird nicht geschlossen";
                 } else {
                     unexpected();
                 }
@@ -345,22 +421,46 @@ private:
 
     // Digits, with a decimal comma or point: exactly, 0,5 = 1/2.
     Rational number() {
-        Rational value = rational(0);
-        while (is_digit(peek())) {
-            value = value * rational(10) + rational(static_cast<curve::Wide>(peek() - U'0'));
+        const std::size_t begin = at_;
+        curve::BigInteger digits = 0;
+        std::size_t count = 0;
+        const auto read_digit = [&] {
+            if (at_ != begin && characters_[at_].after_space) {
+                error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) +
+                         ": " + worksheet::in_quotes(typed(begin, at_ + 1), shown_length);
+                return false;
+            }
+            digits = digits * 10 + static_cast<int>(peek() - U'0');
+            ++count;
             ++at_;
+            return true;
+        };
+        while (is_digit(peek()) && error_.empty()) {
+            read_digit();
         }
-        if ((peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
-            is_digit(characters_[at_ + 1].code)) {
-            ++at_;
-            Rational scale = rational(1);
-            while (is_digit(peek())) {
-                scale = scale * rational(10);
-                value = value + rational(static_cast<curve::Wide>(peek() - U'0')) / scale;
-                ++at_;
+        const std::size_t whole_digits = count;
+        curve::BigInteger scale = 1;
+        if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
+            is_digit(characters_[at_ + 1].code) && !characters_[at_ + 1].after_space) {
+            const std::size_t separator = at_++;
+            while (is_digit(peek()) && error_.empty() && read_digit()) {
+                scale *= 10;
+            }
+            // "1.000" may be a thousand as Germans write it, or one.
+            const bool leading_zero = characters_[begin].code == U'0';
+            if (error_.empty() && characters_[separator].code == U'.' &&
+                count - whole_digits == 3 && !leading_zero) {
+                error_ = "der Punkt in " + worksheet::in_quotes(typed(begin, at_), shown_length) +
+                         " an Stelle " + place_of(separator) +
+                         " kann Tausender- oder Dezimalpunkt sein: bitte ohne Punkt oder mit "
+                         "Dezimalkomma schreiben";
             }
         }
-        return value;
+        if (error_.empty() && count > largest_digits) {
+            error_ = "die Zahl an Stelle " + place_of(begin) + " hat mehr als " +
+                     std::to_string(largest_digits) + " Ziffern";
+        }
+        return error_.empty() ? rational(digits, scale) : Rational{};
     }
 
     Expanded multiplied(const Expanded& x, const Expanded& y) {
@@ -382,6 +482,7 @@ private:
                                                           y.terms[static_cast<std::size_t>(j)];
             }
         }
+        check_size(product);
         return product;
     }
 

@@ -6,12 +6,18 @@
 // point, fractions, brackets, powers (^n or superscript digits), products
 // with or without a sign. Expanded, it must have degree 4 at most.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "curve/rational.hpp"
 
 namespace worksheet {
+
+// The size of a function that is discussed exactly: every number typed, and
+// every coefficient of the expanded function (numerator and denominator of
+// its lowest terms), has at most this many digits. A larger one is refused.
+inline constexpr std::size_t largest_digits = 40;
 
 struct FunctionText {
     curve::RationalPolynomial polynomial;

@@ -436,12 +436,9 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
 }
 
 // A coordinate in a label: whole for the generator's exercises, to two
-// decimals for a teacher's own function.
-std::string label_text(const SheetSolution& solution, double v) {
-    if (!solution.own) {
-        return coordinate_text(v);
-    }
-    return hundredths_text(std::llround(v * 100.0));
+// decimals as computed exactly for a teacher's own function.
+std::string label_text(const SheetSolution& solution, double v, const std::string& exact) {
+    return solution.own ? exact : coordinate_text(v);
 }
 
 void append_points(std::string& out, const SheetSolution& solution, const PlotMapping& map,
@@ -451,6 +448,7 @@ void append_points(std::string& out, const SheetSolution& solution, const PlotMa
         double x;
         double y;
         std::string letters;
+        const SheetPoint* point;
     };
     std::vector<Mark> marks;
     for_each_point(solution, [&](const SheetPoint& p) {
@@ -458,7 +456,7 @@ void append_points(std::string& out, const SheetSolution& solution, const PlotMa
             return mark.x == p.x && mark.y == p.y;
         });
         if (same_place == marks.end()) {
-            marks.push_back({p.x, p.y, std::string(letter_of(p.kind))});
+            marks.push_back({p.x, p.y, std::string(letter_of(p.kind)), &p});
         } else {
             same_place->letters += ", ";
             same_place->letters += letter_of(p.kind);
@@ -483,8 +481,9 @@ void append_points(std::string& out, const SheetSolution& solution, const PlotMa
     std::vector<std::size_t> good(marks.size(), 0);
     std::vector<double> bad(marks.size() * placements.size());
     for (std::size_t m = 0; m < marks.size(); ++m) {
-        texts[m] = marks[m].letters + "(" + label_text(solution, marks[m].x) + "|" +
-                   label_text(solution, marks[m].y) + ")";
+        texts[m] = marks[m].letters + "(" +
+                   label_text(solution, marks[m].x, marks[m].point->x_label) + "|" +
+                   label_text(solution, marks[m].y, marks[m].point->y_label) + ")";
         widths[m] = text_width(texts[m]);
         for (std::size_t i = 0; i < placements.size(); ++i) {
             const Placement& place = placements[i];

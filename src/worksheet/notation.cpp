@@ -11,8 +11,6 @@ constexpr std::array<std::string_view, 10> superscript_digits = {
     "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
     "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
 
-std::string digits_of(std::uint64_t n) { return std::to_string(n); }
-
 std::uint64_t magnitude(std::int64_t n) {
     // Written so that the most negative value does not overflow.
     return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
@@ -44,20 +42,7 @@ bool solves_in_hundredths(std::int64_t m, const curve::Coefficients& k) {
 }  // namespace
 
 // m/100 with a decimal comma, trailing zeros of the fraction left out.
-std::string hundredths_text(std::int64_t m) {
-    std::string text = m < 0 ? std::string(MINUS) : std::string();
-    const std::uint64_t size = magnitude(m);
-    text += digits_of(size / 100);
-    const std::uint64_t fraction = size % 100;
-    if (fraction != 0) {
-        text += ',';
-        text += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) {
-            text += static_cast<char>('0' + fraction % 10);
-        }
-    }
-    return text;
-}
+std::string hundredths_text(std::int64_t m) { return hundredths_text(curve::BigInteger(m)); }
 
 std::string whole_number_text(Integer n) {
     const bool negative = n < 0;
@@ -69,6 +54,30 @@ std::string whole_number_text(Integer n) {
         rest /= 10;
     } while (rest != 0);
     return negative ? std::string(MINUS) + digits : digits;
+}
+
+std::string whole_number_text(const curve::BigInteger& n) {
+    const std::string digits = curve::magnitude(n).str();
+    return n < 0 ? std::string(MINUS) + digits : digits;
+}
+
+std::string hundredths_text(const curve::BigInteger& m) {
+    const curve::BigInteger size = curve::magnitude(m);
+    std::string text = m < 0 ? std::string(MINUS) : std::string();
+    text += curve::BigInteger(size / 100).str();
+    const int fraction = (size % 100).convert_to<int>();
+    if (fraction != 0) {
+        text += ',';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
+std::string rounded_text(const curve::BigInteger& hundredths) {
+    return std::string(APPROX) + " " + hundredths_text(hundredths);
 }
 
 std::string fraction_text(const Fraction& x) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "curve/arithmetic.hpp"
+#include "curve/rational.hpp"
 #include "worksheet/exact.hpp"
 
 namespace worksheet {
@@ -17,6 +18,7 @@ inline constexpr std::string_view APPROX = "\u2248";
 
 // A whole number with a true minus sign: "−12", "0". Digits are not grouped.
 [[nodiscard]] std::string whole_number_text(Integer n);
+[[nodiscard]] std::string whole_number_text(const curve::BigInteger& n);
 
 // A rational number: "−3", "5/4", "−1/2".
 [[nodiscard]] std::string fraction_text(const Fraction& x);
@@ -49,6 +51,9 @@ inline constexpr std::string_view APPROX = "\u2248";
 // m/100 with a decimal comma, trailing zeros of the fraction left out:
 // "1,5", "−0,73", "2".
 [[nodiscard]] std::string hundredths_text(std::int64_t m);
+[[nodiscard]] std::string hundredths_text(const curve::BigInteger& m);
+// "≈ " and m/100 as above: a value rounded to two places, computed exactly.
+[[nodiscard]] std::string rounded_text(const curve::BigInteger& hundredths);
 
 // A number for a graph's tick label: value = multiple · 10^exponent exactly.
 // "−3", "0,25", "150", "2·10⁷".

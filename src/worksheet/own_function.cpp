@@ -23,7 +23,7 @@ constexpr std::string_view minus_sign = "\u2212";
 constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
                                                           "vierfache"};
 
-std::string digits(curve::Wide n) { return whole_number_text(n); }
+std::string digits(const curve::BigInteger& n) { return whole_number_text(n); }
 
 // −5/9, 3, 1/2: a number in a formula.
 std::string number_text(const Rational& q) {
@@ -32,7 +32,7 @@ std::string number_text(const Rational& q) {
 }
 
 // A coefficient as a written fraction, ¹⁄₂, where it is one.
-std::string written_fraction(curve::Wide n, curve::Wide d) {
+std::string written_fraction(const curve::BigInteger& n, const curve::BigInteger& d) {
     static constexpr std::array<std::string_view, 10> up = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
                                                             "\u2074", "\u2075", "\u2076", "\u2077",
                                                             "\u2078", "\u2079"};
@@ -63,7 +63,7 @@ std::string surd_text(const Surd& v) {
     }
     const Rational& s = v.root_factor;
     const bool negative = s.numerator < 0;
-    const curve::Wide p = negative ? -s.numerator : s.numerator;
+    const curve::BigInteger p = curve::magnitude(s.numerator);
     std::string root = (p == 1 ? std::string() : digits(p)) + "\u221A" + digits(v.radicand) +
                        (s.denominator == 1 ? std::string() : "/" + digits(s.denominator));
     if (v.rational_part.is_zero()) {
@@ -72,12 +72,10 @@ std::string surd_text(const Surd& v) {
     return number_text(v.rational_part) + (negative ? " \u2212 " : " + ") + root;
 }
 
-std::string approximate_text(double v) { return rounded_text(v); }
-
 // A place where a sign is tested: as a decimal where it has at most six
 // places (5/4 as 1,25), else as a fraction.
 std::string place_text(const Rational& q) {
-    curve::Wide scale = 1;
+    curve::BigInteger scale = 1;
     int places = 0;
     while (scale % q.denominator != 0 && places < 6) {
         scale *= 10;
@@ -86,24 +84,26 @@ std::string place_text(const Rational& q) {
     if (scale % q.denominator != 0) {
         return number_text(q);
     }
-    const curve::Wide scaled = q.numerator * (scale / q.denominator);
+    const curve::BigInteger scaled = q.numerator * (scale / q.denominator);
     const bool negative = scaled < 0;
-    const curve::Wide size = negative ? -scaled : scaled;
+    const curve::BigInteger size = curve::magnitude(scaled);
     const std::string decimals =
-        places == 0 ? std::string() : digits(size % scale + scale).substr(1);
-    return (negative ? std::string(minus_sign) : std::string()) + digits(size / scale) +
+        places == 0 ? std::string() : digits(curve::BigInteger(size % scale + scale)).substr(1);
+    return (negative ? std::string(minus_sign) : std::string()) +
+           digits(curve::BigInteger(size / scale)) +
            (decimals.empty() ? std::string() : "," + decimals);
 }
 
 // m/1000 with a decimal comma: "−1,885".
-std::string thousandths_text(curve::Wide m) {
+std::string thousandths_text(const curve::BigInteger& m) {
     const bool negative = m < 0;
-    const curve::Wide size = negative ? -m : m;
-    std::string decimals = digits(size % 1000 + 1000).substr(1);
+    const curve::BigInteger size = curve::magnitude(m);
+    std::string decimals = digits(curve::BigInteger(size % 1000 + 1000)).substr(1);
     while (!decimals.empty() && decimals.back() == '0') {
         decimals.pop_back();
     }
-    return (negative ? std::string(minus_sign) : std::string()) + digits(size / 1000) +
+    return (negative ? std::string(minus_sign) : std::string()) +
+           digits(curve::BigInteger(size / 1000)) +
            (decimals.empty() ? std::string() : "," + decimals);
 }
 
@@ -111,41 +111,39 @@ std::string thousandths_text(curve::Wide m) {
 // "≈ 1,53".
 std::string root_text(const RealRoot& r, bool with_decimal = true) {
     if (!r.exact) {
-        return approximate_text(static_cast<double>(r.hundredths) / 100.0);
+        return rounded_text(r.hundredths);
     }
     if (r.value.is_rational()) {
         return "= " + surd_text(r.value);
     }
-    return "= " + surd_text(r.value) + (with_decimal ? " " + approximate_text(r.approximate) : "");
+    return "= " + surd_text(r.value) + (with_decimal ? " " + rounded_text(r.hundredths) : "");
 }
 
-// The value of a point: exact with its decimal, or rounded.
-std::string value_text(const Surd& exact, bool known, double approximate) {
-    if (!known) {
-        return approximate_text(approximate);
-    }
-    return surd_text(exact) + (exact.is_rational() ? "" : " " + approximate_text(approximate));
+// An exact value with its decimal where it is irrational.
+std::string value_text(const Surd& exact) {
+    return surd_text(exact) +
+           (exact.is_rational() ? "" : " " + rounded_text(curve::hundredths_of(exact)));
 }
 
 std::string coordinate(const RealRoot& x) {
     if (!x.exact) {
-        return approximate_text(static_cast<double>(x.hundredths) / 100.0);
+        return rounded_text(x.hundredths);
     }
     return surd_text(x.value);
 }
 
 std::string point_text(std::string_view letter, const curve::CurvePoint& p) {
     return std::string(letter) + "(" + coordinate(p.x) + " | " +
-           (p.x.exact ? surd_text(p.y) : approximate_text(p.approximate_y)) + ")";
+           (p.x.exact ? surd_text(p.y) : rounded_text(p.y_hundredths)) + ")";
 }
 
 // f at a point: "f(2/3) = 32/9", or for a place found numerically
 // "f(x) ≈ −0,47".
 std::string height_text(const curve::CurvePoint& p) {
     if (!p.x.exact) {
-        return "f(x) " + approximate_text(p.approximate_y);
+        return "f(x) " + rounded_text(p.y_hundredths);
     }
-    return "f(" + coordinate(p.x) + ") = " + value_text(p.y, true, p.approximate_y);
+    return "f(" + coordinate(p.x) + ") = " + value_text(p.y);
 }
 
 std::string sign_word(int s) { return s < 0 ? " &lt; 0" : (s > 0 ? " &gt; 0" : " = 0"); }
@@ -210,7 +208,7 @@ void append_formula(std::string& out, const curve::Quadratic& q, std::string_vie
         out += (i == 0 ? ": " : ", ") + std::string(unknown) + "<sub>" + std::to_string(i + 1) +
                "</sub> = " + surd_text(roots[i]);
         if (!roots[i].is_rational()) {
-            out += " " + approximate_text(curve::to_double(roots[i]));
+            out += " " + rounded_text(curve::hundredths_of(roots[i]));
         }
     }
     out += "</li>\n";
@@ -359,8 +357,8 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
                 out += "<li>" + at(place_text(r.isolated_low), low_sign) + ", " +
                        at(place_text(r.isolated_high), -low_sign) +
                        ": genau eine L\u00F6sung dazwischen; halbiert bis " + at(before, low_sign) +
-                       ", " + at(after, -low_sign) + " \u21D2 x " +
-                       approximate_text(static_cast<double>(r.hundredths) / 100.0) + "</li>\n";
+                       ", " + at(after, -low_sign) + " \u21D2 x " + rounded_text(r.hundredths) +
+                       "</li>\n";
             }
             break;
         }
@@ -471,7 +469,7 @@ std::string own_polynomial_text(const RationalPolynomial& p) {
         const bool negative = c.numerator < 0;
         text += text.empty() ? (negative ? std::string(minus_sign) : std::string())
                              : (negative ? " \u2212 " : " + ");
-        const curve::Wide n = negative ? -c.numerator : c.numerator;
+        const curve::BigInteger n = curve::magnitude(c.numerator);
         if (c.denominator != 1) {
             text += written_fraction(n, c.denominator);
         } else if (n != 1 || k == 0) {
@@ -599,8 +597,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                     if (!brief) {
                         const std::string at = coordinate(p.x);
                         if (p.decision == curve::Decision::next_derivative) {
-                            text += "f\u2033(" + at +
-                                    ") = " + value_text(p.next, true, curve::to_double(p.next)) +
+                            text += "f\u2033(" + at + ") = " + value_text(p.next) +
                                     sign_word(curve::sign(p.next)) + " \u21D2 ";
                             text += name;
                             text += "; ";
@@ -656,8 +653,7 @@ void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d,
                     text += "<li>";
                     if (!brief) {
                         if (p.decision == curve::Decision::next_derivative) {
-                            text += "f\u2034(" + at +
-                                    ") = " + value_text(p.next, true, curve::to_double(p.next)) +
+                            text += "f\u2034(" + at + ") = " + value_text(p.next) +
                                     " \u2260 0 \u21D2 Wendepunkt; ";
                         } else {
                             text +=
@@ -751,7 +747,8 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
     s.every_x_is_zero = d.zeros.every_x;
     for (const RealRoot& r : d.zeros.roots) {
         if (s.zeros.count < s.zeros.points.size()) {
-            s.zeros.points[s.zeros.count++] = {r.approximate, 0.0, PointKind::zero};
+            s.zeros.points[s.zeros.count++] = {r.approximate, 0.0, PointKind::zero,
+                                               hundredths_text(r.hundredths), "0"};
         }
     }
     for (const curve::CurvePoint& p : d.extrema) {
@@ -759,13 +756,16 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
                                : p.type == PointType::minimum ? PointKind::minimum
                                                               : PointKind::saddle;
         if (s.extrema.count < s.extrema.points.size()) {
-            s.extrema.points[s.extrema.count++] = {p.x.approximate, p.approximate_y, kind};
+            s.extrema.points[s.extrema.count++] = {p.x.approximate, p.approximate_y, kind,
+                                                   hundredths_text(p.x.hundredths),
+                                                   hundredths_text(p.y_hundredths)};
         }
     }
     for (const curve::CurvePoint& p : d.inflections) {
         if (p.type == PointType::inflection && s.inflections.count < s.inflections.points.size()) {
-            s.inflections.points[s.inflections.count++] = {p.x.approximate, p.approximate_y,
-                                                           PointKind::inflection};
+            s.inflections.points[s.inflections.count++] = {
+                p.x.approximate, p.approximate_y, PointKind::inflection,
+                hundredths_text(p.x.hundredths), hundredths_text(p.y_hundredths)};
         }
     }
     return s;

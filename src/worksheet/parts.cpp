@@ -78,7 +78,7 @@ PartsChoice parse_parts(std::string_view typed) {
                 }
             }
             if (!known) {
-                return {std::nullopt, "unbekannter Teil " + quoted(name) +
+                return {std::nullopt, "unbekannter Teil " + in_quotes(name) +
                                           " in --teile; m\u00F6glich sind " + valid_names()};
             }
         }

@@ -116,7 +116,7 @@ bool has_right_to_left(std::string_view utf8) {
 
 }  // namespace
 
-std::string quoted(std::string_view utf8, std::size_t limit) {
+std::string in_quotes(std::string_view utf8, std::size_t limit) {
     std::string text = shown(utf8, limit);
     // Right-to-left text would carry the message's own words around it
     // along; isolated (U+2068 … U+2069) it stays between its quotes.

@@ -17,7 +17,8 @@ namespace worksheet {
 [[nodiscard]] std::string shown(std::string_view utf8, std::size_t limit = std::string_view::npos);
 
 // The same between German quotation marks: „text“.
-[[nodiscard]] std::string quoted(std::string_view utf8, std::size_t limit = std::string_view::npos);
+[[nodiscard]] std::string in_quotes(std::string_view utf8,
+                                    std::size_t limit = std::string_view::npos);
 
 // Decodes the UTF-8 sequence at the front of text: its length, or 0 if it
 // is none (overlong forms, surrogates and values beyond Unicode are none).

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "curve/analysis.hpp"
 
@@ -21,9 +22,14 @@ enum class PointKind : unsigned char {
 };
 
 struct SheetPoint {
-    double x = 0.0;
+    double x = 0.0;  // where the point is drawn
     double y = 0.0;
     PointKind kind = PointKind::zero;
+    // A teacher's own function: the coordinates its label shows, to two
+    // decimals, rounded from the exact values (the doubles above only place
+    // the point).
+    std::string x_label = {};
+    std::string y_label = {};
 };
 
 // At most three points of each group (zeros: the origin and two roots).

@@ -1,10 +1,11 @@
 // Reads polynomials, one per line as "a0 a1 a2 a3 a4" (each a whole number
 // or n/d), and writes what the exact discussion finds, for a check against
 // an independent computer algebra system:
-//   zero|extremum|inflection KIND exact R S D MULT [Y_R Y_S]
-//   zero|extremum|inflection KIND numeric LOW HIGH HUNDREDTHS MULT
-// with each rational as n/d; KIND is H T S W - (N for zeros). A line
-// "overflow" where numbers outgrew 128 bits, "end" after each polynomial.
+//   zero|extremum|inflection KIND exact R S D MULT ~ X100 [Y100 Y_R Y_S]
+//   zero|extremum|inflection KIND numeric LOW HIGH MULT ~ X100 [Y100]
+// with each rational as n/d, X100 and Y100 the two decimals shown for x
+// and f(x) (100·value rounded); KIND is H T S W - (N for zeros); "end"
+// after each polynomial.
 
 #include <iostream>
 #include <sstream>
@@ -14,30 +15,33 @@
 
 namespace {
 
-std::string text(const curve::Rational& x) {
-    return std::to_string(static_cast<long long>(x.numerator)) + "/" +
-           std::to_string(static_cast<long long>(x.denominator));
-}
+std::string text(const curve::Rational& x) { return x.numerator.str() + "/" + x.denominator.str(); }
 
 curve::Rational parse(const std::string& word) {
     const std::size_t slash = word.find('/');
     if (slash == std::string::npos) {
-        return curve::rational(std::stoll(word));
+        return curve::rational(curve::BigInteger(word));
     }
-    return curve::rational(std::stoll(word.substr(0, slash)), std::stoll(word.substr(slash + 1)));
+    return curve::rational(curve::BigInteger(word.substr(0, slash)),
+                           curve::BigInteger(word.substr(slash + 1)));
 }
 
-void write_root(const char* what, char kind, const curve::RealRoot& r, const curve::Surd* y) {
+void write_root(const char* what, char kind, const curve::RealRoot& r, const curve::Surd* y,
+                const curve::BigInteger* y_hundredths) {
     std::cout << what << ' ' << kind << ' ';
     if (r.exact) {
         std::cout << "exact " << text(r.value.rational_part) << ' ' << text(r.value.root_factor)
-                  << ' ' << static_cast<long long>(r.value.radicand) << ' ' << r.multiplicity;
-        if (y != nullptr) {
+                  << ' ' << r.value.radicand.str() << ' ' << r.multiplicity;
+    } else {
+        std::cout << "numeric " << text(r.low) << ' ' << text(r.high) << ' ' << r.multiplicity;
+    }
+    // The two decimals shown for x, and for f(x) at a point.
+    std::cout << " ~ " << r.hundredths.str();
+    if (y != nullptr) {
+        std::cout << ' ' << y_hundredths->str();
+        if (r.exact) {
             std::cout << ' ' << text(y->rational_part) << ' ' << text(y->root_factor);
         }
-    } else {
-        std::cout << "numeric " << text(r.low) << ' ' << text(r.high) << ' '
-                  << static_cast<long long>(r.hundredths) << ' ' << r.multiplicity;
     }
     std::cout << '\n';
 }
@@ -54,19 +58,17 @@ int main() {
             p.terms[k] = parse(word);
         }
         const curve::PolynomialDiscussion d = curve::discuss(p);
-        if (d.overflow) {
-            std::cout << "overflow\nend\n";
-            continue;
-        }
         for (const curve::RealRoot& r : d.zeros.roots) {
-            write_root("zero", 'N', r, nullptr);
+            write_root("zero", 'N', r, nullptr, nullptr);
         }
         const char kinds[] = {'H', 'T', 'S', 'W', '-'};
         for (const curve::CurvePoint& point : d.extrema) {
-            write_root("extremum", kinds[static_cast<int>(point.type)], point.x, &point.y);
+            write_root("extremum", kinds[static_cast<int>(point.type)], point.x, &point.y,
+                       &point.y_hundredths);
         }
         for (const curve::CurvePoint& point : d.inflections) {
-            write_root("inflection", kinds[static_cast<int>(point.type)], point.x, &point.y);
+            write_root("inflection", kinds[static_cast<int>(point.type)], point.x, &point.y,
+                       &point.y_hundredths);
         }
         std::cout << "end\n";
     }

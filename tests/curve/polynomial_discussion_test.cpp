@@ -28,18 +28,17 @@ RationalPolynomial poly(const std::vector<std::pair<long long, long long>>& term
 // ones as "~hundredths", with the multiplicity where it is not 1.
 std::string text_of(const curve::RealRoot& r) {
     const auto q = [](const Rational& x) {
-        std::string t = std::to_string(static_cast<long long>(x.numerator));
-        return x.denominator == 1 ? t
-                                  : t + "/" + std::to_string(static_cast<long long>(x.denominator));
+        std::string t = x.numerator.str();
+        return x.denominator == 1 ? t : t + "/" + x.denominator.str();
     };
     std::string t;
     if (!r.exact) {
-        t = "~" + std::to_string(static_cast<long long>(r.hundredths));
+        t = "~" + r.hundredths.str();
     } else if (r.value.is_rational()) {
         t = q(r.value.rational_part);
     } else {
         t = q(r.value.rational_part) + "+" + q(r.value.root_factor) + "*sqrt(" +
-            std::to_string(static_cast<long long>(r.value.radicand)) + ")";
+            r.value.radicand.str() + ")";
     }
     return r.multiplicity == 1 ? t : t + " x" + std::to_string(r.multiplicity);
 }
@@ -61,7 +60,7 @@ std::vector<std::string> points_of(const std::vector<curve::CurvePoint>& points)
             as_root.value = p.y;
             y = text_of(as_root);
         } else {
-            y = "~" + std::to_string(static_cast<long long>(std::llround(p.approximate_y * 100)));
+            y = "~" + p.y_hundredths.str();
         }
         const char* kind[] = {"H", "T", "S", "W", "-"};
         curve::RealRoot x = p.x;
@@ -140,21 +139,19 @@ TEST(PolynomialDiscussion, TextbookFunctions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         const curve::PolynomialDiscussion d = curve::discuss(c.p);
-        EXPECT_FALSE(d.overflow);
         EXPECT_EQ(c.zeros, roots_of(d.zeros));
         EXPECT_EQ(c.extrema, points_of(d.extrema));
         EXPECT_EQ(c.inflections, points_of(d.inflections));
     }
 }
 
-// Large and awkward coefficients: either the discussion says its numbers
-// outgrew the exact arithmetic, or every root it gives is one: p(x) = 0
-// exactly, or p changes its sign across the bracket of a numeric root.
+// Large and awkward coefficients: every root given is one: p(x) = 0
+// exactly, or p's part without multiple roots changes its sign across the
+// bracket of a numeric root; and the roots ascend.
 TEST(PolynomialDiscussion, NeverAWrongRootEvenForLargeNumbers) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<long long> numerator(-1000000000, 1000000000);
     std::uniform_int_distribution<long long> denominator(1, 10000);
-    int refused = 0;
     int checked = 0;
     for (int i = 0; i < 300; ++i) {
         RationalPolynomial p;
@@ -162,25 +159,26 @@ TEST(PolynomialDiscussion, NeverAWrongRootEvenForLargeNumbers) {
             t = random() % 3 == 0 ? rational(0) : rational(numerator(random), denominator(random));
         }
         const curve::PolynomialDiscussion d = curve::discuss(p);
-        if (d.overflow) {
-            ++refused;
-            continue;
-        }
         for (const curve::Solving* s : {&d.zeros, &d.critical, &d.flex}) {
-            for (const curve::RealRoot& r : s->roots) {
+            for (std::size_t k = 0; k < s->roots.size(); ++k) {
+                const curve::RealRoot& r = s->roots[k];
                 if (r.exact) {
                     EXPECT_EQ(0, curve::sign(curve::value_at(s->p, r.value)));
                 } else {
-                    EXPECT_EQ(-curve::sign(curve::value_at(s->p, r.low)),
-                              curve::sign(curve::value_at(s->p, r.high)));
-                    EXPECT_NE(0, curve::sign(curve::value_at(s->p, r.low)));
+                    // Its roots are roots of p.
+                    EXPECT_EQ(-1, curve::remainder(s->p, r.isolating).degree());
+                    EXPECT_EQ(-curve::sign(curve::value_at(r.isolating, r.low)),
+                              curve::sign(curve::value_at(r.isolating, r.high)));
+                    EXPECT_NE(0, curve::sign(curve::value_at(r.isolating, r.low)));
+                }
+                if (k > 0) {
+                    EXPECT_TRUE(curve::root_less(s->roots[k - 1], r));
                 }
                 ++checked;
             }
         }
     }
     EXPECT_GT(checked, 100);
-    EXPECT_GT(refused, 0);  // some of these do outgrow 128 bits, and say so
 }
 
 }  // namespace

@@ -943,11 +943,11 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         {{"--funktion=x", "--funktion=x^5"},
          "ung\u00FCltige Funktion \u201Ex^5\u201C (die 2. mit --funktion): Grad 5: h\u00F6chstens "
          "Grad 4 ist m\u00F6glich"},
-        // Its discussion would outgrow the exact arithmetic: refused, never
-        // shown with a wrong number.
-        {{"--funktion=1/99991x^4 + 1/99989x^3 - 1/99971"},
-         "ung\u00FCltige Funktion \u201E1/99991x^4 + 1/99989x^3 - 1/99971\u201C (die 1. mit "
-         "--funktion): die Zahlen sind zu gro\u00DF f\u00FCr eine exakte Rechnung"},
+        // Beyond the documented size: refused with the limit.
+        {{"--funktion=(x - 12345678901234567)^3"},
+         "ung\u00FCltige Funktion \u201E(x - 12345678901234567)^3\u201C (die 1. mit "
+         "--funktion): die Zahlen sind zu gro\u00DF: h\u00F6chstens 40 Ziffern je Zahl und je "
+         "Koeffizient (als gek\u00FCrzter Bruch)"},
         {{"--funktion=x", "--grenzen=-1,1"},
          "--funktion und --grenzen schlie\u00DFen einander aus"},
         {{"--funktion=x", "bank.txt"}, "--funktion und Eingabedateien schlie\u00DFen einander aus"},

@@ -95,12 +95,70 @@ TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
         {"(x+1", "die Klammer an Stelle 1 wird nicht geschlossen"},
         {"x +", "unerwartetes Ende an Stelle 4"},
         {"x^", "unerwartetes Ende an Stelle 3"},
-        {"x\x1B[2J", "unerwartetes Zeichen \u201E\\x1B\u201C an Stelle 2"},
-        {"99999999999999999999999999999999999999999x",
-         "die Zahlen sind zu gro\u00DF f\u00FCr eine exakte Rechnung"},
+        {"x\x1B[2J", "unerwartetes unsichtbares Zeichen U+001B an Stelle 2"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(error, worksheet::parse_function(text).error) << text;
+    }
+}
+
+// What a careless or hostile text gives: read as written, or refused with
+// the place, never misread.
+TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {
+    // A factor to the power 0 is 1.
+    EXPECT_TRUE(worksheet::parse_function("x^0*x*(x-1)").polynomial ==
+                poly({{0, 1}, {-1, 1}, {1, 1}}));
+    const worksheet::FunctionText product = worksheet::parse_function("x^0*x*(x-1)");
+    ASSERT_EQ(2U, product.factored.factors.size());
+    EXPECT_EQ(1, product.factored.factors[0].power);
+    EXPECT_TRUE(worksheet::parse_function("x\u2070x^2").polynomial ==
+                poly({{0, 1}, {0, 1}, {1, 1}}));
+    // Numbers as large as the limit allows, exactly.
+    const worksheet::FunctionText large =
+        worksheet::parse_function("x^2 - 170141183460469231731687303715884105727/4");
+    EXPECT_EQ("", large.error);
+    EXPECT_EQ(curve::rational(curve::BigInteger("-170141183460469231731687303715884105727"),
+                              curve::BigInteger(4)),
+              large.polynomial.terms[0]);
+
+    const std::string deep = std::string(1300, '(') + "x" + std::string(1300, ')');
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"x2",
+         "Ziffer nach x an Stelle 2: ein Exponent wird mit ^ geschrieben (x^2), ein Faktor "
+         "davor (2x)"},
+        {"3x2-4x",
+         "Ziffer nach x an Stelle 3: ein Exponent wird mit ^ geschrieben (x^2), ein "
+         "Faktor davor (2x)"},
+        {"0x10",
+         "Ziffer nach x an Stelle 3: ein Exponent wird mit ^ geschrieben (x^1), ein "
+         "Faktor davor (1x)"},
+        {"2 3x", "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 3: \u201E2 3\u201C"},
+        {"1.000x^2",
+         "der Punkt in \u201E1.000\u201C an Stelle 2 kann Tausender- oder "
+         "Dezimalpunkt sein: bitte ohne Punkt oder mit Dezimalkomma schreiben"},
+        {"x^999999999", "Grad 999999999 an Stelle 3: h\u00F6chstens Grad 4 ist m\u00F6glich"},
+        {"x\u00B9\u2070\u2070",
+         "Grad \u00B9\u2070\u2070 an Stelle 2: h\u00F6chstens Grad 4 "
+         "ist m\u00F6glich"},
+        {"x\u200B", "unerwartetes unsichtbares Zeichen U+200B an Stelle 2"},
+        {"x^2\u00AD", "unerwartetes unsichtbares Zeichen U+00AD an Stelle 4"},
+        {"\uFEFFx", "unerwartetes unsichtbares Zeichen U+FEFF an Stelle 1"},
+        {"x\u2009+ 1", "unerwartetes unsichtbares Zeichen U+2009 an Stelle 2"},
+        {"x\U0001F600", "unerwartetes Zeichen \u201E\U0001F600\u201C (U+1F600) an Stelle 2"},
+        {deep, "mehr als 100 Klammern ineinander an Stelle 101"},
+        {"12345678901234567890123456789012345678901x",
+         "die Zahl an Stelle 1 hat mehr als 40 Ziffern"},
+        // Every coefficient within the limit as well.
+        {"(x - 12345678901234567)^3",
+         "die Zahlen sind zu gro\u00DF: h\u00F6chstens 40 Ziffern je Zahl und je Koeffizient "
+         "(als gek\u00FCrzter Bruch)"},
+    };
+    for (const auto& [text, error] : refused) {
+        EXPECT_EQ(error, worksheet::parse_function(text).error) << text.substr(0, 40);
+    }
+    // A decimal point that cannot be a thousands separator stays one.
+    for (const char* text : {"0.125x", "1.5x", "1.2345x", "12,500x"}) {
+        EXPECT_EQ("", worksheet::parse_function(text).error) << text;
     }
 }
 
