@@ -1,6 +1,7 @@
 #include "curve/equation.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <stdexcept>
@@ -131,6 +132,15 @@ RealRoot exact_root(const Surd& value, int times) {
     return root;
 }
 
+// The double value of p, for the picture only.
+double approximate_value(const std::array<double, RationalPolynomial::most_terms>& p, double x) {
+    double sum = 0.0;
+    for (std::size_t k = p.size(); k-- > 0;) {
+        sum = sum * x + p[k];
+    }
+    return sum;
+}
+
 // The two decimals of a root p has alone in (low, high), with opposite
 // signs at both ends: the boundary (2k+1)/200 between two roundings at
 // which p changes its sign once more, found by halving. A root that is
@@ -172,10 +182,18 @@ void round_root(const RationalPolynomial& p, RealRoot& root) {
     if (less(boundary(first), root.high)) {
         root.high = boundary(first);
     }
-    Rational low;
-    Rational high;
-    narrowed(root, 64, low, high);
-    root.approximate = to_double((low + high) / rational(2));
+    // For the picture: halved in doubles within the certified bracket.
+    std::array<double, RationalPolynomial::most_terms> terms{};
+    std::transform(p.terms.begin(), p.terms.end(), terms.begin(),
+                   [](const Rational& t) { return to_double(t); });
+    double low = to_double(root.low);
+    double high = to_double(root.high);
+    const bool negative_low = approximate_value(terms, low) < 0;
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2;
+        ((approximate_value(terms, middle) < 0) == negative_low ? low : high) = middle;
+    }
+    root.approximate = (low + high) / 2;
 }
 
 // Every real root of p, which has no multiple root, bracketed and rounded;

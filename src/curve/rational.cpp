@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace curve {
 
@@ -20,7 +22,60 @@ std::size_t decimal_digits(const BigInteger& v) {
     return count;
 }
 
+namespace {
+
+// Most numbers of a discussion are small: their arithmetic is done in 64
+// bits where every step provably fits (checked), and in arbitrary precision
+// otherwise. Both give the same lowest terms.
+constexpr std::int64_t small_limit = std::int64_t{1} << 62;
+
+bool small(const BigInteger& v, std::int64_t& out) {
+    // One limb (of 64 bits, or 32 where the platform has no wider type).
+    const auto& backend = v.backend();
+    if (backend.size() != 1) {
+        return false;
+    }
+    const auto size = static_cast<std::uint64_t>(*backend.limbs());
+    if (size >= static_cast<std::uint64_t>(small_limit)) {
+        return false;
+    }
+    out = backend.sign() ? -static_cast<std::int64_t>(size) : static_cast<std::int64_t>(size);
+    return true;
+}
+
+// Binary (Stein's): no division.
+std::int64_t gcd64(std::int64_t a, std::int64_t b) {
+    auto u = static_cast<std::uint64_t>(a < 0 ? -a : a);
+    auto v = static_cast<std::uint64_t>(b < 0 ? -b : b);
+    if (u == 0 || v == 0) {
+        return static_cast<std::int64_t>(u | v);
+    }
+    const int shift = __builtin_ctzll(u | v);
+    u >>= __builtin_ctzll(u);
+    do {
+        v >>= __builtin_ctzll(v);
+        if (u > v) {
+            std::swap(u, v);
+        }
+        v -= u;
+    } while (v != 0);
+    return static_cast<std::int64_t>(u << shift);
+}
+
+// n/d (d > 0) in lowest terms.
+Rational reduced(std::int64_t n, std::int64_t d) {
+    const std::int64_t g = gcd64(n, d);
+    return Rational{n / g, d / g};
+}
+
+}  // namespace
+
 Rational rational(const BigInteger& n, const BigInteger& d) {
+    std::int64_t sn = 0;
+    std::int64_t sd = 0;
+    if (small(n, sn) && small(d, sd) && sd != 0) {
+        return sd < 0 ? reduced(-sn, -sd) : reduced(sn, sd);
+    }
     if (d == 0) {
         throw std::domain_error("a fraction with the denominator 0");
     }
@@ -37,6 +92,23 @@ Rational rational(const BigInteger& n, const BigInteger& d) {
 }
 
 Rational operator+(const Rational& x, const Rational& y) {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    std::int64_t c = 0;
+    std::int64_t d = 0;
+    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
+        small(y.denominator, d)) {
+        const std::int64_t g = gcd64(b, d);
+        std::int64_t left = 0;
+        std::int64_t right = 0;
+        std::int64_t numerator = 0;
+        std::int64_t denominator = 0;
+        if (!__builtin_mul_overflow(a, d / g, &left) && !__builtin_mul_overflow(c, b / g, &right) &&
+            !__builtin_add_overflow(left, right, &numerator) &&
+            !__builtin_mul_overflow(b, d / g, &denominator)) {
+            return reduced(numerator, denominator);
+        }
+    }
     if (x.denominator == y.denominator) {
         return rational(x.numerator + y.numerator, x.denominator);
     }
@@ -55,11 +127,26 @@ Rational operator*(const Rational& x, const Rational& y) {
     if (x.is_zero() || y.is_zero()) {
         return Rational{};
     }
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    std::int64_t c = 0;
+    std::int64_t d = 0;
+    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
+        small(y.denominator, d)) {
+        const std::int64_t g = gcd64(a, d);
+        const std::int64_t h = gcd64(c, b);
+        std::int64_t numerator = 0;
+        std::int64_t denominator = 0;
+        if (!__builtin_mul_overflow(a / g, c / h, &numerator) &&
+            !__builtin_mul_overflow(b / h, d / g, &denominator)) {
+            return Rational{numerator, denominator};
+        }
+    }
     // Cancelled crosswise first, so that only what must grow grows.
-    const BigInteger a = greatest_common_divisor(x.numerator, y.denominator);
-    const BigInteger b = greatest_common_divisor(y.numerator, x.denominator);
-    return Rational{(x.numerator / a) * (y.numerator / b),
-                    (x.denominator / b) * (y.denominator / a)};
+    const BigInteger g = greatest_common_divisor(x.numerator, y.denominator);
+    const BigInteger h = greatest_common_divisor(y.numerator, x.denominator);
+    return Rational{(x.numerator / g) * (y.numerator / h),
+                    (x.denominator / h) * (y.denominator / g)};
 }
 
 Rational operator/(const Rational& x, const Rational& y) {
@@ -73,6 +160,17 @@ int sign(const Rational& x) { return x.numerator > 0 ? 1 : (x.numerator < 0 ? -1
 
 bool less(const Rational& x, const Rational& y) {
     // Both denominators are positive: compared crosswise.
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    std::int64_t c = 0;
+    std::int64_t d = 0;
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
+        small(y.denominator, d) && !__builtin_mul_overflow(a, d, &left) &&
+        !__builtin_mul_overflow(c, b, &right)) {
+        return left < right;
+    }
     return x.numerator * y.denominator < y.numerator * x.denominator;
 }
 
@@ -92,26 +190,31 @@ BigInteger rounded(const Rational& x) {
 }
 
 double to_double(const Rational& x) {
+    std::int64_t n = 0;
+    std::int64_t d = 0;
+    if (small(x.numerator, n) && small(x.denominator, d)) {
+        return static_cast<double>(n) / static_cast<double>(d);
+    }
     // Numerator and denominator may each lie beyond the range of a double
     // while their quotient does not: both shifted to at most 1000 bits.
-    BigInteger n = x.numerator;
-    BigInteger d = x.denominator;
+    BigInteger wide_n = x.numerator;
+    BigInteger wide_d = x.denominator;
     const auto bits = [](const BigInteger& v) {
         return v == 0 ? std::size_t{0} : static_cast<std::size_t>(msb(magnitude(v))) + 1;
     };
     constexpr std::size_t kept = 1000;
-    const std::size_t nb = bits(n);
-    const std::size_t db = bits(d);
+    const std::size_t nb = bits(wide_n);
+    const std::size_t db = bits(wide_d);
     long long exponent = 0;
     if (nb > kept) {
-        n >>= static_cast<unsigned>(nb - kept);
+        wide_n >>= static_cast<unsigned>(nb - kept);
         exponent += static_cast<long long>(nb - kept);
     }
     if (db > kept) {
-        d >>= static_cast<unsigned>(db - kept);
+        wide_d >>= static_cast<unsigned>(db - kept);
         exponent -= static_cast<long long>(db - kept);
     }
-    const double quotient = n.convert_to<double>() / d.convert_to<double>();
+    const double quotient = wide_n.convert_to<double>() / wide_d.convert_to<double>();
     return std::ldexp(quotient,
                       static_cast<int>(std::max(-100000LL, std::min(100000LL, exponent))));
 }

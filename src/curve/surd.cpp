@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace curve {
@@ -62,6 +63,14 @@ int sign(const Surd& x) {
 double to_double(const Surd& x) {
     if (x.is_rational()) {
         return to_double(x.rational_part);
+    }
+    // In doubles where the two parts do not nearly cancel, else from a
+    // bracket of 80 bits.
+    const double r = to_double(x.rational_part);
+    const double s = to_double(x.root_factor) * std::sqrt(to_double(rational(x.radicand)));
+    const double sum = r + s;
+    if ((r >= 0) == (s >= 0) || std::fabs(sum) > 1e-6 * std::fmax(std::fabs(r), std::fabs(s))) {
+        return sum;
     }
     Rational low;
     Rational high;
@@ -131,10 +140,23 @@ SimplifiedRoot simplified_root(const BigInteger& v) {
     }
     SimplifiedRoot root{1, v};
     constexpr std::uint64_t largest_prime_tried = 100000;
-    for (std::uint64_t p = 2; p <= largest_prime_tried && p * p <= root.inside; ++p) {
-        while (root.inside % (p * p) == 0) {
-            root.inside /= p * p;
-            root.outside *= p;
+    if (v < std::numeric_limits<std::uint64_t>::max()) {
+        // The same in 64 bits, as most radicands are.
+        auto inside = v.convert_to<std::uint64_t>();
+        std::uint64_t outside = 1;
+        for (std::uint64_t p = 2; p <= largest_prime_tried && p * p <= inside; ++p) {
+            while (inside % (p * p) == 0) {
+                inside /= p * p;
+                outside *= p;
+            }
+        }
+        root = {outside, inside};
+    } else {
+        for (std::uint64_t p = 2; p <= largest_prime_tried && p * p <= root.inside; ++p) {
+            while (root.inside % (p * p) == 0) {
+                root.inside /= p * p;
+                root.outside *= p;
+            }
         }
     }
     const BigInteger rest = whole_root(root.inside);
