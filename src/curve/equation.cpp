@@ -281,8 +281,52 @@ std::vector<RationalPolynomial> square_free_factors(const RationalPolynomial& p)
     return factors;
 }
 
+// The rational with the smallest denominator in [low; high] (0 < low),
+// by the continued fraction.
+Rational simplest_positive_between(const Rational& low, const Rational& high) {
+    const BigInteger whole = floor_of(low);
+    if (rational(whole) == low || !less(high, rational(whole + 1))) {
+        return rational(rational(whole) == low ? whole : BigInteger(whole + 1));
+    }
+    const Rational w = rational(whole);
+    return w + rational(1) /
+                   simplest_positive_between(rational(1) / (high - w), rational(1) / (low - w));
+}
+
+Rational simplest_between(const Rational& low, const Rational& high) {
+    if (sign(low) <= 0 && sign(high) >= 0) {
+        return Rational{};
+    }
+    return sign(low) > 0 ? simplest_positive_between(low, high)
+                         : -simplest_positive_between(-high, -low);
+}
+
+// A root found numerically that is rational after all, made exact: a
+// rational root n/q of p has q dividing the leading coefficient L of p's
+// whole multiple, so it is the simplest rational in any bracket narrower
+// than 1/L², where no other such fraction fits.
+void recognise_rational(const RationalPolynomial& p, RealRoot& root) {
+    const std::vector<BigInteger> whole = whole_multiple(p);
+    const BigInteger& leading = whole[static_cast<std::size_t>(p.degree())];
+    const unsigned needed = 2 * (msb(magnitude(leading)) + 1) + 2;
+    for (unsigned bits = 8;; bits = std::min(2 * bits, needed)) {
+        Rational low;
+        Rational high;
+        narrowed(root, bits, low, high);
+        const Rational candidate = simplest_between(low, high);
+        if (sign(value_at(p, candidate)) == 0) {
+            root = exact_root(surd_of(candidate), root.multiplicity);
+            return;
+        }
+        if (bits >= needed) {
+            return;
+        }
+    }
+}
+
 // Every real root of p (degree 3 or 4), numerically, each counted as often
-// as it is a root.
+// as it is a root; those that are rational recognised where no guessing
+// has ruled them out.
 void solve_numerically(Solving& s) {
     s.method = Method::numeric;
     const std::vector<RationalPolynomial> factors = square_free_factors(s.remaining);
@@ -310,6 +354,9 @@ void solve_numerically(Solving& s) {
             if (here) {
                 root.multiplicity = static_cast<int>(i) + 1;
             }
+        }
+        if (!root.exact && s.too_many_candidates) {
+            recognise_rational(s.square_free, root);
         }
         s.roots.push_back(root);
     }

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "worksheet/shown_text.hpp"
+
 namespace worksheet {
 namespace {
 
@@ -58,18 +60,30 @@ PointsChoice parse_points(std::string_view typed) {
         const std::size_t comma = std::min(typed.find(',', at), typed.size());
         const std::string_view item = typed.substr(at, comma - at);
         const std::size_t colon = item.find(':');
-        const PartsChoice part =
-            parse_parts(colon == std::string_view::npos ? item : item.substr(0, colon));
+        const std::string_view name =
+            colon == std::string_view::npos ? item : item.substr(0, colon);
+        const PartsChoice part = parse_parts(name);
         const std::optional<int> value = colon == std::string_view::npos
                                              ? std::nullopt
                                              : small_number(item.substr(colon + 1), 100);
         if (!part.parts || !value) {
-            choice.error = "ung\u00FCltige Punkte \u201E" + std::string(item) + "\u201C" + wanted;
+            choice.error = "ung\u00FCltige Punkte " + in_quotes(item, shown_value_length) + wanted;
             return choice;
         }
         for (const Part p : textbook_order) {
-            if (part.parts->has(p)) {
-                choice.points[static_cast<std::size_t>(p)] = *value;
+            if (!part.parts->has(p)) {
+                continue;
+            }
+            std::optional<int>& points = choice.points[static_cast<std::size_t>(p)];
+            if (points && *points != *value) {
+                choice.error = "in --punkte steht " + std::string(part_heading(p)) +
+                               " zweimal mit verschiedenen Punkten (" + std::to_string(*points) +
+                               " und " + std::to_string(*value) + ")";
+                return choice;
+            }
+            points = *value;
+            if (name != "alle") {
+                choice.named.add(p);
             }
         }
         at = comma + 1;
@@ -78,8 +92,9 @@ PointsChoice parse_points(std::string_view typed) {
 }
 
 SharesChoice parse_shares(std::string_view typed) {
-    const std::string wrong = "ung\u00FCltiger Notenschl\u00FCssel \u201E" + std::string(typed) +
-                              "\u201C: erwartet werden f\u00FCnf fallende Prozentzahlen f\u00FCr "
+    const std::string wrong = "ung\u00FCltiger Notenschl\u00FCssel " +
+                              in_quotes(typed, shown_value_length) +
+                              ": erwartet werden f\u00FCnf fallende Prozentzahlen f\u00FCr "
                               "die Noten 1 bis 5, etwa 87,73,59,45,18";
     std::array<int, 5> shares{};
     std::size_t at = 0;

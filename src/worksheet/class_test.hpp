@@ -37,9 +37,12 @@ struct ClassTest {
 [[nodiscard]] int part_points(const ClassTest& test, Part part, const curve::Shape& shape);
 
 // "nullstellen:4,extrempunkte:6": the points of the parts named; a German
-// message where the text is wrong.
+// message where the text is wrong. A part named twice keeps one value (the
+// same again is fine, another a contradiction); "alle" gives the parts
+// asked for their points, a part named by itself must be asked.
 struct PointsChoice {
     std::array<std::optional<int>, part_count> points{};
+    Parts named;        // the parts named by themselves, not through "alle"
     std::string error;  // empty when the text is right
 };
 [[nodiscard]] PointsChoice parse_points(std::string_view typed);

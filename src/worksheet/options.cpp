@@ -123,7 +123,7 @@ Number parse_unsigned(std::string_view text) {
 // "U,O": two whole numbers within 32 bits, the lower first.
 std::string bounds_error(std::string_view text,
                          std::optional<std::pair<std::int32_t, std::int32_t>>& bounds) {
-    std::string wanted = "ung\u00FCltige Grenzen " + in_quotes(text) +
+    std::string wanted = "ung\u00FCltige Grenzen " + in_quotes(text, shown_value_length) +
                          ": erwartet werden zwei ganze Zahlen mit Komma, etwa "
                          "--grenzen=-5,5";
     const std::size_t comma = text.find(',');
@@ -139,7 +139,8 @@ std::string bounds_error(std::string_view text,
             return wanted;
         }
         if (result.ec == std::errc::result_out_of_range) {
-            return "ung\u00FCltige Grenzen " + in_quotes(text) + ": " + in_quotes(parts[i]) +
+            return "ung\u00FCltige Grenzen " + in_quotes(text, shown_value_length) + ": " +
+                   in_quotes(parts[i], shown_value_length) +
                    " liegt nicht zwischen \u22122147483648 und 2147483647";
         }
         if (result.ec != std::errc()) {
@@ -147,7 +148,7 @@ std::string bounds_error(std::string_view text,
         }
     }
     if (values[0] > values[1]) {
-        return "ung\u00FCltige Grenzen " + in_quotes(text) +
+        return "ung\u00FCltige Grenzen " + in_quotes(text, shown_value_length) +
                ": die untere Grenze ist gr\u00F6\u00DFer als die obere";
     }
     bounds = std::pair{values[0], values[1]};
@@ -216,6 +217,25 @@ std::string own_functions_conflict(const Options& o) {
     return {};
 }
 
+// --punkte for a part the sheet does not ask, or a test of 0 points.
+std::string points_conflict(const Options& o, Parts named) {
+    for (const Part part : textbook_order) {
+        if (named.has(part) && !o.parts.has(part)) {
+            return "--punkte nennt " + std::string(part_heading(part)) +
+                   ", danach fragt das Blatt nicht (--teile)";
+        }
+    }
+    const auto& points = o.class_test.points;
+    const bool nothing = std::all_of(textbook_order.begin(), textbook_order.end(), [&](Part part) {
+        const std::optional<int>& given = points[static_cast<std::size_t>(part)];
+        return !o.parts.has(part) || (given && *given == 0);
+    });
+    if (nothing) {
+        return "mit --punkte h\u00E4tte die Klassenarbeit 0 Punkte";
+    }
+    return {};
+}
+
 bool is_blank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
@@ -259,6 +279,9 @@ public:
                 "--zeit, --hilfsmittel, --punkte, --notenschluessel und --notenpunkte gelten "
                 "nur mit --klassenarbeit";
         }
+        if (line_.error.empty()) {
+            line_.error = points_conflict(o, points_named_);
+        }
         if (line_.error.empty() && o.class_test.upper_school && shares_given_) {
             line_.error = "--notenschluessel und --notenpunkte schlie\u00DFen einander aus";
         }
@@ -284,7 +307,8 @@ private:
         }
         const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
         if (digits && !option_before.empty() && line_.hint.empty()) {
-            line_.hint = " (gemeint war wohl " + in_quotes(option_before + "=" + word) +
+            line_.hint = " (gemeint war wohl " +
+                         in_quotes(option_before + "=" + word, shown_value_length) +
                          ": der Wert dieser Option folgt nach \u201E=\u201C, nicht nach einem "
                          "Leerzeichen)";
         }
@@ -325,20 +349,21 @@ private:
                     names +=
                         (names.empty() ? "" : ", ") + in_quotes("--" + std::string(known->name));
                 }
-                line_.error = "die Option " + in_quotes(written) +
+                line_.error = "die Option " + in_quotes(written, shown_value_length) +
                               " ist mehrdeutig; m\u00F6glich sind " + names;
                 return;
             }
             match = candidates[0];
         }
         if (match == nullptr) {
-            line_.error = "unbekannte Option " + in_quotes(written);
+            line_.error = "unbekannte Option " + in_quotes(written, shown_value_length);
             return;
         }
         Found found{match, written, std::nullopt};
         if (equals != std::string::npos) {
             if (match->value == Value::none) {
-                line_.error = "die Option " + in_quotes(written) + " nimmt keinen Wert";
+                line_.error =
+                    "die Option " + in_quotes(written, shown_value_length) + " nimmt keinen Wert";
                 return;
             }
             found.value = word.substr(equals + 1);
@@ -346,7 +371,8 @@ private:
             after_optional_value_ = "--" + std::string(match->name);
         } else if (match->value == Value::required) {
             if (next_ == arguments_.size()) {
-                line_.error = "die Option " + in_quotes(written) + " braucht einen Wert";
+                line_.error =
+                    "die Option " + in_quotes(written, shown_value_length) + " braucht einen Wert";
                 return;
             }
             found.value = arguments_[next_++];
@@ -365,7 +391,8 @@ private:
                 // The whole character, where the letter begins one.
                 const std::size_t length = std::max<std::size_t>(
                     1, utf8_sequence(std::string_view(word).substr(at)).length);
-                line_.error = "unbekannte Option " + in_quotes("-" + word.substr(at, length));
+                line_.error = "unbekannte Option " +
+                              in_quotes("-" + word.substr(at, length), shown_value_length);
                 return;
             }
             Found found{&*known, std::string("-") + letter, std::nullopt};
@@ -375,7 +402,8 @@ private:
                 } else if (next_ < arguments_.size()) {
                     found.value = arguments_[next_++];
                 } else {
-                    line_.error = "die Option " + in_quotes(found.written) + " braucht einen Wert";
+                    line_.error = "die Option " + in_quotes(found.written, shown_value_length) +
+                                  " braucht einen Wert";
                     return;
                 }
                 apply(found);
@@ -392,11 +420,11 @@ private:
             case Id::count: {
                 const Number count = parse_unsigned(value);
                 if (count.too_large) {
-                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
                                   ": zu gro\u00DF, h\u00F6chstens " +
                                   std::to_string(std::numeric_limits<std::uint64_t>::max());
                 } else if (!count.value || *count.value == 0) {
-                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
                                   ": erwartet wird eine ganze Zahl ab 1";
                 } else if (given_once(found, std::to_string(*count.value))) {
                     o.count = *count.value;
@@ -412,11 +440,13 @@ private:
                 if (found.value) {
                     const Number seed = parse_unsigned(value);
                     if (seed.too_large) {
-                        line_.error = "ung\u00FCltiger Startwert " + in_quotes(value) +
+                        line_.error = "ung\u00FCltiger Startwert " +
+                                      in_quotes(value, shown_value_length) +
                                       ": zu gro\u00DF, h\u00F6chstens " +
                                       std::to_string(std::numeric_limits<std::uint64_t>::max());
                     } else if (!seed.value) {
-                        line_.error = "ung\u00FCltiger Startwert " + in_quotes(value) +
+                        line_.error = "ung\u00FCltiger Startwert " +
+                                      in_quotes(value, shown_value_length) +
                                       ": erwartet wird eine ganze Zahl ab 0";
                     }
                     o.seed = seed.value;
@@ -427,16 +457,16 @@ private:
                 break;
             case Id::output:
                 if (value.empty()) {
-                    line_.error = "die Option " + in_quotes(found.written) +
+                    line_.error = "die Option " + in_quotes(found.written, shown_value_length) +
                                   " braucht einen Dateinamen, nicht einen leeren Text";
-                } else if (given_once(found, value, in_quotes(value))) {
+                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
                     o.output = value;
                 }
                 break;
             case Id::title:
                 if (is_blank(value)) {
-                    line_.error = "der Titel " + in_quotes(value) + " ist leer";
-                } else if (given_once(found, value, in_quotes(value))) {
+                    line_.error = "der Titel " + in_quotes(value, shown_value_length) + " ist leer";
+                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
                     o.title = value;
                 }
                 break;
@@ -462,7 +492,8 @@ private:
                 const PartsChoice choice = parse_parts(value);
                 if (!choice.parts) {
                     line_.error = choice.error;
-                } else if (given_once(found, task_sentence(*choice.parts), in_quotes(value))) {
+                } else if (given_once(found, task_sentence(*choice.parts),
+                                      in_quotes(value, shown_value_length))) {
                     o.parts = *choice.parts;
                     o.parts_given = true;
                 }
@@ -472,7 +503,8 @@ private:
                 // Repeatable: each one an exercise.
                 FunctionText parsed = parse_function(value);
                 if (!parsed.error.empty()) {
-                    line_.error = "ung\u00FCltige Funktion " + in_quotes(value, 100) + " (die " +
+                    line_.error = "ung\u00FCltige Funktion " +
+                                  in_quotes(value, shown_value_length) + " (die " +
                                   std::to_string(o.functions.size() + 1) +
                                   ". mit --funktion): " + parsed.error;
                 } else {
@@ -483,7 +515,7 @@ private:
             case Id::degrees: {
                 const std::vector<int> degrees = parse_degrees(value);
                 if (degrees.empty()) {
-                    line_.error = "ung\u00FCltiger Grad " + in_quotes(value) +
+                    line_.error = "ung\u00FCltiger Grad " + in_quotes(value, shown_value_length) +
                                   ": erwartet wird 3, 4 oder 3,4";
                 } else if (given_once(found, degrees.size() == 2 ? "3,4" : value)) {
                     o.degrees = degrees;
@@ -495,7 +527,7 @@ private:
                     std::find_if(value_names.begin(), value_names.end(),
                                  [&](const auto& name) { return name.first == value; });
                 if (named == value_names.end()) {
-                    line_.error = "ung\u00FCltige Werte " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Werte " + in_quotes(value, shown_value_length) +
                                   ": erwartet wird ganz, klassenarbeit oder wurzeln";
                 } else if (given_once(found, value)) {
                     o.values = named->second;
@@ -510,12 +542,12 @@ private:
                         ? std::optional(SheetHalf::solutions)
                         : std::nullopt;
                 if (!half) {
-                    line_.error = "ung\u00FCltiger Wert " + in_quotes(value) + " f\u00FCr " +
-                                  in_quotes(found.written) +
+                    line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
+                                  " f\u00FCr " + in_quotes(found.written, shown_value_length) +
                                   ": erwartet wird aufgaben oder loesungen";
                 } else if (given_once(found,
                                       half == SheetHalf::exercises ? "aufgaben" : "loesungen",
-                                      in_quotes(value))) {
+                                      in_quotes(value, shown_value_length))) {
                     o.half = *half;
                 }
                 break;
@@ -530,7 +562,7 @@ private:
             case Id::minutes: {
                 const Number minutes = parse_unsigned(value);
                 if (!minutes.value || *minutes.value < 1 || *minutes.value > 600) {
-                    line_.error = "ung\u00FCltige Zeit " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Zeit " + in_quotes(value, shown_value_length) +
                                   ": erwartet werden Minuten, eine ganze Zahl von 1 bis 600";
                 } else if (given_once(found, std::to_string(*minutes.value))) {
                     o.class_test.minutes = static_cast<int>(*minutes.value);
@@ -540,8 +572,9 @@ private:
             }
             case Id::aids:
                 if (is_blank(value)) {
-                    line_.error = "die Hilfsmittel " + in_quotes(value) + " sind leer";
-                } else if (given_once(found, value, in_quotes(value))) {
+                    line_.error =
+                        "die Hilfsmittel " + in_quotes(value, shown_value_length) + " sind leer";
+                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
                     o.class_test.aids = utf8_from_argument(value);
                     o.class_test_details = true;
                 }
@@ -550,8 +583,9 @@ private:
                 const PointsChoice points = parse_points(value);
                 if (!points.error.empty()) {
                     line_.error = points.error;
-                } else if (given_once(found, value, in_quotes(value))) {
+                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
                     o.class_test.points = points.points;
+                    points_named_ = points.named;
                     o.class_test_details = true;
                 }
                 break;
@@ -560,7 +594,7 @@ private:
                 const SharesChoice shares = parse_shares(value);
                 if (!shares.shares) {
                     line_.error = shares.error;
-                } else if (given_once(found, value, in_quotes(value))) {
+                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
                     o.class_test.shares = *shares.shares;
                     o.class_test_details = true;
                     shares_given_ = true;
@@ -580,7 +614,8 @@ private:
                 const Number reach =
                     found.value ? parse_unsigned(value) : Number{default_shift_reach, false};
                 if (!reach.value || *reach.value < 1 || *reach.value > largest_shift_reach) {
-                    line_.error = "ung\u00FCltige Verschiebung " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Verschiebung " +
+                                  in_quotes(value, shown_value_length) +
                                   ": erwartet wird eine ganze Zahl von 1 bis " +
                                   std::to_string(largest_shift_reach);
                 } else if (given_once(found, std::to_string(*reach.value))) {
@@ -591,7 +626,8 @@ private:
             case Id::groups: {
                 const Number groups = parse_unsigned(value);
                 if (!groups.value || *groups.value < 2 || *groups.value > most_groups) {
-                    line_.error = "ung\u00FCltige Anzahl von Gruppen " + in_quotes(value) +
+                    line_.error = "ung\u00FCltige Anzahl von Gruppen " +
+                                  in_quotes(value, shown_value_length) +
                                   ": erwartet wird eine ganze Zahl von 2 bis " +
                                   std::to_string(most_groups);
                 } else if (given_once(found, std::to_string(*groups.value))) {
@@ -604,8 +640,8 @@ private:
 
     void kind_count(const Found& found, const std::string& value, std::optional<int>& field) {
         const Number count = parse_unsigned(value);
-        const std::string what = "ung\u00FCltige Anzahl " + in_quotes(value) + " f\u00FCr " +
-                                 in_quotes(found.written) + ": ";
+        const std::string what = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
+                                 " f\u00FCr " + in_quotes(found.written, shown_value_length) + ": ";
         if (count.too_large || (count.value && *count.value > largest_kind_count)) {
             line_.error =
                 what + "zu gro\u00DF, h\u00F6chstens " + std::to_string(largest_kind_count);
@@ -646,6 +682,7 @@ private:
     CommandLine line_;
     std::string after_optional_value_;  // an optional-valued option just read without "="
     bool shares_given_ = false;
+    Parts points_named_;  // the parts --punkte names by themselves
     std::array<std::optional<Given>, static_cast<std::size_t>(Id::bounds) + 1> given_{};
 };
 

@@ -94,19 +94,6 @@ std::string place_text(const Rational& q) {
            (decimals.empty() ? std::string() : "," + decimals);
 }
 
-// m/1000 with a decimal comma: "−1,885".
-std::string thousandths_text(const curve::BigInteger& m) {
-    const bool negative = m < 0;
-    const curve::BigInteger size = curve::magnitude(m);
-    std::string decimals = digits(curve::BigInteger(size % 1000 + 1000)).substr(1);
-    while (!decimals.empty() && decimals.back() == '0') {
-        decimals.pop_back();
-    }
-    return (negative ? std::string(minus_sign) : std::string()) +
-           digits(curve::BigInteger(size / 1000)) +
-           (decimals.empty() ? std::string() : "," + decimals);
-}
-
 // x as a student writes it: exact where known ("1 + √3 ≈ 2,73"), else
 // "≈ 1,53".
 std::string root_text(const RealRoot& r, bool with_decimal = true) {
@@ -329,36 +316,58 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
             append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
             break;
         case curve::Method::numeric: {
-            out += "<li>" + own_polynomial_text(s.remaining) +
-                   " = 0 hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen " +
-                   candidate_list(s.tried) +
-                   " ergibt 0. Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
-                   "(Intervallhalbierung) bestimmt:</li>\n";
-            // The values are those of the polynomial left, named g where
-            // it is not the function itself.
-            const bool itself = s.remaining == s.p;
+            out += "<li>" + own_polynomial_text(s.remaining) + " = 0 ";
+            if (!s.too_many_candidates) {
+                out += "hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen " +
+                       candidate_list(s.tried) + " ergibt 0.";
+            } else if (s.candidate_count > 0) {
+                out += "hat " + std::to_string(s.candidate_count) +
+                       " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.";
+            } else {
+                out +=
+                    "hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
+                    "zu raten.";
+            }
+            out +=
+                " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
+                "(Intervallhalbierung) bestimmt:</li>\n";
+            // The values are those of the polynomial bracketed (what is left,
+            // each root once), named g where it is not the function itself.
+            const RationalPolynomial& bracketed_polynomial = s.square_free;
+            const bool itself = bracketed_polynomial == s.p;
             const std::string g = itself ? std::string(name) : std::string("g");
             if (!itself) {
-                out += "<li>g(x) = " + own_polynomial_text(s.remaining) + "</li>\n";
+                out += "<li>g(x) = " + own_polynomial_text(bracketed_polynomial);
+                if (bracketed_polynomial != s.remaining) {
+                    out += " hat dieselben L\u00F6sungen wie " + own_polynomial_text(s.remaining) +
+                           " = 0, jede einfach";
+                }
+                out += "</li>\n";
             }
             for (const RealRoot& r : s.roots) {
                 if (r.exact) {
+                    // Rational after all: met by the halving, or recognised
+                    // as the simplest fraction in a narrow bracket.
+                    if (s.too_many_candidates) {
+                        out += "<li>x = " + surd_text(r.value) +
+                               " eingesetzt ergibt 0 \u21D2 x = " + surd_text(r.value) +
+                               " ist L\u00F6sung</li>\n";
+                    }
                     continue;
                 }
-                const int low_sign = curve::sign(curve::value_at(s.remaining, r.isolated_low));
+                const int low_sign =
+                    curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
                 const auto at = [&](const std::string& x, int sign_there) {
                     std::string text = g;
                     text += "(" + x + ")";
                     text += sign_word(sign_there);
                     return text;
                 };
-                const std::string before = thousandths_text(r.hundredths * 10 - 5);
-                const std::string after = thousandths_text(r.hundredths * 10 + 5);
                 out += "<li>" + at(place_text(r.isolated_low), low_sign) + ", " +
                        at(place_text(r.isolated_high), -low_sign) +
-                       ": genau eine L\u00F6sung dazwischen; halbiert bis " + at(before, low_sign) +
-                       ", " + at(after, -low_sign) + " \u21D2 x " + rounded_text(r.hundredths) +
-                       "</li>\n";
+                       ": genau eine L\u00F6sung dazwischen; halbiert bis " +
+                       at(place_text(r.low), low_sign) + ", " + at(place_text(r.high), -low_sign) +
+                       " \u21D2 x " + rounded_text(r.hundredths) + "</li>\n";
             }
             break;
         }

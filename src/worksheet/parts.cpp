@@ -78,7 +78,7 @@ PartsChoice parse_parts(std::string_view typed) {
                 }
             }
             if (!known) {
-                return {std::nullopt, "unbekannter Teil " + in_quotes(name) +
+                return {std::nullopt, "unbekannter Teil " + in_quotes(name, shown_value_length) +
                                           " in --teile; m\u00F6glich sind " + valid_names()};
             }
         }

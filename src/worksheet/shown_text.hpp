@@ -16,6 +16,9 @@ namespace worksheet {
 // the text are shown, followed by "…" where some were left out.
 [[nodiscard]] std::string shown(std::string_view utf8, std::size_t limit = std::string_view::npos);
 
+// How much of a value typed by a user a message quotes, in characters.
+inline constexpr std::size_t shown_value_length = 60;
+
 // The same between German quotation marks: „text“.
 [[nodiscard]] std::string in_quotes(std::string_view utf8,
                                     std::size_t limit = std::string_view::npos);

@@ -448,15 +448,30 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "--alle und --gruppen schlie\u00DFen einander aus: jede Gruppe braucht andere Aufgaben"},
         {{"--extrempunkte=1", "--extrempunkte=2"},
          "die Option \u201E--extrempunkte\u201C steht zweimal mit verschiedenen Werten (1 und 2)"},
+        // --punkte: a part once, asked, and a test of more than 0 points.
+        {{"--klassenarbeit", "--punkte=nullstellen:3,nullstellen:4"},
+         "in --punkte steht Nullstellen zweimal mit verschiedenen Punkten (3 und 4)"},
+        {{"--klassenarbeit", "--punkte=monotonie:5"},
+         "--punkte nennt Monotonie, danach fragt das Blatt nicht (--teile)"},
+        {{"--klassenarbeit", "--punkte=alle:0"},
+         "mit --punkte h\u00E4tte die Klassenarbeit 0 Punkte"},
+        // A long value is quoted in part.
+        {{"--zeit=" + std::string(100000, '9')},
+         "ung\u00FCltige Zeit \u201E" + std::string(60, '9') +
+             "\u2026\u201C: erwartet werden Minuten, eine ganze Zahl von 1 bis 600"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = run_worksheet(arguments, small_transcript());
         EXPECT_EQ(2, run.status) << message;
         EXPECT_EQ("aufgabenblatt: " + message + "\n", run.err.substr(0, run.err.find('\n') + 1));
     }
-    // The same value twice is no contradiction.
+    // The same value twice is no contradiction; "alle" gives the parts asked.
     EXPECT_EQ(0,
               run_worksheet({"--extrempunkte=1", "--extrempunkte=1"}, small_transcript()).status);
+    for (const char* points : {"--punkte=nullstellen:3,nullstellen:3", "--punkte=alle:2"}) {
+        EXPECT_EQ(0, run_worksheet({"--klassenarbeit", points}, small_transcript()).status)
+            << points;
+    }
 }
 
 TEST_F(WorksheetProgram, FileNamesInMessagesAreShownSafely) {
@@ -1011,6 +1026,82 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
                              "Nullstelle)"));
     EXPECT_NE(std::string::npos, brief.out.find("<li>H(\u22121 | 4): Hochpunkt</li>"));
     EXPECT_EQ(std::string::npos, brief.out.find("Horner"));
+}
+
+// Functions a careless or hostile teacher types: each gives the right
+// numbers (worked out with SymPy, and checked there by the test of the
+// discussion) or is refused, within a second, never a wrong number.
+TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
+    struct Case {
+        std::string function;
+        std::vector<std::string> shown;      // in the sheet, without spans
+        std::vector<std::string> not_shown;  // what was shown once
+    };
+    const std::string big = "100000000000000000000000000000000000000";  // 10³⁸
+    const std::vector<Case> cases = {
+        // The only zero is about −1,817; 6000000001 is none.
+        {"1000000000x^3 + 6000000001",
+         {"Nullstellen: x \u2248 \u22121,82 (einfache Nullstelle)"},
+         {"ist L\u00F6sung"}},
+        {"200x^3 + 999999999989", {"x \u2248 \u22121709,98 (einfache"}, {"ist L\u00F6sung"}},
+        // Four simple zeros, no square.
+        {"x^4 + 74528151x^3 + 7924x^2 - 9882656x + 7",
+         {"x \u2248 \u221274528151 (einfache Nullstelle), x \u2248 \u22120,36 (einfache "
+          "Nullstelle), x \u2248 0 (einfache Nullstelle), x \u2248 0,36 (einfache Nullstelle)",
+          "T(\u221255896113,25|\u22123253907372603513811248695221216,73)"},
+         {")\u00B2: jede", "92233720368547758"}},
+        {"-x^4 + 57777641x^3 + 646127x^2 + 36035336x - 975035099",
+         {"Nullstellen: x \u2248 2,48 (einfache Nullstelle), x \u2248 57777641,01 (einfache "
+          "Nullstelle)"},
+         {"Keine Nullstellen"}},
+        // Two simple zeros ±10³⁸.
+        {"x^2/" + big + " - " + big,
+         {"Nullstellen: x = \u2212" + big + " (einfache Nullstelle), x = " + big +
+          " (einfache Nullstelle)"},
+         {"doppelte"}},
+        // A height of 3,18·10⁻⁸ and one of −674,43, rounded from exact values.
+        {"x^4 + 40000x^3 + 7x^2", {"\u2248 0: H("}, {"\u2248 \u221216"}},
+        {"x^4 - 9588x^3 + 621x^2 + 64x - 676", {"\u2248 \u2212674,43"}, {"\u2212674,41"}},
+        {"x^2 - 170141183460469231731687303715884105727/4",
+         {"x = \u2212\u221A170141183460469231731687303715884105727/2 \u2248 "
+          "\u22126521908912666391106,17"},
+         {}},
+        // Too many candidates to guess: numerically, at once.
+        {"720720x^3 + x + 963761198400",
+         {"hat 133056 m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten",
+          "Nullstellen: x \u2248 \u2212110,17 (einfache Nullstelle)"},
+         {}},
+        {"x^4 - 8/75x^3 + 19339/866250x^2 - 2/1925x - 7586897/23431408",
+         {"Nullstellen: x \u2248 \u22120,72 (einfache Nullstelle), x \u2248 0,78"},
+         {}},
+        // Rational roots beyond the candidates, exactly, with their multiplicity.
+        {"(3x - 10000000000000)^3 (x+1)",
+         {"Nullstellen: x = \u22121 (einfache Nullstelle), x = 10000000000000/3 (dreifache "
+          "Nullstelle)"},
+         {}},
+        // A factor to the power 0 is 1.
+        {"x^0*x*(x-1)", {"Nullstellen: x = 0 (einfache Nullstelle), x = 1 (einfache"}, {}},
+        {"x^0x^2", {"Nullstellen: x = 0 (doppelte Nullstelle)"}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome run = run_worksheet({"--funktion=" + c.function});
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(0, run.status) << c.function << run.err;
+        EXPECT_LT(took, std::chrono::seconds(1)) << c.function;
+        const std::string text = without_spans(run.out);
+        for (const std::string& part : c.shown) {
+            EXPECT_NE(std::string::npos, text.find(part)) << c.function << ": " << part;
+        }
+        for (const std::string& part : c.not_shown) {
+            EXPECT_EQ(std::string::npos, text.find(part)) << c.function << ": " << part;
+        }
+    }
+    // Brackets nested beyond any use: refused with the place, no crash.
+    const Outcome deep =
+        run_worksheet({"--funktion=" + std::string(1300, '(') + "x" + std::string(1300, ')')});
+    EXPECT_EQ(2, deep.status);
+    EXPECT_NE(std::string::npos, deep.err.find("mehr als 100 Klammern ineinander an Stelle 101"));
 }
 
 TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
