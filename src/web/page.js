@@ -15,6 +15,12 @@
   // Work estimated longer than this is started only when asked again, so
   // that a link cannot keep a computer busy without the user's word.
   const ASK_SECONDS = 5;
+  // Seconds for one own function, and for each digit in it (numbers of
+  // many digits ask for more exact arithmetic): from about 0.5 ms natively
+  // for a textbook quartic and up to 40 ms for 40 digits, times four for
+  // the page on a slower school computer.
+  const OWN_FUNCTION_SECONDS = 0.003;
+  const OWN_DIGIT_SECONDS = 0.001;
   const MOMENT_MS = 300;
   // "Sitzung speichern" keeps at most this much of the generator's output;
   // the terminal shows all of it.
@@ -78,6 +84,20 @@
     return /^[+-]?\d{1,30}$/.test(cleaned) ? BigInt(cleaned) : null;
   }
 
+  // The first control character in a text (C0, DEL, C1; a tab is a space),
+  // named by its code point, or null: none may reach the program, where a
+  // NUL would even end an argument.
+  function controlIn(text) {
+    const found = /[\u0000-\u0008\u000a-\u001f\u007f-\u009f]/.exec(text);
+    return found ? `U+${found[0].codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}` : null;
+  }
+
+  // How long the own functions take, about.
+  function ownSeconds(lines) {
+    const digits = lines.join('').replace(/\D/g, '').length;
+    return lines.length * OWN_FUNCTION_SECONDS + digits * OWN_DIGIT_SECONDS;
+  }
+
   function setError(id, text) {
     $(`${id}-fehler`).textContent = text;
     $(id).setAttribute('aria-invalid', text ? 'true' : 'false');
@@ -97,8 +117,20 @@
     const own = ownFunctions();
     if (own.length > 0) {
       const title = $('titel').value;
-      if (title.trim() === '') fail('titel', 'Bitte einen Titel eingeben.');
-      if (own.some((line) => line.length > 1000)) fail('funktionen', 'Eine Zeile ist länger als 1000 Zeichen.');
+      if (title.trim() === '') {
+        fail('titel', 'Bitte einen Titel eingeben.');
+      } else if (controlIn(title)) {
+        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
+      }
+      const lines = $('funktionen').value.split('\n');
+      const withControl = lines.findIndex((line) => controlIn(line.replace(/\r$/, '')));
+      if (withControl >= 0) {
+        fail('funktionen', `Zeile ${withControl + 1}: das Steuerzeichen ${controlIn(lines[withControl])} ist nicht erlaubt.`);
+      } else if (own.some((line) => line.length > 1000)) {
+        fail('funktionen', 'Eine Zeile ist länger als 1000 Zeichen.');
+      } else if (BigInt(own.length) > LARGEST_COUNT) {
+        fail('funktionen', `Bitte höchstens ${LARGEST_COUNT} Funktionen eingeben.`);
+      }
       const test = readClassTest(fail);
       if (!ok) return null;
       return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, ...test, titel: title };
@@ -132,7 +164,7 @@
     const title = $('titel').value;
     if (title.trim() === '') {
       fail('titel', 'Bitte einen Titel eingeben.');
-    } else if (/[\u0000-\u001f\u007f]/.test(title)) {
+    } else if (controlIn(title)) {
       fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
     }
     const start = whole($('startwert').value);
@@ -163,7 +195,11 @@
       fail('zeit', 'Bitte die Minuten als ganze Zahl von 1 bis 600 eingeben, oder nichts.');
     }
     const aids = $('hilfsmittel').value.trim();
-    if (/[\u0000-\u001f\u007f]/.test(aids)) fail('hilfsmittel', 'Die Hilfsmittel dürfen keine Steuerzeichen enthalten.');
+    if (controlIn(aids)) fail('hilfsmittel', 'Die Hilfsmittel dürfen keine Steuerzeichen enthalten.');
+    if (controlIn($('punkte').value)) fail('punkte', 'Die Punkte dürfen keine Steuerzeichen enthalten.');
+    if (controlIn($('notenschluessel').value)) {
+      fail('notenschluessel', 'Der Notenschlüssel darf keine Steuerzeichen enthalten.');
+    }
     const upper = $('noten').value === 'notenpunkte';
     return {
       klassenarbeit: 'ja', zeit: minutes, hilfsmittel: aids,
@@ -326,9 +362,17 @@
       return;
     }
     history.replaceState(null, '', `#${new URLSearchParams(options)}`);
-    const { polynomials, seconds } = options.untere === undefined
-      ? { polynomials: 0, seconds: 0 } : walkSize(BigInt(options.untere), BigInt(options.obere));
-    const estimate = `Zwischen ${options.untere} und ${options.obere} liegen ${german(polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`;
+    let seconds = 0;
+    let estimate = '';
+    if (options.funktionen !== undefined) {
+      const lines = options.funktionen.split('\n');
+      seconds = ownSeconds(lines);
+      estimate = `${german(lines.length)} eigene Funktionen; das dauert etwa ${duration(seconds)}.`;
+    } else if (options.untere !== undefined) {
+      const walk = walkSize(BigInt(options.untere), BigInt(options.obere));
+      seconds = walk.seconds;
+      estimate = `Zwischen ${options.untere} und ${options.obere} liegen ${german(walk.polynomials)} Polynome; das dauert etwa ${duration(seconds)}.`;
+    }
     if (seconds > ASK_SECONDS && !confirmed) {
       message(`${estimate} Soll das Blatt trotzdem erstellt werden?`);
       $('nachfrage').hidden = false;

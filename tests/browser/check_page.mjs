@@ -412,6 +412,11 @@ for (const set of sets) {
     ['weg=KURZ', 'weg', '„KURZ“ ist hier keine mögliche Angabe'],
     ['anzahl=zw%C3%B6lf', 'anzahl', 'Bitte eine ganze Zahl von 1 bis 1000 eingeben.'],
     ['untere=-5&untere=-4', 'untere', 'Diese Angabe steht in der Adresse mehr als einmal.'],
+    // A control character never reaches the program: a NUL would end its
+    // argument there and begin another.
+    ['funktionen=x%5E2%00--titel%3DINJ', 'funktionen', 'Zeile 1: das Steuerzeichen U+0000 ist nicht erlaubt.'],
+    ['funktionen=x%5E2&titel=A%01B', 'titel', 'Der Titel darf keine Steuerzeichen enthalten.'],
+    [`funktionen=${Array(1001).fill('x').join('%0A')}`, 'funktionen', 'Bitte höchstens 1000 Funktionen eingeben.'],
   ];
   for (const [address, id, text] of cases) {
     const page = await openPage(`${pageUrl}#${address}`);
@@ -422,6 +427,14 @@ for (const set of sets) {
     check(await page.$eval('#blatt', (frame) => frame.hidden), `#${address}: a sheet was shown`);
     await page.close();
   }
+  // Many own functions from a link are long work as well.
+  const many = await openPage(`${pageUrl}#funktionen=${Array(900).fill('x%5E4-4x%5E3%2B2x-17').join('%0A')}`);
+  await many.waitForSelector('#nachfrage:not([hidden])', { timeout: 5000 });
+  const asked = await many.$eval('#meldung', (element) => element.textContent);
+  check(asked.startsWith('900 eigene Funktionen; das dauert etwa') && asked.includes('Soll das Blatt trotzdem erstellt werden?'),
+    `a link to 900 own functions: "${asked}"`);
+  check(await many.$eval('#arbeit', (element) => element.hidden), 'a link to many own functions started without asking');
+  await many.close();
   const page = await openPage(`${pageUrl}#untere=-1000&obere=1000`);
   await page.waitForSelector('#nachfrage:not([hidden])', { timeout: 5000 });
   check((await page.$eval('#meldung', (element) => element.textContent)).includes('Soll das Blatt trotzdem erstellt werden?'),
