@@ -507,20 +507,43 @@ void narrowed(const RealRoot& root, unsigned bits, Rational& low, Rational& high
         bracket(root.value, bits, low, high);
         return;
     }
-    low = root.low;
-    high = root.high;
-    const Rational width = rational(BigInteger(1), BigInteger(1) << bits);
-    const int high_sign = sign_at(root.isolating, high);
-    while (less(width, high - low)) {
-        const Rational middle = (low + high) / rational(2);
-        const int s = sign_at(root.isolating, middle);
+    // Halved over one common denominator D, doubled each step, with the
+    // sign of the whole multiple w of the polynomial at m/D taken from
+    // D^n · w(m/D) = Σ w_k · m^k · D^(n−k), in integers: no fraction is
+    // reduced on the way.
+    const std::vector<BigInteger> w = whole_multiple(root.isolating);
+    const int n = root.isolating.degree();
+    const auto sign_at_place = [&](const BigInteger& m, const BigInteger& d) {
+        BigInteger sum = w[static_cast<std::size_t>(n)];
+        BigInteger d_power = 1;
+        for (int k = n - 1; k >= 0; --k) {
+            d_power *= d;
+            sum = sum * m + w[static_cast<std::size_t>(k)] * d_power;
+        }
+        return sum > 0 ? 1 : (sum < 0 ? -1 : 0);
+    };
+    BigInteger d = root.low.denominator /
+                   greatest_common_divisor(root.low.denominator, root.high.denominator) *
+                   root.high.denominator;
+    BigInteger a = root.low.numerator * (d / root.low.denominator);
+    BigInteger b = root.high.numerator * (d / root.high.denominator);
+    const int high_sign = sign_at_place(b, d);
+    // Done when (b − a)/d ≤ 2^−bits.
+    while (((b - a) << bits) > d) {
+        a <<= 1;
+        b <<= 1;
+        d <<= 1;
+        const BigInteger middle = (a + b) / 2;
+        const int s = sign_at_place(middle, d);
         if (s == 0) {
-            low = middle;
-            high = middle;
+            low = rational(middle, d);
+            high = low;
             return;
         }
-        (s == high_sign ? high : low) = middle;
+        (s == high_sign ? b : a) = middle;
     }
+    low = rational(a, d);
+    high = rational(b, d);
 }
 
 bool root_less(const RealRoot& a, const RealRoot& b) {
