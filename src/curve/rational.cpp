@@ -62,6 +62,19 @@ std::int64_t gcd64(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(u << shift);
 }
 
+// x = a/b and y = c/d, each part within 62 bits.
+struct SmallParts {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    std::int64_t c = 0;
+    std::int64_t d = 0;
+};
+
+bool small(const Rational& x, const Rational& y, SmallParts& p) {
+    return small(x.numerator, p.a) && small(x.denominator, p.b) && small(y.numerator, p.c) &&
+           small(y.denominator, p.d);
+}
+
 // n/d (d > 0) in lowest terms.
 Rational reduced(std::int64_t n, std::int64_t d) {
     const std::int64_t g = gcd64(n, d);
@@ -92,12 +105,8 @@ Rational rational(const BigInteger& n, const BigInteger& d) {
 }
 
 Rational operator+(const Rational& x, const Rational& y) {
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    std::int64_t c = 0;
-    std::int64_t d = 0;
-    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
-        small(y.denominator, d)) {
+    if (SmallParts p; small(x, y, p)) {
+        const auto& [a, b, c, d] = p;
         const std::int64_t g = gcd64(b, d);
         std::int64_t left = 0;
         std::int64_t right = 0;
@@ -127,12 +136,8 @@ Rational operator*(const Rational& x, const Rational& y) {
     if (x.is_zero() || y.is_zero()) {
         return Rational{};
     }
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    std::int64_t c = 0;
-    std::int64_t d = 0;
-    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
-        small(y.denominator, d)) {
+    if (SmallParts p; small(x, y, p)) {
+        const auto& [a, b, c, d] = p;
         const std::int64_t g = gcd64(a, d);
         const std::int64_t h = gcd64(c, b);
         std::int64_t numerator = 0;
@@ -160,15 +165,10 @@ int sign(const Rational& x) { return x.numerator > 0 ? 1 : (x.numerator < 0 ? -1
 
 bool less(const Rational& x, const Rational& y) {
     // Both denominators are positive: compared crosswise.
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    std::int64_t c = 0;
-    std::int64_t d = 0;
     std::int64_t left = 0;
     std::int64_t right = 0;
-    if (small(x.numerator, a) && small(x.denominator, b) && small(y.numerator, c) &&
-        small(y.denominator, d) && !__builtin_mul_overflow(a, d, &left) &&
-        !__builtin_mul_overflow(c, b, &right)) {
+    if (SmallParts p; small(x, y, p) && !__builtin_mul_overflow(p.a, p.d, &left) &&
+                      !__builtin_mul_overflow(p.c, p.b, &right)) {
         return left < right;
     }
     return x.numerator * y.denominator < y.numerator * x.denominator;
@@ -196,11 +196,12 @@ double to_double(const Rational& x) {
         return static_cast<double>(n) / static_cast<double>(d);
     }
     // Numerator and denominator may each lie beyond the range of a double
-    // while their quotient does not: both shifted to at most 1000 bits.
-    BigInteger wide_n = x.numerator;
+    // while their quotient does not: both magnitudes shifted to at most 1000
+    // bits, the sign put back at the end.
+    BigInteger wide_n = magnitude(x.numerator);
     BigInteger wide_d = x.denominator;
     const auto bits = [](const BigInteger& v) {
-        return v == 0 ? std::size_t{0} : static_cast<std::size_t>(msb(magnitude(v))) + 1;
+        return v == 0 ? std::size_t{0} : static_cast<std::size_t>(msb(v)) + 1;
     };
     constexpr std::size_t kept = 1000;
     const std::size_t nb = bits(wide_n);
@@ -215,8 +216,9 @@ double to_double(const Rational& x) {
         exponent -= static_cast<long long>(db - kept);
     }
     const double quotient = wide_n.convert_to<double>() / wide_d.convert_to<double>();
-    return std::ldexp(quotient,
-                      static_cast<int>(std::max(-100000LL, std::min(100000LL, exponent))));
+    const double size =
+        std::ldexp(quotient, static_cast<int>(std::max(-100000LL, std::min(100000LL, exponent))));
+    return x.numerator < 0 ? -size : size;
 }
 
 int RationalPolynomial::degree() const {

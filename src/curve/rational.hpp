@@ -7,9 +7,23 @@
 // decided once, where its text is read.
 
 #include <array>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
 #include <vector>
+
+// GCC 12 takes the inline limbs of a moved cpp_int for uninitialized, and
+// their copy for out of bounds or overread, where it inlines them with some
+// options (the sanitizers, MinGW's): known false positives inside Boost.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+#include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace curve {
 

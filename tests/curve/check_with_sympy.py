@@ -6,7 +6,7 @@ bracketed, multiplicities and the kind of every extreme and inflection point
 as SymPy decides them, every exact height f(x), and the two decimals shown
 for every x and every height, correctly rounded (a half away from 0). Beside
 textbook functions, functions with numbers up to the size the worksheet
-accepts (40 digits), among them those that once outgrew 128 bits.
+accepts (40 digits), among them the families that once outgrew 128 bits.
 
 Usage: check_with_sympy.py DUMP_PROGRAM
 Exit 77 (skipped) without SymPy, unless AUFGABEN_REQUIRE_SYMPY=1."""

@@ -91,6 +91,20 @@ for values in klassenarbeit wurzeln; do
         fail "worksheet ${options[*]}: the sheets differ"
     fi
 done
+# A teacher's own functions, with numbers far beyond 64 bits among them: the
+# same exact discussion, decimals and graphs on both.
+options=(--teile=alle --klassenarbeit '--funktion=x^4 + 74528151x^3 + 7924x^2 - 9882656x + 7'
+         '--funktion=720720x^3 + x + 963761198400'
+         '--funktion=x^2 - 170141183460469231731687303715884105727/4'
+         '--funktion=(3x - 10000000000000)^3 (x+1)'
+         '--funktion=-4x^4 - 6833/783x^3 + 82293165/367x^2 + 671x + 2359/2607')
+"$linux/aufgabenblatt" "${options[@]}" >"$work/own.linux"
+"$wine" "$windows/aufgabenblatt.exe" "${options[@]}" >"$work/own.windows"
+if cmp -s "$work/own.linux" "$work/own.windows"; then
+    echo "same: worksheet with own functions ($(wc -c <"$work/own.linux") bytes)"
+else
+    fail "worksheet with own functions: the sheets differ"
+fi
 # Wrong command lines: the same message and status, the option named as typed.
 same_worksheet_complaint() { # arguments...
     local linux_status=0 windows_status=0
