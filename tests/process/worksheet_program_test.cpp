@@ -1068,7 +1068,11 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
          {}},
         // Too many candidates to guess: numerically, at once.
         {"720720x^3 + x + 963761198400",
-         {"hat 133056 m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten",
+         {"<li>720720x\u00B3 + x + 963761198400 = 0 hat 133056 m\u00F6gliche rationale "
+          "L\u00F6sungen, zu viele zum Raten. Die L\u00F6sungen werden numerisch",
+          "<li>f(\u22121337222) &lt; 0, f(1337222) &gt; 0: genau eine L\u00F6sung dazwischen; "
+          "halbiert bis f(\u2212110,175) &lt; 0, f(\u2212110,165) &gt; 0 \u21D2 x \u2248 "
+          "\u2212110,17</li>",
           "Nullstellen: x \u2248 \u2212110,17 (einfache Nullstelle)"},
          {}},
         {"x^4 - 8/75x^3 + 19339/866250x^2 - 2/1925x - 7586897/23431408",
@@ -1078,6 +1082,12 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
         {"(3x - 10000000000000)^3 (x+1)",
          {"Nullstellen: x = \u22121 (einfache Nullstelle), x = 10000000000000/3 (dreifache "
           "Nullstelle)"},
+         {}},
+        // What is left after x is factored out, bracketed by its own name.
+        {"x^4 - 2x",
+         {"<li>g(x) = x\u00B3 \u2212 2</li>\n<li>g(\u22124) &lt; 0, g(4) &gt; 0: genau eine "
+          "L\u00F6sung dazwischen; halbiert bis g(1,255) &lt; 0, g(1,265) &gt; 0 \u21D2 x "
+          "\u2248 1,26</li>"},
          {}},
         // A factor to the power 0 is 1.
         {"x^0*x*(x-1)", {"Nullstellen: x = 0 (einfache Nullstelle), x = 1 (einfache"}, {}},
