@@ -27,14 +27,14 @@ std::vector<std::uint64_t> positive_divisors(std::uint64_t n) {
 // p times the least common multiple of its denominators: whole coefficients
 // with the same roots.
 std::vector<BigInteger> whole_multiple(const RationalPolynomial& p) {
-    BigInteger common = 1;
-    for (const Rational& t : p.terms) {
-        common = common / greatest_common_divisor(common, t.denominator) * t.denominator;
-    }
-    std::vector<BigInteger> whole;
-    for (const Rational& t : p.terms) {
-        whole.push_back(t.numerator * (common / t.denominator));
-    }
+    const BigInteger common = std::accumulate(
+        p.terms.begin(), p.terms.end(), BigInteger(1), [](const BigInteger& m, const Rational& t) {
+            return BigInteger(m / greatest_common_divisor(m, t.denominator) * t.denominator);
+        });
+    std::vector<BigInteger> whole(p.terms.size());
+    std::transform(p.terms.begin(), p.terms.end(), whole.begin(), [&](const Rational& t) {
+        return BigInteger(t.numerator * (common / t.denominator));
+    });
     return whole;
 }
 
@@ -102,9 +102,8 @@ struct SturmChain {
             if (next.degree() < 0) {
                 break;
             }
-            for (Rational& t : next.terms) {
-                t = -t;
-            }
+            std::transform(next.terms.begin(), next.terms.end(), next.terms.begin(),
+                           [](const Rational& t) { return -t; });
             chain.push_back(next);
         }
     }
@@ -335,12 +334,12 @@ void solve_numerically(Solving& s) {
         s.square_free = factors[0];
         for (std::size_t i = 1; i < factors.size(); ++i) {
             RationalPolynomial product;
-            for (int a = 0; a <= s.square_free.degree(); ++a) {
-                for (int b = 0; b <= factors[i].degree(); ++b) {
-                    product.terms[static_cast<std::size_t>(a + b)] =
-                        product.terms[static_cast<std::size_t>(a + b)] +
-                        s.square_free.terms[static_cast<std::size_t>(a)] *
-                            factors[i].terms[static_cast<std::size_t>(b)];
+            const std::size_t left = static_cast<std::size_t>(s.square_free.degree()) + 1;
+            const std::size_t right = static_cast<std::size_t>(factors[i].degree()) + 1;
+            for (std::size_t a = 0; a < left; ++a) {
+                for (std::size_t b = 0; b < right; ++b) {
+                    product.terms[a + b] =
+                        product.terms[a + b] + s.square_free.terms[a] * factors[i].terms[b];
                 }
             }
             s.square_free = product;
@@ -700,7 +699,7 @@ BigInteger hundredths_of_value(const RationalPolynomial& p, const RealRoot& root
             power = power * reach;
         }
         const Rational error = slope * (high - low) / rational(2);
-        const BigInteger below = rounded((value - error) * hundred);
+        BigInteger below = rounded((value - error) * hundred);
         if (below == rounded((value + error) * hundred)) {
             return below;
         }

@@ -53,11 +53,11 @@ Rational place_between(const RealRoot* left, const RealRoot* right) {
             break;
         }
         for (int step = 0; step < 3; ++step) {
-            const Rational x = rational(static_cast<long long>(guess) + step, scale);
+            Rational x = rational(static_cast<long long>(guess) + step, scale);
             if (fits(x)) {
                 return x;
             }
-            const Rational y = rational(static_cast<long long>(guess) - step, scale);
+            Rational y = rational(static_cast<long long>(guess) - step, scale);
             if (fits(y)) {
                 return y;
             }
@@ -82,7 +82,7 @@ Rational place_between(const RealRoot* left, const RealRoot* right) {
             return rational(ceiling_of(left_high) + 1);
         }
         if (less(left_high, right_low)) {
-            const Rational x = simple_place_between(left_high, right_low);
+            Rational x = simple_place_between(left_high, right_low);
             if (fits(x)) {
                 return x;
             }

@@ -215,9 +215,9 @@ double to_double(const Rational& x) {
         wide_d >>= static_cast<unsigned>(db - kept);
         exponent -= static_cast<long long>(db - kept);
     }
-    const double quotient = wide_n.convert_to<double>() / wide_d.convert_to<double>();
+    const double ratio = wide_n.convert_to<double>() / wide_d.convert_to<double>();
     const double size =
-        std::ldexp(quotient, static_cast<int>(std::max(-100000LL, std::min(100000LL, exponent))));
+        std::ldexp(ratio, static_cast<int>(std::max(-100000LL, std::min(100000LL, exponent))));
     return x.numerator < 0 ? -size : size;
 }
 
@@ -290,9 +290,8 @@ RationalPolynomial common_divisor(RationalPolynomial a, RationalPolynomial b) {
     const int d = a.degree();
     if (d >= 0) {
         const Rational lead = a.terms[static_cast<std::size_t>(d)];
-        for (Rational& t : a.terms) {
-            t = t / lead;
-        }
+        std::transform(a.terms.begin(), a.terms.end(), a.terms.begin(),
+                       [&](const Rational& t) { return t / lead; });
     }
     return a;
 }

@@ -89,8 +89,8 @@ BigInteger rounded(const Surd& x) {
     Rational high;
     for (unsigned bits = 16;; bits *= 2) {
         bracket(shifted, bits, low, high);
-        const BigInteger below = floor_of(low);
-        const BigInteger above = floor_of(high);
+        BigInteger below = floor_of(low);
+        BigInteger above = floor_of(high);
         if (above == below) {
             return below;
         }

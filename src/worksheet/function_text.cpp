@@ -363,13 +363,13 @@ private:
     int whole_exponent(Digit digit) {
         const std::size_t begin = at_;
         int value = 0;
-        bool too_large = false;
+        bool beyond = false;
         while (!at_end() && digit(peek()) >= 0) {
-            too_large = too_large || value > largest_degree_while_expanding;
-            value = too_large ? value : value * 10 + digit(peek());
+            beyond = beyond || value > largest_degree_while_expanding;
+            value = beyond ? value : value * 10 + digit(peek());
             ++at_;
         }
-        if (too_large || value > largest_degree_while_expanding) {
+        if (beyond || value > largest_degree_while_expanding) {
             error_ = "Grad " + worksheet::shown(typed(begin, at_), shown_length) + " an Stelle " +
                      place_of(begin) + ": h\u00F6chstens Grad " + std::to_string(largest_degree) +
                      " ist m\u00F6glich";
@@ -438,18 +438,19 @@ private:
         while (is_digit(peek()) && error_.empty()) {
             read_digit();
         }
-        const std::size_t whole_digits = count;
         curve::BigInteger scale = 1;
         if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
             is_digit(characters_[at_ + 1].code) && !characters_[at_ + 1].after_space) {
             const std::size_t separator = at_++;
+            std::size_t decimals = 0;
             while (is_digit(peek()) && error_.empty() && read_digit()) {
                 scale *= 10;
+                ++decimals;
             }
             // "1.000" may be a thousand as Germans write it, or one.
             const bool leading_zero = characters_[begin].code == U'0';
-            if (error_.empty() && characters_[separator].code == U'.' &&
-                count - whole_digits == 3 && !leading_zero) {
+            if (error_.empty() && characters_[separator].code == U'.' && decimals == 3 &&
+                !leading_zero) {
                 error_ = "der Punkt in " + worksheet::in_quotes(typed(begin, at_), shown_length) +
                          " an Stelle " + place_of(separator) +
                          " kann Tausender- oder Dezimalpunkt sein: bitte ohne Punkt oder mit "

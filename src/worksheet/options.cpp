@@ -219,11 +219,12 @@ std::string own_functions_conflict(const Options& o) {
 
 // --punkte for a part the sheet does not ask, or a test of 0 points.
 std::string points_conflict(const Options& o, Parts named) {
-    for (const Part part : textbook_order) {
-        if (named.has(part) && !o.parts.has(part)) {
-            return "--punkte nennt " + std::string(part_heading(part)) +
-                   ", danach fragt das Blatt nicht (--teile)";
-        }
+    const auto unasked = std::find_if(textbook_order.begin(), textbook_order.end(), [&](Part part) {
+        return named.has(part) && !o.parts.has(part);
+    });
+    if (unasked != textbook_order.end()) {
+        return "--punkte nennt " + std::string(part_heading(*unasked)) +
+               ", danach fragt das Blatt nicht (--teile)";
     }
     const auto& points = o.class_test.points;
     const bool nothing = std::all_of(textbook_order.begin(), textbook_order.end(), [&](Part part) {
