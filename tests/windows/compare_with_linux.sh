@@ -79,32 +79,32 @@ if cmp -s "$work/parts.linux" "$work/parts.windows"; then
 else
     fail "worksheet ${options[*]}: the sheets differ"
 fi
+# The same sheet from the same options on both.
+same_sheet() { # description, options...
+    local description=$1
+    shift
+    "$linux/aufgabenblatt" "$@" >"$work/sheet.linux"
+    "$wine" "$windows/aufgabenblatt.exe" "$@" >"$work/sheet.windows"
+    if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
+        echo "same: worksheet $description ($(wc -c <"$work/sheet.linux") bytes)"
+    else
+        fail "worksheet $description: the sheets differ"
+    fi
+}
 # Exercises built from nice points: the same pools and choice on both; as a
 # class test, the same points and the graphs' labels in the same places.
 for values in klassenarbeit wurzeln; do
     options=(--grad=3,4 --werte=$values --teile=alle --gruppen=2 --zufall=11 -n 8 --klassenarbeit)
-    "$linux/aufgabenblatt" "${options[@]}" >"$work/built.linux"
-    "$wine" "$windows/aufgabenblatt.exe" "${options[@]}" >"$work/built.windows"
-    if cmp -s "$work/built.linux" "$work/built.windows"; then
-        echo "same: worksheet ${options[*]} ($(wc -c <"$work/built.linux") bytes)"
-    else
-        fail "worksheet ${options[*]}: the sheets differ"
-    fi
+    same_sheet "${options[*]}" "${options[@]}"
 done
 # A teacher's own functions, with numbers far beyond 64 bits among them: the
 # same exact discussion, decimals and graphs on both.
-options=(--teile=alle --klassenarbeit '--funktion=x^4 + 74528151x^3 + 7924x^2 - 9882656x + 7'
-         '--funktion=720720x^3 + x + 963761198400'
-         '--funktion=x^2 - 170141183460469231731687303715884105727/4'
-         '--funktion=(3x - 10000000000000)^3 (x+1)'
-         '--funktion=-4x^4 - 6833/783x^3 + 82293165/367x^2 + 671x + 2359/2607')
-"$linux/aufgabenblatt" "${options[@]}" >"$work/own.linux"
-"$wine" "$windows/aufgabenblatt.exe" "${options[@]}" >"$work/own.windows"
-if cmp -s "$work/own.linux" "$work/own.windows"; then
-    echo "same: worksheet with own functions ($(wc -c <"$work/own.linux") bytes)"
-else
-    fail "worksheet with own functions: the sheets differ"
-fi
+same_sheet "with own functions" --teile=alle --klassenarbeit \
+    '--funktion=x^4 + 74528151x^3 + 7924x^2 - 9882656x + 7' \
+    '--funktion=720720x^3 + x + 963761198400' \
+    '--funktion=x^2 - 170141183460469231731687303715884105727/4' \
+    '--funktion=(3x - 10000000000000)^3 (x+1)' \
+    '--funktion=-4x^4 - 6833/783x^3 + 82293165/367x^2 + 671x + 2359/2607'
 # Wrong command lines: the same message and status, the option named as typed.
 same_worksheet_complaint() { # arguments...
     local linux_status=0 windows_status=0
