@@ -332,9 +332,10 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
                 " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
                 "(Intervallhalbierung) bestimmt:</li>\n";
             // The values are those of the polynomial bracketed (what is left,
-            // each root once), named g where it is not the function itself.
+            // each root once), named g where it is not a named function
+            // itself, such as a factor of a product.
             const RationalPolynomial& bracketed_polynomial = s.square_free;
-            const bool itself = bracketed_polynomial == s.p;
+            const bool itself = !name.empty() && bracketed_polynomial == s.p;
             const std::string g = itself ? std::string(name) : std::string("g");
             if (!itself) {
                 out += "<li>g(x) = " + own_polynomial_text(bracketed_polynomial);

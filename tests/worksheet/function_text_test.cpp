@@ -102,6 +102,36 @@ TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
     }
 }
 
+// Exponents as superscript digits: ⁰ to ⁴ are read as such; other raised
+// or lowered signs are no exponent digits and are refused by name.
+TEST(FunctionText, SuperscriptDigitsAndNoOthers) {
+    const std::vector<std::pair<std::string, curve::RationalPolynomial>> read = {
+        {"x\u2070", poly({{1, 1}})},
+        {"x\u00B9", poly({{0, 1}, {1, 1}})},
+        {"x\u00B2", poly({{0, 1}, {0, 1}, {1, 1}})},
+        {"2x\u00B3", poly({{0, 1}, {0, 1}, {0, 1}, {2, 1}})},
+        {"x\u2074", poly({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}})},
+        {"(x\u00B2)\u00B2", poly({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}})},
+    };
+    for (const auto& [text, expected] : read) {
+        const worksheet::FunctionText parsed = worksheet::parse_function(text);
+        EXPECT_EQ("", parsed.error) << text;
+        EXPECT_TRUE(parsed.polynomial == expected) << text;
+    }
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"x\u2075", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
+        {"x\u2079", "Grad 9: h\u00F6chstens Grad 4 ist m\u00F6glich"},
+        {"x\u2071", "unerwartetes Zeichen \u201E\u2071\u201C (U+2071) an Stelle 2"},
+        {"x\u207A", "unerwartetes Zeichen \u201E\u207A\u201C (U+207A) an Stelle 2"},
+        {"x\u207B\u00B9", "unerwartetes Zeichen \u201E\u207B\u201C (U+207B) an Stelle 2"},
+        {"x\u2082", "unerwartetes Zeichen \u201E\u2082\u201C (U+2082) an Stelle 2"},
+        {"x\u2080", "unerwartetes Zeichen \u201E\u2080\u201C (U+2080) an Stelle 2"},
+    };
+    for (const auto& [text, error] : refused) {
+        EXPECT_EQ(error, worksheet::parse_function(text).error) << text;
+    }
+}
+
 // What a careless or hostile text gives: read as written, or refused with
 // the place, never misread.
 TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {

@@ -1,0 +1,155 @@
+#include "worksheet/own_function.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/text.hpp"
+#include "worksheet/function_text.hpp"
+
+namespace {
+
+using testing_support::without_spans;
+
+// The whole worked solution of a typed function, its wrap marks removed.
+std::string solution_of(const std::string& typed) {
+    const worksheet::FunctionText parsed = worksheet::parse_function(typed);
+    EXPECT_EQ("", parsed.error) << typed;
+    std::string out;
+    worksheet::append_own_solution(out, curve::discuss(parsed.polynomial), worksheet::Parts::all(),
+                                   false, parsed.factored);
+    return without_spans(out);
+}
+
+// Worked out by hand: the symmetry from the exponents, a constant counting
+// as x⁰, and the ends from the leading term's sign and parity.
+TEST(OwnFunction, SymmetryAndEndsOfEveryParityAndSign) {
+    constexpr std::string_view neither = "weder achsensymmetrisch";
+    constexpr std::string_view axis = "nur gerade Exponenten";
+    constexpr std::string_view point = "nur ungerade Exponenten";
+    constexpr std::string_view plus = "+\u221E";
+    constexpr std::string_view minus = "\u2212\u221E";
+    struct Case {
+        const char* f;
+        std::string_view symmetry;
+        std::string_view left;
+        std::string_view right;
+    };
+    const std::vector<Case> cases = {
+        {"x^3 + 1", neither, minus, plus},
+        {"x^3 - x", point, minus, plus},
+        {"-1/2x^3", point, plus, minus},
+        {"x^4 - x^3", neither, plus, plus},
+        {"-2x^4 + x^2 - 5", axis, minus, minus},
+        {"-x^4 + x", neither, minus, minus},
+        {"x^2 + 1", axis, plus, plus},
+        {"-3x^2 + x", neither, minus, minus},
+        {"2x", point, minus, plus},
+        {"-3x", point, plus, minus},
+        {"-3x + 2", neither, plus, minus},
+    };
+    for (const Case& c : cases) {
+        const std::string text = solution_of(c.f);
+        EXPECT_NE(std::string::npos, text.find(c.symmetry)) << c.f;
+        const std::string ends = "f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " +
+                                 std::string(c.left) + "; f\u00FCr x \u2192 +\u221E: f(x) \u2192 " +
+                                 std::string(c.right);
+        EXPECT_NE(std::string::npos, text.find(ends)) << c.f;
+    }
+    EXPECT_NE(std::string::npos, solution_of("7").find(axis));
+    EXPECT_NE(std::string::npos, solution_of("7").find("f ist konstant: f(x) = 7"));
+    EXPECT_NE(std::string::npos,
+              solution_of("0").find("achsensymmetrisch zur y-Achse und punktsymmetrisch"));
+}
+
+// The signs a bisection line states, checked against the values of the
+// function it names at the places it names. The places are read back with
+// the function parser, which reads decimal commas and fractions exactly.
+TEST(OwnFunction, EveryBisectionSignIsTheFunctionsSign) {
+    const std::vector<std::string> functions = {
+        "x^3 - 3x + 1",
+        "1/3x^3 - x + 1/5",
+        "x^3 - 3x - 720720",
+        "-2x^4 + 4x^3 + 3x - 1",
+        // f′ = 4x³ + 3x² − 1 … and a repeated root, bisected as g.
+        "x^4 + x^3 - x + 5",
+        "(x^3 - 3x + 1)(x - 1000000000001)",
+        "(x - 1000001)^2 (x^2 - 2x - 1)",
+    };
+    const auto value = [](const std::string& text) {
+        const worksheet::FunctionText place = worksheet::parse_function(text);
+        EXPECT_EQ("", place.error) << text;
+        EXPECT_LT(place.polynomial.degree(), 1) << text;
+        return place.polynomial.terms[0];
+    };
+    int checked = 0;
+    int checked_g = 0;
+    for (const std::string& f : functions) {
+        const worksheet::FunctionText parsed = worksheet::parse_function(f);
+        const curve::PolynomialDiscussion d = curve::discuss(parsed.polynomial);
+        std::map<std::string, curve::RationalPolynomial> named = {
+            {"f", d.f}, {"f\u2032", d.f1}, {"f\u2033", d.f2}};
+        const std::string text = solution_of(f);
+        std::size_t line_start = 0;
+        for (std::size_t end; (end = text.find('\n', line_start)) != std::string::npos;
+             line_start = end + 1) {
+            const std::string line = text.substr(line_start, end - line_start);
+            if (line.starts_with("<li>g(x) = ")) {
+                const std::size_t stop = line.find(" hat dieselben");
+                const std::string g =
+                    line.substr(11, (stop == std::string::npos ? line.find("</li>") : stop) - 11);
+                named["g"] = worksheet::parse_function(g).polynomial;
+                ASSERT_EQ("", worksheet::parse_function(g).error) << g;
+            }
+            if (line.find("halbiert bis") == std::string::npos) {
+                continue;
+            }
+            // "f′(0,345) &gt; 0, f′(0,355) &lt; 0: … halbiert bis f′(…) …"
+            int signs = 0;
+            for (const auto& [word, sign] :
+                 std::vector<std::pair<std::string, int>>{{") &lt; 0", -1}, {") &gt; 0", 1}}) {
+                for (std::size_t at = line.find(word); at != std::string::npos;
+                     at = line.find(word, at + 1)) {
+                    const std::size_t open = line.rfind('(', at);
+                    const std::size_t name_start = line.rfind(' ', open) + 1;
+                    std::string name = line.substr(name_start, open - name_start);
+                    if (name.starts_with("<li>")) {
+                        name.erase(0, 4);
+                    }
+                    ASSERT_EQ(1U, named.count(name)) << f << ": " << line;
+                    const curve::Rational x = value(line.substr(open + 1, at - open - 1));
+                    EXPECT_EQ(sign, curve::sign(curve::value_at(named[name], x)))
+                        << f << ": " << name << " at " << line.substr(open + 1, at - open - 1);
+                    ++signs;
+                    checked_g += name == "g" ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(4, signs) << line;
+            ++checked;
+        }
+    }
+    // Roots of f, f′ and f″ bisected, and of a square-free part g.
+    EXPECT_GE(checked, 15);
+    EXPECT_GT(checked_g, 0);
+}
+
+// A square under the root is taken out, however large its prime factors.
+TEST(OwnFunction, LargeSquaresLeaveTheRoot) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        // 100003 is prime, above the primes tried one by one.
+        {"x^2 - 10000600009", "x<sub>1</sub> = \u2212100003, x<sub>2</sub> = 100003"},
+        {"x^4 - 10000600009x^2", "x<sub>1</sub> = \u2212100003, x<sub>2</sub> = 100003"},
+        // (10¹² + 39)², beyond 64 bits once multiplied by 4 in D.
+        {"x^2 - 1000000000078000000001521",
+         "x<sub>1</sub> = \u22121000000000039, x<sub>2</sub> = 1000000000039"},
+    };
+    for (const auto& [f, roots] : cases) {
+        const std::string text = solution_of(f);
+        EXPECT_NE(std::string::npos, text.find(roots)) << f;
+    }
+}
+
+}  // namespace
