@@ -497,6 +497,78 @@ ExactAnalysis analyse_exactly(const curve::Coefficients& k) {
     return e;
 }
 
+Shape shape_of(const ExactAnalysis& e) {
+    Shape s;
+    s.degree = std::max(degree_of(e.f), 0);
+    s.zeros = e.zeros;
+    for (int i = 0; i < e.extremum_candidate_count; ++i) {
+        const Verdict v = e.extremum_candidates[static_cast<std::size_t>(i)].verdict;
+        s.maxima += v == Verdict::maximum ? 1 : 0;
+        s.minima += v == Verdict::minimum ? 1 : 0;
+        s.saddles += v == Verdict::saddle ? 1 : 0;
+    }
+    s.inflections = e.inflection_points();
+    return s;
+}
+
+Shape family_shape(const curve::Coefficients& k) {
+    // Within ±2^15 no step of the analysis overflows, so that it decides as
+    // the reasoning below does. Beyond, and where it tests the sign change
+    // at a double root of f′ besides 0, the analysis itself answers.
+    constexpr double reasoned = 32768.0;
+    const Polynomial f = polynomial_of(k);
+    const Integer a = f.terms[2];
+    const Integer b = f.terms[3];
+    const Integer c = f.terms[4];
+    const Integer critical_discriminant = 9 * b * b - 32 * a * c;  // of 4c·x² + 3b·x + 2a
+    if (!(std::abs(k.a) <= reasoned && std::abs(k.b) <= reasoned && std::abs(k.c) <= reasoned) ||
+        (a == 0 && b == 0 && c == 0) || (c != 0 && critical_discriminant == 0 && b != 0)) {
+        return shape_of(analyse_exactly(k));
+    }
+    Shape s;
+    // One extreme point at x = 0 decided by f″(0) = 2a, or at a root of f′
+    // of odd order with the sign of the leading coefficient there.
+    const auto one_extremum = [&s](Integer decisive) { (decisive < 0 ? s.maxima : s.minima) += 1; };
+    if (c != 0) {
+        s.degree = 4;
+        // f = x²·(c·x² + b·x + a): 0 and the distinct roots of the bracket.
+        const Integer discriminant = b * b - 4 * a * c;
+        s.zeros = a == 0 ? (b != 0 ? 2 : 1) : (discriminant < 0 ? 1 : (discriminant == 0 ? 2 : 3));
+        // f′ = x·(4c·x² + 3b·x + 2a); only rational roots are candidates.
+        if (critical_discriminant == 0) {  // b = a = 0: f′ = 4c·x³
+            one_extremum(c);
+        } else if (critical_discriminant > 0 && exact_square_root(critical_discriminant)) {
+            if (a == 0) {  // f′ = x²·(4c·x + 3b): a saddle point at 0
+                s.saddles = 1;
+                one_extremum(c);
+            } else {  // three simple roots: f″ alternates, positive at the largest for c > 0
+                s.maxima = c > 0 ? 1 : 2;
+                s.minima = 3 - s.maxima;
+            }
+        } else {  // 0 alone; a ≠ 0 here
+            one_extremum(a);
+        }
+        // f″ = 12c·x² + 6b·x + 2a: two rational roots of sign change, or none.
+        const Integer second_discriminant = 36 * b * b - 96 * a * c;
+        s.inflections = second_discriminant > 0 && exact_square_root(second_discriminant) ? 2 : 0;
+    } else if (b != 0) {
+        s.degree = 3;
+        s.zeros = a != 0 ? 2 : 1;
+        if (a == 0) {  // f′ = 3b·x²
+            s.saddles = 1;
+        } else {  // f″(0) = 2a and f″(−2a/3b) = −2a
+            s.maxima = 1;
+            s.minima = 1;
+        }
+        s.inflections = 1;
+    } else {
+        s.degree = 2;
+        s.zeros = 1;
+        one_extremum(a);
+    }
+    return s;
+}
+
 ExactAnalysis analyse_shifted_exactly(const curve::Coefficients& g, Integer h) {
     if (h == 0 || (g.a == 0 && g.b == 0 && g.c == 0)) {
         return analyse_exactly(g);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "curve/arithmetic.hpp"
+#include "curve/shape.hpp"
 
 namespace curve::exact {
 
@@ -169,8 +170,17 @@ struct ExactAnalysis {
     [[nodiscard]] int inflection_points() const;  // saddle points included
 };
 
+// The degree and the numbers of distinct zeros, of the maxima, minima and
+// saddle points and of the inflection points the analysis decided.
+[[nodiscard]] Shape shape_of(const ExactAnalysis& e);
+
 // The coefficients must be whole numbers within 32 bits.
 [[nodiscard]] ExactAnalysis analyse_exactly(const curve::Coefficients& k);
+
+// shape_of(analyse_exactly(k)), reached without solving: from the degree,
+// the signs of the discriminants of f, f′ and f″ and whether they are
+// squares. For the walks that sort millions of exercises by their shape.
+[[nodiscard]] Shape family_shape(const curve::Coefficients& k);
 
 // The exercise g shifted by h ≠ 0 (|h| ≤ 20): f(x) = g(x − h), analysed as a
 // general polynomial. For h = 0, or g = 0, the same as analyse_exactly(g).

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "curve/polynomial_discussion.hpp"
+
 namespace curve {
 
 Shape shape_of(const PolynomialDiscussion& d) {

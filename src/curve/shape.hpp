@@ -3,9 +3,9 @@
 // What makes two exercises equally hard, and how they are ordered from
 // plain to rich on a sheet that varies.
 
-#include "curve/polynomial_discussion.hpp"
-
 namespace curve {
+
+struct PolynomialDiscussion;
 
 // The degree and the numbers of distinct zeros, Hoch- and Tiefpunkte,
 // Sattelpunkte and Wendepunkte (saddle points among them).

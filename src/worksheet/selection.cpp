@@ -48,7 +48,7 @@ bool matches(const KindRule& rule, const ExactAnalysis& exact) {
 }
 
 void KindFilter::receive(curve::Coefficients coefficients) {
-    if (!rule_.any() || matches(rule_, analyse_exactly(coefficients))) {
+    if (!rule_.any() || matches(rule_, family_shape(coefficients))) {
         next_.receive(coefficients);
     }
 }
@@ -76,24 +76,7 @@ std::vector<curve::Coefficients> Selection::take() {
     return std::move(kept_);
 }
 
-Profile profile_of(const ExactAnalysis& exact) {
-    Profile p;
-    for (std::size_t k = exact.f.terms.size(); k-- > 0;) {
-        if (exact.f.terms[k] != 0) {
-            p.degree = static_cast<int>(k);
-            break;
-        }
-    }
-    p.zeros = exact.zeros;
-    for (int i = 0; i < exact.extremum_candidate_count; ++i) {
-        const Verdict v = exact.extremum_candidates[static_cast<std::size_t>(i)].verdict;
-        p.maxima += v == Verdict::maximum ? 1 : 0;
-        p.minima += v == Verdict::minimum ? 1 : 0;
-        p.saddles += v == Verdict::saddle ? 1 : 0;
-    }
-    p.inflections = exact.inflection_points();
-    return p;
-}
+Profile profile_of(const ExactAnalysis& exact) { return shape_of(exact); }
 
 namespace {
 
@@ -118,7 +101,7 @@ ProfileStore::Kept& ProfileStore::kept_of(const Profile& profile) {
 
 void ProfileStore::receive(curve::Coefficients coefficients) {
     ++seen_;
-    Kept& kept = kept_of(profile_of(analyse_exactly(coefficients)));
+    Kept& kept = kept_of(family_shape(coefficients));
     const std::uint64_t position = kept.seen++;
     if (kept.exercises.size() < capacity_) {
         kept.exercises.push_back(coefficients);
@@ -230,7 +213,7 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
     std::vector<std::size_t> profile_at;
     for (const curve::Coefficients& k : first) {
         use(k);
-        const Kept& kept = kept_of(profile_of(analyse_exactly(k)));
+        const Kept& kept = kept_of(family_shape(k));
         profile_at.push_back(static_cast<std::size_t>(&kept - kept_.data()));
     }
     // kept_of may have added a profile that no kept exercise has.

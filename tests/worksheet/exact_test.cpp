@@ -190,6 +190,46 @@ TEST(WorkedSolution, ExactPointsEqualTheAnalysisOverAWholeBank) {
 // straight from the coefficients: every point there is whole and lies
 // within ±10, so a point is a whole x where the function or derivative is
 // 0, and a sign change is one between x − ½ and x + ½.
+// The shape reasoned from the discriminants equals the one the analysis
+// decides: every triple of a cube (every sign and every case of square,
+// zero and negative discriminants), the same cases scaled up to the largest
+// coefficients reasoned about and beyond, and a random sample of those.
+TEST(ExerciseShape, ReasonedShapeEqualsTheAnalysedOne) {
+    const auto check = [](double a, double b, double c) {
+        const curve::Coefficients k{a, b, c};
+        ASSERT_EQ(curve::exact::shape_of(analyse_exactly(k)), curve::exact::family_shape(k))
+            << a << " " << b << " " << c;
+    };
+    for (int a = -30; a <= 30; ++a) {
+        for (int b = -30; b <= 30; ++b) {
+            for (int c = -30; c <= 30; ++c) {
+                check(a, b, c);
+            }
+        }
+    }
+    for (const double scale : {1000.0, 4096.0, 5461.0, 8192.0, 10922.0}) {
+        for (int a = -6; a <= 6; ++a) {
+            for (int b = -6; b <= 6; ++b) {
+                for (int c = -6; c <= 6; ++c) {
+                    check(a * scale, b * scale, c * scale);
+                }
+            }
+        }
+    }
+    for (const double edge : {32767.0, 32768.0, 32769.0, 2147483647.0}) {
+        for (const double other : {-edge, -3.0, 0.0, 1.0, edge}) {
+            check(edge, other, 1.0);
+            check(other, edge, -edge);
+            check(-4.0, other, edge);
+        }
+    }
+    worksheet::RandomSequence random(2024);
+    for (int i = 0; i < 100000; ++i) {
+        const auto draw = [&random] { return static_cast<double>(random.below(65537)) - 32768.0; };
+        check(draw(), draw(), draw());
+    }
+}
+
 TEST(KindFilter, CountsOfTheDefaultBankMatchIndependentCounts) {
     const auto f = [](double x, double a, double b, double c) {
         return a * x * x + b * x * x * x + c * x * x * x * x;
