@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <set>
 
 namespace curve {
 namespace {
@@ -189,7 +192,7 @@ bool fits(const PolynomialDiscussion& d, Values values) {
            });
 }
 
-std::vector<BuiltExercise> built_exercises(int degree, Values values) {
+std::vector<BuiltExercise> build_exercises(int degree, Values values) {
     std::vector<Coefficients> all = candidates(degree, values);
     std::stable_sort(all.begin(), all.end(), [](const Coefficients& x, const Coefficients& y) {
         return size_of(x) < size_of(y);
@@ -209,6 +212,102 @@ std::vector<BuiltExercise> built_exercises(int degree, Values values) {
         }
     }
     return kept;
+}
+
+namespace {
+
+// One exercise in 64 bits, from the lowest: the five coefficients of x⁰ to
+// x⁴ in 8 bits each (two's complement; each is at most `largest_number`),
+// the least values it fits in 2 bits, then the numbers of zeros (3 bits),
+// maxima, minima, saddle points and inflection points (2 bits each).
+constexpr int coefficient_bits = 8;
+constexpr int values_at = 5 * coefficient_bits;
+constexpr std::array<int, 5> shape_bits = {3, 2, 2, 2, 2};
+
+constexpr std::uint64_t packed_table[] = {
+#include "curve/built_table.inc"
+};
+
+std::uint64_t field(std::uint64_t packed, int at, int bits) {
+    return (packed >> at) & ((std::uint64_t{1} << bits) - 1);
+}
+
+BuiltExercise unpacked(std::uint64_t packed) {
+    BuiltExercise e;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto byte = static_cast<std::uint8_t>(
+            field(packed, static_cast<int>(k) * coefficient_bits, coefficient_bits));
+        e.f.terms[k] = rational(static_cast<std::int8_t>(byte));
+    }
+    e.shape.degree = e.f.degree();
+    std::array<int*, 5> counts = {&e.shape.zeros, &e.shape.maxima, &e.shape.minima,
+                                  &e.shape.saddles, &e.shape.inflections};
+    int at = values_at + 2;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        *counts[i] = static_cast<int>(field(packed, at, shape_bits[i]));
+        at += shape_bits[i];
+    }
+    return e;
+}
+
+}  // namespace
+
+std::vector<BuiltExercise> built_exercises(int degree, Values values) {
+    std::vector<BuiltExercise> pool;
+    for (const std::uint64_t packed : packed_table) {
+        if (field(packed, values_at, 2) <= static_cast<std::uint64_t>(values) &&
+            (field(packed, 4 * coefficient_bits, coefficient_bits) != 0 ? 4 : 3) == degree) {
+            pool.push_back(unpacked(packed));
+        }
+    }
+    return pool;
+}
+
+std::string built_table_text() {
+    // Each exercise with the least values it fits; ganz ⊂ klassenarbeit ⊂
+    // wurzeln, and each pool's order is that of the table.
+    std::vector<std::pair<Coefficients, std::uint64_t>> all;
+    std::set<Coefficients> seen;
+    for (const int degree : {3, 4}) {
+        for (const Values values : {Values::whole, Values::class_test, Values::roots}) {
+            for (const BuiltExercise& e : build_exercises(degree, values)) {
+                Coefficients c{};
+                std::uint64_t packed = 0;
+                for (std::size_t k = 0; k < c.size(); ++k) {
+                    c[k] = static_cast<long long>(e.f.terms[k].numerator);
+                    packed |=
+                        std::uint64_t{static_cast<std::uint8_t>(static_cast<std::int8_t>(c[k]))}
+                        << (k * coefficient_bits);
+                }
+                packed |= std::uint64_t{static_cast<unsigned char>(values)} << values_at;
+                int at = values_at + 2;
+                const std::array<int, 5> counts = {e.shape.zeros, e.shape.maxima, e.shape.minima,
+                                                   e.shape.saddles, e.shape.inflections};
+                for (std::size_t i = 0; i < counts.size(); ++i) {
+                    packed |= static_cast<std::uint64_t>(counts[i]) << at;
+                    at += shape_bits[i];
+                }
+                if (seen.insert(c).second) {
+                    all.emplace_back(c, packed);
+                }
+            }
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) {
+        return std::pair(size_of(x.first), x.first) < std::pair(size_of(y.first), y.first);
+    });
+    std::string text =
+        "// The built exercises, written by built_table_text() (the target built_table);\n"
+        "// edit the rules in built_exercises.cpp, not this table.\n";
+    constexpr int per_line = 6;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        char number[24];
+        std::snprintf(number, sizeof number, "0x%014llx,",
+                      static_cast<unsigned long long>(all[i].second));
+        text += number;
+        text += (i + 1) % per_line == 0 || i + 1 == all.size() ? "\n" : " ";
+    }
+    return text;
 }
 
 }  // namespace curve

@@ -9,6 +9,7 @@
 // by hand, with the points of the kind asked for, and with numbers a
 // student can handle.
 
+#include <string>
 #include <vector>
 
 #include "curve/polynomial_discussion.hpp"
@@ -39,7 +40,16 @@ struct BuiltExercise {
 
 // Every exercise of the degree (3 or 4) built so that fits: plain ones
 // first (small coefficients), in the same order on every platform, each
-// function once.
+// function once. Read from a table made by build_exercises, so that it is
+// at hand at once.
 [[nodiscard]] std::vector<BuiltExercise> built_exercises(int degree, Values values);
+
+// The same built anew by the rules above, which takes seconds: for writing
+// and checking the table.
+[[nodiscard]] std::vector<BuiltExercise> build_exercises(int degree, Values values);
+
+// The table's text, from build_exercises: one number per exercise of either
+// degree with its coefficients, shape and the least values it fits.
+[[nodiscard]] std::string built_table_text();
 
 }  // namespace curve

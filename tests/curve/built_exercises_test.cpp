@@ -104,6 +104,22 @@ TEST(BuiltExercises, EveryAdvertisedShapeOfEveryDegree) {
     }
 }
 
+// The table the pools are read from holds what the rules build now, in
+// their order, with the shapes of the exact discussion.
+TEST(BuiltExercises, TableHoldsWhatTheRulesBuild) {
+    for (const int degree : {3, 4}) {
+        for (const Values values : {Values::whole, Values::class_test, Values::roots}) {
+            const auto read = curve::built_exercises(degree, values);
+            const auto built = curve::build_exercises(degree, values);
+            ASSERT_EQ(built.size(), read.size()) << degree;
+            for (std::size_t i = 0; i < built.size(); ++i) {
+                ASSERT_TRUE(read[i].f == built[i].f) << degree << " " << i;
+                ASSERT_EQ(built[i].shape, read[i].shape) << degree << " " << i;
+            }
+        }
+    }
+}
+
 // ganz ⊂ klassenarbeit ⊂ wurzeln, each exercise with the same shape.
 TEST(BuiltExercises, WholeValuesAreAClassTestsAndThoseAllowRoots) {
     for (const int degree : {3, 4}) {
