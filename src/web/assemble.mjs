@@ -1,7 +1,10 @@
 // Puts the page together: the template with the styles, the terminal
 // widget, the page's script and the two workers (each module's script with
-// its glue) written into it, so that one file holds everything.
+// its glue) written into it, so that one file holds everything. The
+// workers and the terminal widget, most of the page, stand in it
+// compressed (zlib, in Base64), which the page's script unpacks.
 import { readFileSync, writeFileSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
@@ -23,6 +26,11 @@ function scriptText(name, text) {
   return stripped;
 }
 
+function packed(name, text) {
+  return deflateSync(Buffer.from(scriptText(name, text)), { level: 9 }).toString('base64')
+    .replace(/.{1,76}/g, '$&\n');
+}
+
 function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
@@ -31,11 +39,12 @@ const xtermPackage = JSON.parse(read(join(o.xterm, 'package.json')));
 const pieces = {
   '/*@XTERM_STYLE@*/': read(join(o.xterm, 'css', 'xterm.css')),
   '/*@PAGE_STYLE@*/': read(join(o.source, 'page.css')),
-  '/*@SHEET_WORKER@*/': scriptText('the sheet worker',
+  '/*@SHEET_WORKER@*/': packed('the sheet worker',
     `${read(o['sheet-module'])}\n${read(join(o.source, 'sheet_worker.js'))}`),
-  '/*@GENERATOR_WORKER@*/': scriptText('the generator worker',
+  '/*@GENERATOR_WORKER@*/': packed('the generator worker',
     `${read(o['generator-module'])}\n${read(join(o.source, 'generator_worker.js'))}`),
-  '/*@XTERM_SCRIPT@*/': scriptText('xterm.js', read(join(o.xterm, 'lib', 'xterm.js'))),
+  '/*@XTERM_SCRIPT@*/': packed('xterm.js', read(join(o.xterm, 'lib', 'xterm.js'))),
+  '/*@INFLATE_SCRIPT@*/': scriptText('the inflater', read(join(o.source, 'inflate.js'))),
   '/*@PAGE_SCRIPT@*/': scriptText('the page script', read(join(o.source, 'page.js'))),
   '@XTERM_LICENSE@': escapeHtml(read(join(o.xterm, 'LICENSE')).trim()),
   '@XTERM_VERSION@': escapeHtml(xtermPackage.version),

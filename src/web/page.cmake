@@ -35,7 +35,7 @@ target_link_options(generator_module PRIVATE ${web_link_options}
 set_property(TARGET generator_module APPEND PROPERTY LINK_DEPENDS
              "${PROJECT_SOURCE_DIR}/src/web/generator_pre.js")
 
-set(page_sources src/web/page.html src/web/page.css src/web/page.js
+set(page_sources src/web/page.html src/web/page.css src/web/page.js src/web/inflate.js
                  src/web/sheet_worker.js src/web/generator_worker.js)
 list(TRANSFORM page_sources PREPEND "${PROJECT_SOURCE_DIR}/")
 set(page "${PROJECT_BINARY_DIR}/aufgabengenerator.html")

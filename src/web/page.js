@@ -2,7 +2,7 @@
 // The page: the form that makes a sheet with aufgabenblatt's code in a
 // worker, and the generator's dialogue in a terminal, also in a worker, so
 // that long work never freezes the page.
-(function () {
+(async function () {
   const INT32_MIN = -2147483648n;
   const INT32_MAX = 2147483647n;
   const LARGEST_START = 18446744073709551615n;
@@ -29,9 +29,44 @@
   const $ = (id) => document.getElementById(id);
   const form = $('blatt-formular');
 
+  // The workers' scripts and the terminal widget stand in the page
+  // compressed; each is unpacked once, by the browser where it can.
+  async function unpacked(scriptId) {
+    // (atob passes over the line breaks.)
+    const text = atob($(scriptId).textContent);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    if (typeof DecompressionStream === 'function') {
+      const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+      return new Response(stream).text();
+    }
+    return new TextDecoder().decode(inflate(bytes));
+  }
+  // Each once, when first needed: the sheet's worker at the start, the
+  // generator's and the terminal widget when the generator is opened.
+  const scriptUrls = new Map();
+  function scriptUrl(scriptId) {
+    if (!scriptUrls.has(scriptId)) {
+      scriptUrls.set(scriptId, unpacked(scriptId).then(
+        (text) => URL.createObjectURL(new Blob([text], { type: 'text/javascript' }))));
+    }
+    return scriptUrls.get(scriptId);
+  }
+  const workerUrls = { 'blatt-worker': await scriptUrl('blatt-worker') };
+
   function workerFrom(scriptId) {
-    const source = $(scriptId).textContent;
-    return new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+    return new Worker(workerUrls[scriptId]);
+  }
+
+  async function loadTerminalWidget() {
+    const url = await scriptUrl('xterm-skript');
+    await new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = url;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error('xterm.js'));
+      document.head.append(script);
+    });
   }
 
   function download(parts, type, name) {
@@ -626,7 +661,10 @@
     }
   }
 
-  function openGenerator() {
+  let generatorLoaded = null;
+  async function openGenerator() {
+    generatorLoaded ??= Promise.all([scriptUrl('generator-worker'), loadTerminalWidget()]);
+    [workerUrls['generator-worker']] = await generatorLoaded;
     if (!term) {
       term = new Terminal({ convertEol: true, cursorBlink: true, rows: 24, cols: 80,
                             scrollback: 10000, fontFamily: 'ui-monospace, "DejaVu Sans Mono", Consolas, monospace' });
@@ -688,4 +726,6 @@
       if ('ready' in event.data) document.documentElement.dataset.bereit = 'ja';
     };
   }
+  // The form answers from here on: for measuring the page's start.
+  performance.mark('seite-bereit');
 })();

@@ -17,7 +17,7 @@
 //
 // Usage: node check_page.mjs PAGE GENERATOR WORKSHEET SCRATCH_FOLDER
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -27,12 +27,21 @@ const [pagePath, generator, worksheet, scratch] = process.argv.slice(2);
 mkdirSync(scratch, { recursive: true });
 const pageUrl = pathToFileURL(resolve(pagePath)).href;
 
+// Small enough for a slow school network and a tablet's memory.
+const PAGE_BYTES = 1000000;
+check(statSync(pagePath).size <= PAGE_BYTES,
+  `the page has ${statSync(pagePath).size} bytes, more than ${PAGE_BYTES}`);
+
 const browser = await launchChromium(scratch);
 
 let downloads = 0;
-async function openPage(url = pageUrl, servedPage = null) {
+async function openPage(url = pageUrl, servedPage = null, { withoutDecompressionStream = false } = {}) {
   const page = await pageWithRequestsOnlyTo(browser,
     (address) => /^(file|blob|data):/.test(address) || address.split('#')[0] === servedPage);
+  if (withoutDecompressionStream) {
+    // As in a browser from before it: the page's own inflater unpacks.
+    await page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+  }
   page.on('pageerror', (error) => check(false, `error in the page: ${error.message}`));
   page.downloadFolder = join(scratch, `downloads-${downloads++}`);
   mkdirSync(page.downloadFolder, { recursive: true });
@@ -93,9 +102,10 @@ const sets = [
     quelle: '4', werte: 'wurzeln', anzahl: '6', umfang: 'alle', gruppen: '2', startwert: '3' },
   args: () => ['--grad=4', '--werte=wurzeln', '-n', '6', '--zufall=3', '--titel=Kurvendiskussion',
     '--teile=alle', '--gruppen=2'], address: true },
-  { name: 'a class test', fields: { quelle: '3,4', anzahl: '5', gruppen: '2', klassenarbeit: 'ja', startwert: '12' },
+  { name: 'a class test, in a browser without DecompressionStream',
+    fields: { quelle: '3,4', anzahl: '5', gruppen: '2', klassenarbeit: 'ja', startwert: '12' },
   args: () => ['--grad=3,4', '-n', '5', '--zufall=12', '--titel=Kurvendiskussion', '--gruppen=2',
-    '--klassenarbeit'] },
+    '--klassenarbeit'], withoutDecompressionStream: true },
   { name: 'a class test with time, aids, points and Notenpunkte', fields: {
     quelle: '3', anzahl: '3', klassenarbeit: 'ja', zeit: '45', hilfsmittel: 'Taschenrechner & Formelsammlung',
     punkte: 'nullstellen:4, extrempunkte:6', noten: 'notenpunkte', startwert: '5' },
@@ -119,7 +129,7 @@ const sets = [
 ];
 let savedSheet = null;
 for (const set of sets) {
-  const page = await openPage();
+  const page = await openPage(pageUrl, null, set);
   await page.waitForSelector('html[data-bereit]');
   const { status } = await makeSheet(page, set.fields);
   check(status === 0, `${set.name}: status ${status}`);
@@ -133,6 +143,10 @@ for (const set of sets) {
   // (Scrolled to within a pixel: the page may land between two.)
   check(top > -1 && top < await page.evaluate(() => innerHeight) / 2,
     `${set.name}: the new sheet is not in sight (top ${top})`);
+  if (set.withoutDecompressionStream) {
+    check(await page.evaluate(() => typeof DecompressionStream === 'undefined'),
+      `${set.name}: DecompressionStream is still there`);
+  }
   const start = await page.$eval('#startwert', (field) => field.value);
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
