@@ -252,16 +252,6 @@ void tell_repeated_positions(const std::string& source, std::vector<std::size_t>
          (one ? "sie wiederholt" : "sie wiederholen") + " sich in einer anderen Gruppe");
 }
 
-// Counts what would be written, writing nothing.
-class CountingSink final : public console::ByteSink {
-public:
-    int write(const char* /*bytes*/, std::size_t size) override {
-        bytes += size;
-        return 0;
-    }
-    std::uint64_t bytes = 0;
-};
-
 // A sheet of fewer exercises cannot reach the size below: none takes more
 // than about 50 kB, even with every part and the largest coefficients.
 constexpr std::uint64_t exercises_always_small = 2000;
@@ -277,14 +267,17 @@ bool size_is_comfortable(const SheetContent& content) {
     if (exercises < exercises_always_small) {
         return true;
     }
-    CountingSink counter;
-    TextOutput out(counter);
-    write_sheet(out, content);
-    out.flush();
-    if (counter.bytes <= comfortable_sheet_bytes) {
+    // Estimated at once, so that a huge sheet is told before it is written;
+    // counted exactly (which takes as long as writing it) only near the
+    // limit, where the estimate might fall on the wrong side.
+    std::uint64_t bytes = estimated_sheet_bytes(content);
+    if (bytes > comfortable_sheet_bytes / 5 * 4 && bytes < comfortable_sheet_bytes / 4 * 5) {
+        bytes = sheet_bytes(content);
+    }
+    if (bytes <= comfortable_sheet_bytes) {
         return true;
     }
-    const std::string size = std::to_string((counter.bytes + 500000) / 1000000) + " MB";
+    const std::string size = std::to_string((bytes + 500000) / 1000000) + " MB";
     if (console::inside_a_page) {
         tell("das Blatt w\u00FCrde etwa " + size +
              " gro\u00DF, mehr als ein Browser gut \u00F6ffnet (" +

@@ -455,6 +455,54 @@ void write_sheet(TextOutput& out, const SheetContent& content) {
     out.flush();
 }
 
+namespace {
+
+// Counts what would be written, writing nothing.
+class CountingSink final : public console::ByteSink {
+public:
+    int write(const char* /*bytes*/, std::size_t size) override {
+        bytes += size;
+        return 0;
+    }
+    std::uint64_t bytes = 0;
+};
+
+}  // namespace
+
+std::uint64_t sheet_bytes(const SheetContent& content) {
+    CountingSink counter;
+    TextOutput out(counter);
+    write_sheet(out, content);
+    out.flush();
+    return counter.bytes;
+}
+
+std::uint64_t estimated_sheet_bytes(const SheetContent& content, std::size_t sampled) {
+    SheetContent frame{content.title, {}, content.style, content.parts, content.half, content.test};
+    SheetContent sample = frame;
+    std::uint64_t exercises = 0;
+    std::uint64_t sampled_exercises = 0;
+    for (const std::vector<SheetExercise>& group : content.groups) {
+        frame.groups.emplace_back();
+        std::vector<SheetExercise>& chosen = sample.groups.emplace_back();
+        const std::size_t step =
+            std::max<std::size_t>(1, group.size() / std::max<std::size_t>(sampled, 1));
+        for (std::size_t i = step / 2; i < group.size(); i += step) {
+            chosen.push_back(group[i]);
+        }
+        exercises += group.size();
+        sampled_exercises += chosen.size();
+    }
+    const std::uint64_t empty = sheet_bytes(frame);
+    if (sampled_exercises == 0) {
+        return empty;
+    }
+    const std::uint64_t with_sample = sheet_bytes(sample);
+    const long double per_exercise =
+        static_cast<long double>(with_sample - empty) / static_cast<long double>(sampled_exercises);
+    return empty + static_cast<std::uint64_t>(per_exercise * static_cast<long double>(exercises));
+}
+
 void write_sheet(TextOutput& out, std::string_view title,
                  const std::vector<curve::Coefficients>& exercises, SolutionStyle style) {
     std::vector<SheetExercise> unshifted(exercises.size());

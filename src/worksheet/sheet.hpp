@@ -3,6 +3,7 @@
 // The worksheet as one self-contained HTML page: the exercises, then after a
 // page break their solutions with a graph each.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,14 @@ struct SheetContent {
 // The exercise pages of every version, each on new pages, then the
 // solutions of every version, each again on new pages; or one of the two.
 void write_sheet(TextOutput& out, const SheetContent& content);
+
+// The bytes write_sheet writes, counted by writing into nothing.
+[[nodiscard]] std::uint64_t sheet_bytes(const SheetContent& content);
+
+// About as many bytes, from at most `sampled` evenly spaced exercises of
+// each version and the sheet without exercises: quick for any size.
+[[nodiscard]] std::uint64_t estimated_sheet_bytes(const SheetContent& content,
+                                                  std::size_t sampled = 100);
 
 // One version with the standard parts.
 void write_sheet(TextOutput& out, std::string_view title,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "curve/analysis.hpp"
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
 #include "worksheet/solution.hpp"
@@ -619,6 +620,45 @@ TEST(Sheet, EachHalfAlone) {
     EXPECT_EQ(from_to(both, "<!DOCTYPE", "<section class=\"loesungen\">"),
               from_to(exercises, "<!DOCTYPE", "</main>"));
     EXPECT_EQ(from_to(both, heading, "</main>"), from_to(solutions, heading, "</main>"));
+}
+
+}  // namespace
+
+namespace {
+
+// The estimate of a sheet's size lies close to its counted size for every
+// kind of sheet, and a sheet of few exercises is counted whole.
+TEST(SheetSize, EstimateIsCloseToTheCount) {
+    std::vector<worksheet::SheetExercise> exercises;
+    for (int a = -9; a <= 9; ++a) {
+        for (int b = -9; b <= 9; ++b) {
+            for (int c = -9; c <= 9; ++c) {
+                const curve::Coefficients k{a * 1.0, b * 1.0, c * 1.0};
+                if (curve::is_nice_triple(k)) {
+                    exercises.push_back({k, (a + b + c) % 3});
+                }
+            }
+        }
+    }
+    ASSERT_GT(exercises.size(), 1000U);
+    worksheet::ClassTest test;
+    test.on = true;
+    const std::vector<worksheet::SheetContent> contents = {
+        {"Blatt", {exercises}},
+        {"Blatt", {exercises}, worksheet::SolutionStyle::brief, worksheet::Parts::all()},
+        {"Blatt", {exercises, exercises}, worksheet::SolutionStyle::worked,
+         worksheet::Parts::all(), worksheet::SheetHalf::both, test},
+        {"Blatt", {exercises}, worksheet::SolutionStyle::worked, worksheet::Parts::standard(),
+         worksheet::SheetHalf::exercises},
+    };
+    for (const worksheet::SheetContent& content : contents) {
+        const auto counted = static_cast<double>(worksheet::sheet_bytes(content));
+        const auto estimated = static_cast<double>(worksheet::estimated_sheet_bytes(content));
+        EXPECT_NEAR(1.0, estimated / counted, 0.05) << counted << " " << estimated;
+    }
+    const std::vector<worksheet::SheetExercise> few(exercises.begin(), exercises.begin() + 40);
+    const worksheet::SheetContent small{"Blatt", {few}};
+    EXPECT_EQ(worksheet::sheet_bytes(small), worksheet::estimated_sheet_bytes(small));
 }
 
 }  // namespace
