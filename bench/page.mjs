@@ -28,8 +28,11 @@ try {
   for (let i = 0; i < runs; ++i) {
     const opened = await browser.newPage();
     await opened.goto(pathToFileURL(pagePath).href);
-    await opened.waitForFunction(() => performance.getEntriesByName('seite-bereit').length > 0);
-    starts.push(await opened.evaluate(() => performance.getEntriesByName('seite-bereit')[0].startTime) / 1000);
+    // A page from before the mark ran its script while it was parsed.
+    await opened.waitForFunction(() => performance.getEntriesByName('seite-bereit').length > 0 ||
+      performance.getEntriesByType('navigation')[0]?.loadEventEnd > 0);
+    starts.push(await opened.evaluate(() => (performance.getEntriesByName('seite-bereit')[0]?.startTime ??
+      performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd)) / 1000);
     await opened.close();
   }
   console.log(`start of the page until the form answers, median of ${runs}: ${ms(median(starts))}`);

@@ -132,6 +132,44 @@ TEST(FunctionText, SuperscriptDigitsAndNoOthers) {
     }
 }
 
+// UTF-8 of one code point.
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Characters that show nothing, or move the text, are named by their code
+// point alone; their neighbours outside those ranges are quoted as well.
+// The no-break spaces are spaces.
+TEST(FunctionText, InvisibleCharactersAreNamedByCodePoint) {
+    for (const char32_t c :
+         {0x01, 0x1F, 0x7F, 0xAD, 0x2000, 0x200F, 0x2028, 0x205F, 0x206F, 0x3000, 0xFEFF}) {
+        const std::string error = worksheet::parse_function("x" + utf8(c)).error;
+        EXPECT_TRUE(error.starts_with("unerwartetes unsichtbares Zeichen U+")) << error;
+        EXPECT_TRUE(error.ends_with(" an Stelle 2")) << error;
+    }
+    for (const char32_t c : {0x7E, 0xA1, 0xAE, 0x1FFF, 0x2010, 0x2027, 0x2030, 0x205E, 0x2100,
+                             0x3001, 0xFEFE, 0xFF01}) {
+        const std::string error = worksheet::parse_function("x" + utf8(c)).error;
+        EXPECT_TRUE(error.starts_with("unerwartetes Zeichen \u201E")) << error;
+        EXPECT_NE(std::string::npos, error.find(utf8(c))) << error;
+    }
+    for (const char32_t c : {0xA0, 0x202F}) {
+        EXPECT_TRUE(worksheet::parse_function("x" + utf8(c) + "+" + utf8(c) + "1").polynomial ==
+                    poly({{1, 1}, {1, 1}}));
+    }
+}
+
 // What a careless or hostile text gives: read as written, or refused with
 // the place, never misread.
 TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {

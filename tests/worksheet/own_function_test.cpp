@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,14 +15,80 @@ namespace {
 
 using testing_support::without_spans;
 
-// The whole worked solution of a typed function, its wrap marks removed.
-std::string solution_of(const std::string& typed) {
+// The worked solution of a typed function, whole or brief.
+std::string marked_solution_of(const std::string& typed, bool brief = false) {
     const worksheet::FunctionText parsed = worksheet::parse_function(typed);
     EXPECT_EQ("", parsed.error) << typed;
     std::string out;
     worksheet::append_own_solution(out, curve::discuss(parsed.polynomial), worksheet::Parts::all(),
-                                   false, parsed.factored);
-    return without_spans(out);
+                                   brief, parsed.factored);
+    return out;
+}
+
+// The same without the marks that steer where a line may wrap.
+std::string solution_of(const std::string& typed) {
+    return without_spans(marked_solution_of(typed));
+}
+
+// Every way to solve an equation, and every kind of function: the text's
+// markup consists of known elements, each closed where it was opened, and
+// no ">" stands in the text itself.
+TEST(OwnFunction, MarkupIsWellFormedForEveryWayToSolve) {
+    const std::vector<std::string> functions = {
+        "x^4 + x^2 + 1",
+        "x^2 + 1",
+        "x^4 + 2x^3 - x^2 - 2x + 1",
+        "(x-1)^2(x^2+1)",
+        "3x(x-2)^2",
+        "x^3 - 3x + 1",
+        "x^4 - 5x^2 + 4",
+        "x^3 - 6x^2 + 11x - 6",
+        "1/3x^3 - x + 1/5",
+        "0",
+        "7",
+        "2x",
+        "x^4 + x",
+        "-3x^4 - 20x^3 - 48x^2 - 72x - 32",
+        "x^3 - 3x - 720720",
+        "(x - 1000001)^2 (x^2 - 2x - 1)",
+        "x^4",
+        "-x^3 + 3x^2 - 3x + 1",
+        "x^4 + 3x^2 + 2",
+        "x^4 - 3x^2 - 4",
+    };
+    const std::vector<std::string> elements = {"li",   "ul",  "h3", "p",     "table",
+                                               "tr",   "td",  "th", "sub",   "sup",
+                                               "span", "div", "br", "thead", "tbody"};
+    for (const std::string& f : functions) {
+        for (const bool brief : {false, true}) {
+            const std::string text = marked_solution_of(f, brief);
+            std::vector<std::string> open;
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                ASSERT_NE('>', text[at]) << f << ": a \">\" in the text at " << at;
+                if (text[at] != '<') {
+                    continue;
+                }
+                const std::size_t end = text.find('>', at);
+                ASSERT_NE(std::string::npos, end) << f;
+                const std::string tag = text.substr(at + 1, end - at - 1);
+                const bool closing = tag.starts_with('/');
+                const std::size_t name_start = closing ? 1 : 0;
+                const std::string name =
+                    tag.substr(name_start, tag.find_first_of(" /", name_start) - name_start);
+                ASSERT_NE(elements.end(), std::find(elements.begin(), elements.end(), name))
+                    << f << ": <" << tag << ">";
+                if (closing) {
+                    ASSERT_FALSE(open.empty()) << f << ": <" << tag << ">";
+                    ASSERT_EQ(open.back(), name) << f << " at " << at;
+                    open.pop_back();
+                } else if (name != "br") {
+                    open.push_back(name);
+                }
+                at = end;
+            }
+            EXPECT_TRUE(open.empty()) << f << ": " << open.size() << " left open";
+        }
+    }
 }
 
 // Worked out by hand: the symmetry from the exponents, a constant counting
@@ -149,6 +216,22 @@ TEST(OwnFunction, LargeSquaresLeaveTheRoot) {
     for (const auto& [f, roots] : cases) {
         const std::string text = solution_of(f);
         EXPECT_NE(std::string::npos, text.find(roots)) << f;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The step that solves what is left, worked out by hand.
+TEST(OwnFunction, LastStepsOfTheZeros) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22122</li>"},
+        {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
+        {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
+    };
+    for (const auto& [f, line] : cases) {
+        EXPECT_NE(std::string::npos, solution_of(f).find(line)) << f;
     }
 }
 
