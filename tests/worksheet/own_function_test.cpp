@@ -223,12 +223,20 @@ TEST(OwnFunction, LargeSquaresLeaveTheRoot) {
 
 namespace {
 
-// The step that solves what is left, worked out by hand.
-TEST(OwnFunction, LastStepsOfTheZeros) {
+// Steps on the way to the zeros, worked out by hand.
+TEST(OwnFunction, StepsTowardsTheZeros) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22122</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
+        // Leading coefficient ±1: the whole divisors of the constant alone.
+        {"-x^3 + 6x^2 - 11x + 6",
+         "<li>Nullstelle raten unter den Teilern von 6: x = 1 eingesetzt ergibt 0 \u21D2 x = 1 "
+         "ist L\u00F6sung</li>"},
+        // 2·(−1)³ − 3·(−1)² − 3·(−1) + 2 = 0
+        {"2x^3 - 3x^2 - 3x + 2",
+         "<li>Nullstelle raten unter den Teilern von 2 (auch geteilt durch die Teiler von 2): x = "
+         "\u22121 eingesetzt ergibt 0 \u21D2 x = \u22121 ist L\u00F6sung</li>"},
     };
     for (const auto& [f, line] : cases) {
         EXPECT_NE(std::string::npos, solution_of(f).find(line)) << f;
