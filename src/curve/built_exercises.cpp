@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <set>
+#include <string_view>
 
 namespace curve {
 namespace {
@@ -301,10 +301,12 @@ std::string built_table_text() {
         "// edit the rules in built_exercises.cpp, not this table.\n";
     constexpr int per_line = 6;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        char number[24];
-        std::snprintf(number, sizeof number, "0x%014llx,",
-                      static_cast<unsigned long long>(all[i].second));
-        text += number;
+        static constexpr std::string_view hex = "0123456789abcdef";
+        text += "0x";
+        for (int shift = 52; shift >= 0; shift -= 4) {
+            text += hex[(all[i].second >> shift) & 0xF];
+        }
+        text += ',';
         text += (i + 1) % per_line == 0 || i + 1 == all.size() ? "\n" : " ";
     }
     return text;
