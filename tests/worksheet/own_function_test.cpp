@@ -31,8 +31,8 @@ std::string solution_of(const std::string& typed) {
 }
 
 // Every way to solve an equation, and every kind of function: the text's
-// markup consists of known elements, each closed where it was opened, and
-// no ">" stands in the text itself.
+// markup consists of known elements, each closed where it was opened, lists
+// and tables hold no loose text, and no ">" stands in the text itself.
 TEST(OwnFunction, MarkupIsWellFormedForEveryWayToSolve) {
     const std::vector<std::string> functions = {
         "x^4 + x^2 + 1",
@@ -66,6 +66,13 @@ TEST(OwnFunction, MarkupIsWellFormedForEveryWayToSolve) {
             for (std::size_t at = 0; at < text.size(); ++at) {
                 ASSERT_NE('>', text[at]) << f << ": a \">\" in the text at " << at;
                 if (text[at] != '<') {
+                    // Lists and tables hold elements only.
+                    const bool container =
+                        !open.empty() &&
+                        (open.back() == "ul" || open.back() == "table" || open.back() == "tr" ||
+                         open.back() == "thead" || open.back() == "tbody");
+                    ASSERT_FALSE(container && text[at] != '\n' && text[at] != ' ')
+                        << f << ": text in <" << open.back() << "> at " << at;
                     continue;
                 }
                 const std::size_t end = text.find('>', at);
