@@ -197,12 +197,15 @@ private:
                  std::to_string(characters_[at_].place);
     }
 
-    // "f(x) =" or "y =" before the term.
+    // "f(x) =", "g(x) =" (any one letter but x) or "y =" before the term.
     void skip_name() {
         const auto is = [&](std::size_t i, char32_t c) {
             return i < characters_.size() && characters_[i].code == c;
         };
-        if (is(0, U'f') && is(1, U'(') && is(2, U'x') && is(3, U')') && is(4, U'=')) {
+        const bool letter = !characters_.empty() && characters_[0].code != U'x' &&
+                            ((characters_[0].code >= U'a' && characters_[0].code <= U'z') ||
+                             (characters_[0].code >= U'A' && characters_[0].code <= U'Z'));
+        if (letter && is(1, U'(') && is(2, U'x') && is(3, U')') && is(4, U'=')) {
             at_ = 5;
         } else if (is(0, U'y') && is(1, U'=')) {
             at_ = 2;

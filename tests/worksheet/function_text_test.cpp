@@ -26,6 +26,9 @@ TEST(FunctionText, NotationAsPeopleTypeIt) {
         {"x\u2074 \u2212 4x\u00B3", poly({{0, 1}, {0, 1}, {0, 1}, {-4, 1}, {1, 1}})},
         {"f(x) = 0,5x^3 - 2x + 1", poly({{1, 1}, {-2, 1}, {0, 1}, {1, 2}})},
         {"y = 0.5x^3 - 2x + 1", poly({{1, 1}, {-2, 1}, {0, 1}, {1, 2}})},
+        {"g(x) = x^3 - 3x", poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}})},
+        {"h (x)= x", poly({{0, 1}, {1, 1}})},
+        {"K(x) = 2", poly({{2, 1}})},
         {"1/4x^4 - 2x^2", poly({{0, 1}, {0, 1}, {-2, 1}, {0, 1}, {1, 4}})},
         {"-(1/3)x^3 + x", poly({{0, 1}, {1, 1}, {0, 1}, {-1, 3}})},
         {"2*x^3", poly({{0, 1}, {0, 1}, {0, 1}, {2, 1}})},
@@ -83,6 +86,9 @@ TEST(FunctionText, ProductsKeepTheirFactors) {
 TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"x^4-4y", "unerwartetes Zeichen \u201Ey\u201C an Stelle 6"},
+        // x is the variable, not a name; a name stands before "(x) =".
+        {"x(x) = 2", "unerwartetes Zeichen \u201E=\u201C an Stelle 6"},
+        {"g(y) = 2", "unerwartetes Zeichen \u201Eg\u201C an Stelle 1"},
         {"x^5 + x", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"(x+1)^3 (x-1)^2", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"x^99", "Grad 99 an Stelle 3: h\u00F6chstens Grad 4 ist m\u00F6glich"},
