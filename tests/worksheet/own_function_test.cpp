@@ -55,6 +55,8 @@ TEST(OwnFunction, MarkupIsWellFormedForEveryWayToSolve) {
         "-x^3 + 3x^2 - 3x + 1",
         "x^4 + 3x^2 + 2",
         "x^4 - 3x^2 - 4",
+        "(x^2 - 2)^2",
+        "(x^2 + x - 1)^2",
     };
     const std::vector<std::string> elements = {"li",   "ul",  "h3", "p",     "table",
                                                "tr",   "td",  "th", "sub",   "sup",
