@@ -6,7 +6,12 @@
 #     median of the pairwise ratios are shown;
 #  2. the sheet straight from the bounds -100 and 100 (--grenzen), against
 #     the generator writing that bank to /dev/null;
-#  3. peak resident memory for that bank, the default bank (-5..5) and
+#  3. a class test of built exercises (two versions, three exercises, the
+#     whole discussion), plain and with roots, against the program only
+#     printing its version (the cost of starting it);
+#  4. the first message of a sheet of about 1 GB (--grenzen=-30,30 --alle
+#     --teile=alle), which tells its size before writing it;
+#  5. peak resident memory for that bank, the default bank (-5..5) and
 #     --grenzen.
 # Usage: bench/worksheet.sh [RUNS]   (needs about 1.4 GB in the temporary folder)
 set -euo pipefail
@@ -35,6 +40,23 @@ from_bounds() { "$worksheet" --grenzen=-100,100 -n 12 --zufall=1 >/dev/null; }
 write_bank() { printf 'j\n-100\n100\n' | "$generator" >/dev/null; }
 time_pairs "$runs" from_bounds write_bank "aufgabenblatt --grenzen=-100,100 -n 12 --zufall" \
     "aufgabengenerator -100..100 > /dev/null" "ratio"
+# The pools of built exercises come from a table: the class test costs
+# little more than starting the program.
+class_test() { "$worksheet" --grad=3,4 -n 3 --gruppen=2 --teile=alle --klassenarbeit --zufall=1 >/dev/null; }
+class_test_roots() { "$worksheet" --grad=3,4 -n 3 --gruppen=2 --teile=alle --klassenarbeit --zufall=1 \
+    --werte=wurzeln >/dev/null; }
+version() { "$worksheet" --version >/dev/null; }
+time_pairs "$runs" class_test version "class test of built exercises" "aufgabenblatt --version" "ratio"
+time_pairs "$runs" class_test_roots version "the same --werte=wurzeln" "aufgabenblatt --version" "ratio"
+
+# A huge sheet is told before it is written.
+start=$(date +%s%N)
+"$worksheet" --grenzen=-30,30 --alle --teile=alle -o /dev/null 2>&1 | {
+    read -r first
+    echo "first message of a 1 GB sheet after $(( ($(date +%s%N) - start) / 1000000 )) ms: $first"
+    cat >/dev/null
+}
+
 kib=$( { /usr/bin/time -f %M "$worksheet" --grenzen=-100,100 -n 12 --zufall=1 >/dev/null; } 2>&1 )
 echo "peak resident memory, --grenzen=-100,100: $kib KiB"
 

@@ -238,6 +238,9 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
         {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22122</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
+        {"3x(x-2)^2",
+         "<li>f(x) = 0 \u21D4 3 \u00B7 x \u00B7 (x \u2212 2)\u00B2 = 0 \u21D2 x = 0 oder "
+         "(x \u2212 2)\u00B2 = 0 (Satz vom Nullprodukt)</li>"},
         // Leading coefficient ±1: the whole divisors of the constant alone.
         {"-x^3 + 6x^2 - 11x + 6",
          "<li>Nullstelle raten unter den Teilern von 6: x = 1 eingesetzt ergibt 0 \u21D2 x = 1 "
@@ -249,6 +252,29 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
     };
     for (const auto& [f, line] : cases) {
         EXPECT_NE(std::string::npos, solution_of(f).find(line)) << f;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// f(x) = x³ − 3x: f′ = 3x² − 3 is 0 at ±1, f″ = 6x at 0. The worked lines
+// name the value that decides; the brief ones only the result.
+TEST(OwnFunction, MonotonyAndCurvatureWorkedAndBrief) {
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"f\u2032(\u22122) = 9 &gt; 0 \u21D2 ",
+         "streng monoton steigend auf ]\u2212\u221E; \u22121]"},
+        {"f\u2032(0) = \u22123 &lt; 0 \u21D2 ", "streng monoton fallend auf [\u22121; 1]"},
+        {"f\u2032(2) = 9 &gt; 0 \u21D2 ", "streng monoton steigend auf [1; \u221E["},
+        {"f\u2033(\u22121) = \u22126 &lt; 0 \u21D2 ", "rechtsgekr\u00FCmmt auf ]\u2212\u221E; 0]"},
+        {"f\u2033(1) = 6 &gt; 0 \u21D2 ", "linksgekr\u00FCmmt auf [0; \u221E["},
+    };
+    const std::string worked = solution_of("x^3 - 3x");
+    const std::string brief = without_spans(marked_solution_of("x^3 - 3x", true));
+    for (const auto& [reason, result] : lines) {
+        EXPECT_NE(std::string::npos, worked.find("<li>" + reason + result + "</li>")) << result;
+        EXPECT_NE(std::string::npos, brief.find("<li>" + result + "</li>")) << result;
     }
 }
 
