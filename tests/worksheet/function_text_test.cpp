@@ -196,6 +196,11 @@ TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {
               large.polynomial.terms[0]);
 
     const std::string deep = std::string(1300, '(') + "x" + std::string(1300, ')');
+    std::string tower = std::string(20, '(') + "9";
+    for (int i = 0; i < 20; ++i) {
+        tower += "^4)";
+    }
+    tower += "x";
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"x2",
          "Ziffer nach x an Stelle 2: ein Exponent wird mit ^ geschrieben (x^2), ein Faktor "
@@ -220,6 +225,10 @@ TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {
         {"x\u2009+ 1", "unerwartetes unsichtbares Zeichen U+2009 an Stelle 2"},
         {"x\U0001F600", "unerwartetes Zeichen \u201E\U0001F600\u201C (U+1F600) an Stelle 2"},
         {deep, "mehr als 100 Klammern ineinander an Stelle 101"},
+        // 9^(4^20) would have 10^12 digits: refused while it is being read.
+        {tower,
+         "die Zahlen sind zu gro\u00DF: h\u00F6chstens 40 Ziffern je Zahl und je Koeffizient "
+         "(als gek\u00FCrzter Bruch)"},
         {"12345678901234567890123456789012345678901x",
          "die Zahl an Stelle 1 hat mehr als 40 Ziffern"},
         // Every coefficient within the limit as well.
