@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,8 +107,17 @@ TEST(BuiltExercises, EveryAdvertisedShapeOfEveryDegree) {
 }
 
 // The table the pools are read from holds what the rules build now, in
-// their order, with the shapes of the exact discussion.
+// their order, with the shapes of the exact discussion; and its file is
+// the writer's text, so that writing it anew changes nothing.
 TEST(BuiltExercises, TableHoldsWhatTheRulesBuild) {
+#ifndef _WIN32
+    std::ifstream file(AUFGABEN_SOURCE_DIR "/src/curve/built_table.inc", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    std::ostringstream written;
+    written << file.rdbuf();
+    EXPECT_TRUE(written.str() == curve::built_table_text())
+        << "cmake --build build/test --target built_table";
+#endif
     for (const int degree : {3, 4}) {
         for (const Values values : {Values::whole, Values::class_test, Values::roots}) {
             const auto read = curve::built_exercises(degree, values);

@@ -89,6 +89,9 @@ TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
         // x is the variable, not a name; a name stands before "(x) =".
         {"x(x) = 2", "unerwartetes Zeichen \u201E=\u201C an Stelle 6"},
         {"g(y) = 2", "unerwartetes Zeichen \u201Eg\u201C an Stelle 1"},
+        {"2(x) = 3", "unerwartetes Zeichen \u201E=\u201C an Stelle 6"},
+        {"[(x) = 3", "unerwartetes Zeichen \u201E[\u201C an Stelle 1"},
+        {"\u00F6(x) = 3", "unerwartetes Zeichen \u201E\u00F6\u201C (U+00F6) an Stelle 1"},
         {"x^5 + x", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"(x+1)^3 (x-1)^2", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"x^99", "Grad 99 an Stelle 3: h\u00F6chstens Grad 4 ist m\u00F6glich"},
