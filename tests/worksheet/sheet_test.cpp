@@ -646,9 +646,16 @@ TEST(SheetSize, EstimateIsCloseToTheCount) {
     const std::vector<worksheet::SheetContent> contents = {
         {"Blatt", {exercises}},
         {"Blatt", {exercises}, worksheet::SolutionStyle::brief, worksheet::Parts::all()},
-        {"Blatt", {exercises, exercises}, worksheet::SolutionStyle::worked,
-         worksheet::Parts::all(), worksheet::SheetHalf::both, test},
-        {"Blatt", {exercises}, worksheet::SolutionStyle::worked, worksheet::Parts::standard(),
+        {"Blatt",
+         {exercises, exercises},
+         worksheet::SolutionStyle::worked,
+         worksheet::Parts::all(),
+         worksheet::SheetHalf::both,
+         test},
+        {"Blatt",
+         {exercises},
+         worksheet::SolutionStyle::worked,
+         worksheet::Parts::standard(),
          worksheet::SheetHalf::exercises},
     };
     for (const worksheet::SheetContent& content : contents) {
