@@ -814,6 +814,25 @@ TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
     EXPECT_EQ("", run_worksheet({"--grenzen=-14,14", "-n", "1999", "-o", "/dev/null"}).err);
 }
 
+// A sheet of gigabytes is told long before it could have been counted,
+// which takes as long as writing it (half a minute here).
+TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnouncedBeforeItIsWritten) {
+    int err[2];
+    ASSERT_EQ(0, ::pipe(err));
+    const pid_t pid = testing_support::spawn_command(
+        {worksheet_path, "--grenzen=-40,40", "--alle", "--teile=alle", "-o", "/dev/null"}, -1, -1,
+        err[1]);
+    ::close(err[1]);
+    ASSERT_GT(pid, 0);
+    std::string said;
+    const bool told = testing_support::read_until(err[0], said, "\n", 1);
+    ::kill(pid, SIGKILL);
+    testing_support::wait_status(pid);
+    ::close(err[0]);
+    EXPECT_TRUE(told) << said;
+    EXPECT_TRUE(said.starts_with("aufgabenblatt: Warnung: das Blatt wird etwa ")) << said;
+}
+
 // One rule for every option given twice, and names as people type them.
 TEST_F(WorksheetUnderHeavyUse, RepeatedOptionsAndTypedNames) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> contradictions = {
