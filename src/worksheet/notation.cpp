@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/html.hpp"
+
 namespace worksheet {
 namespace {
 
@@ -44,74 +46,114 @@ bool solves_in_hundredths(std::int64_t m, const curve::Coefficients& k) {
 // m/100 with a decimal comma, trailing zeros of the fraction left out.
 std::string hundredths_text(std::int64_t m) { return hundredths_text(curve::BigInteger(m)); }
 
-std::string whole_number_text(Integer n) {
-    const bool negative = n < 0;
+namespace {
+
+document::Formula signed_formula(bool negative, document::Formula magnitude_formula) {
+    return negative ? document::sign(MINUS) + magnitude_formula : magnitude_formula;
+}
+
+std::string unsigned_digits(Integer n) {
     // The most negative value cannot be negated; it does not occur here.
-    Integer rest = negative ? -n : n;
+    Integer rest = n < 0 ? -n : n;
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
         rest /= 10;
     } while (rest != 0);
-    return negative ? std::string(MINUS) + digits : digits;
+    return digits;
 }
 
-std::string whole_number_text(const curve::BigInteger& n) {
-    const std::string digits = curve::magnitude(n).str();
-    return n < 0 ? std::string(MINUS) + digits : digits;
+}  // namespace
+
+document::Formula whole_number_formula(Integer n) {
+    return signed_formula(n < 0, document::number(unsigned_digits(n)));
 }
 
-std::string hundredths_text(const curve::BigInteger& m) {
+document::Formula whole_number_formula(const curve::BigInteger& n) {
+    return signed_formula(n < 0, document::number(curve::magnitude(n).str()));
+}
+
+document::Formula fraction_formula(const Fraction& x) {
+    if (x.is_whole()) {
+        return whole_number_formula(x.numerator);
+    }
+    return signed_formula(x.numerator < 0,
+                          document::fraction(document::number(unsigned_digits(x.numerator)),
+                                             document::number(unsigned_digits(x.denominator))));
+}
+
+document::Formula hundredths_formula(const curve::BigInteger& m) {
     const curve::BigInteger size = curve::magnitude(m);
-    std::string text = m < 0 ? std::string(MINUS) : std::string();
-    text += curve::BigInteger(size / 100).str();
+    std::string digits = curve::BigInteger(size / 100).str();
     const int fraction = (size % 100).convert_to<int>();
     if (fraction != 0) {
-        text += ',';
-        text += static_cast<char>('0' + fraction / 10);
+        digits += ',';
+        digits += static_cast<char>('0' + fraction / 10);
         if (fraction % 10 != 0) {
-            text += static_cast<char>('0' + fraction % 10);
+            digits += static_cast<char>('0' + fraction % 10);
         }
     }
-    return text;
+    return signed_formula(m < 0, document::number(digits));
 }
 
-std::string rounded_text(const curve::BigInteger& hundredths) {
-    return std::string(APPROX) + " " + hundredths_text(hundredths);
+document::Formula rounded_formula(const curve::BigInteger& hundredths) {
+    return document::relation(APPROX) + hundredths_formula(hundredths);
 }
 
-std::string fraction_text(const Fraction& x) {
-    if (x.is_whole()) {
-        return whole_number_text(x.numerator);
-    }
-    return whole_number_text(x.numerator) + "/" + whole_number_text(x.denominator);
+document::Formula rounded_formula(double v) {
+    return rounded_formula(curve::BigInteger(static_cast<std::int64_t>(std::llround(v * 100.0))));
 }
 
-std::string coordinate_text(double v) { return whole_number_text(static_cast<std::int64_t>(v)); }
-
-std::string polynomial_text(const Polynomial& p) {
-    std::string text;
+document::Formula polynomial_formula(const Polynomial& p) {
+    document::Formula f;
     for (std::size_t power = p.terms.size(); power-- > 0;) {
         const Integer coefficient = p.terms[power];
         if (coefficient == 0) {
             continue;
         }
         const bool negative = coefficient < 0;
-        if (text.empty()) {
-            text += negative ? std::string(MINUS) : std::string();
+        const std::string_view sign = negative ? MINUS : "+";
+        if (f.empty()) {
+            f += negative ? document::sign(MINUS) : document::Formula{};
         } else {
-            text += negative ? " \u2212 " : " + ";
+            f += document::operation(sign);
         }
-        const Integer size = negative ? -coefficient : coefficient;
-        if (size != 1 || power == 0) {
-            text += whole_number_text(size);
+        if ((coefficient != 1 && coefficient != -1) || power == 0) {
+            f += document::number(unsigned_digits(coefficient));
         }
-        if (power >= 1) {
-            text += 'x';
-            text += power == 1 ? std::string() : superscript(static_cast<int>(power));
+        if (power == 1) {
+            f += document::name("x");
+        } else if (power >= 2) {
+            f += document::power(document::name("x"), document::number(std::to_string(power)));
         }
     }
-    return text.empty() ? std::string("0") : text;
+    return f.empty() ? document::number("0") : f;
+}
+
+std::string whole_number_text(Integer n) {
+    return document::html::formula_text(whole_number_formula(n));
+}
+
+std::string whole_number_text(const curve::BigInteger& n) {
+    return document::html::formula_text(whole_number_formula(n));
+}
+
+std::string hundredths_text(const curve::BigInteger& m) {
+    return document::html::formula_text(hundredths_formula(m));
+}
+
+std::string rounded_text(const curve::BigInteger& hundredths) {
+    return document::html::formula_text(rounded_formula(hundredths));
+}
+
+std::string fraction_text(const Fraction& x) {
+    return document::html::formula_text(fraction_formula(x));
+}
+
+std::string coordinate_text(double v) { return whole_number_text(static_cast<std::int64_t>(v)); }
+
+std::string polynomial_text(const Polynomial& p) {
+    return document::html::formula_text(polynomial_formula(p));
 }
 
 std::string polynomial_text(const curve::Coefficients& k) {
@@ -128,10 +170,7 @@ std::string zero_text(double root, const curve::Coefficients& k, int shift) {
     return rounded_text(root + shift);
 }
 
-std::string rounded_text(double v) {
-    return std::string(APPROX) + " " +
-           hundredths_text(static_cast<std::int64_t>(std::llround(v * 100.0)));
-}
+std::string rounded_text(double v) { return document::html::formula_text(rounded_formula(v)); }
 
 std::string tick_text(std::int64_t multiple, int exponent) {
     if (multiple == 0) {

@@ -9,9 +9,20 @@
 
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
+#include "document/formula.hpp"
 #include "worksheet/exact.hpp"
 
 namespace worksheet {
+
+// The same numbers and polynomials as formulas, for a document; the texts
+// below are these formulas as text.
+[[nodiscard]] document::Formula whole_number_formula(Integer n);
+[[nodiscard]] document::Formula whole_number_formula(const curve::BigInteger& n);
+[[nodiscard]] document::Formula fraction_formula(const Fraction& x);
+[[nodiscard]] document::Formula polynomial_formula(const Polynomial& p);
+[[nodiscard]] document::Formula hundredths_formula(const curve::BigInteger& m);
+[[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& hundredths);
+[[nodiscard]] document::Formula rounded_formula(double v);
 
 inline constexpr std::string_view MINUS = "\u2212";
 inline constexpr std::string_view APPROX = "\u2248";

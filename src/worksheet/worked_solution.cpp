@@ -3,20 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "document/html.hpp"
 #include "worksheet/discussion.hpp"
 #include "worksheet/notation.hpp"
 
 namespace worksheet {
 namespace {
 
+using document::Formula;
+using document::Line;
+using document::math;
+using document::StepList;
+using document::text;
+
 constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
                                                           "vierfache"};
 
 // In brackets when negative, for a product or a power: "(−3)".
-std::string factor_text(Integer v) {
-    return v < 0 ? "(" + whole_number_text(v) + ")" : whole_number_text(v);
+Formula factor(Integer v) {
+    return v < 0 ? document::bracketed(whole_number_formula(v)) : whole_number_formula(v);
 }
 
 // x − root as a polynomial.
@@ -27,183 +35,220 @@ Polynomial linear_factor(Integer root) {
     return p;
 }
 
-std::string sign_word(const Fraction& v) {
-    return v.numerator < 0 ? " &lt; 0" : (v.numerator > 0 ? " &gt; 0" : " = 0");
+Formula sign_relation(const Fraction& v) {
+    return document::math(v.numerator < 0 ? "< 0" : (v.numerator > 0 ? "> 0" : "= 0"));
 }
 
-std::string value_text(const std::optional<Fraction>& v) {
-    return v ? fraction_text(*v) : std::string("(zu gro\u00DF f\u00FCr eine exakte Rechnung)");
+constexpr std::string_view too_large = "(zu gro\u00DF f\u00FCr eine exakte Rechnung)";
+
+Line value_line(const std::optional<Fraction>& v) {
+    return v ? math(fraction_formula(*v)) : text(too_large);
 }
 
-// The equation p·x² + q·x + r = 0 solved, as a list of steps.
-void append_equation(std::string& out, const Equation& e, std::string_view unknown_name) {
+// f, f′ or f″ at a place: "f″(1/2)".
+Formula at(std::string_view function, const Fraction& x) {
+    return document::math(function) + document::bracketed(fraction_formula(x));
+}
+
+Formula at(std::string_view function, Integer x) {
+    return document::math(function) + document::bracketed(whole_number_formula(x));
+}
+
+// The equation p·x² + q·x + r = 0 solved, as steps.
+void add_equation(StepList& steps, const Equation& e, std::string_view unknown_name) {
     Polynomial shown;
     shown.terms[2] = e.p;
     shown.terms[1] = e.q;
     shown.terms[0] = e.r;
-    const std::string equation = polynomial_text(shown) + " = 0";
+    const Formula equation = polynomial_formula(shown) + math("= 0");
     if (e.every_x) {
-        out += "<li>" + equation + " gilt f\u00FCr jedes x.</li>\n";
+        steps.add(Line{}.math(equation).text(" gilt f\u00FCr jedes x."));
         return;
     }
     if (e.p == 0 && e.q == 0) {
-        out += "<li>" + whole_number_text(e.r) + " \u2260 0: keine " + std::string(unknown_name) +
-               ".</li>\n";
+        steps.add(Line{}
+                      .math(whole_number_formula(e.r) + math("\u2260 0"))
+                      .text(": keine " + std::string(unknown_name) + "."));
         return;
     }
     if (e.p == 0) {
         // Divided by q only where that is a step: x − 6 = 0 ⇒ x = 6, 4x = 0 ⇒ x = 0.
-        const std::string division =
-            e.q == 1 || e.r == 0 ? "" : whole_number_text(-e.r) + " / " + factor_text(e.q) + " = ";
-        out += "<li>" + equation + " \u21D2 x = " + division + fraction_text(e.roots[0].value) +
-               "</li>\n";
+        Formula division;
+        if (e.q != 1 && e.r != 0) {
+            division = whole_number_formula(-e.r) + document::operation("/") + factor(e.q) +
+                       document::relation("=");
+        }
+        steps.add(
+            math(equation + math("\u21D2 x =") + division + fraction_formula(e.roots[0].value)));
         return;
     }
     if (e.q == 0 && e.r == 0) {
         // p·x² = 0 needs no formula.
-        out += "<li>" + equation + " \u21D2 x = 0 (doppelte L\u00F6sung)</li>\n";
+        steps.add(Line{}.math(equation + math("\u21D2 x = 0")).text(" (doppelte L\u00F6sung)"));
         return;
     }
-    out += "<li>" + equation + ": D = " + factor_text(e.q) + "\u00B2 \u2212 4 \u00B7 " +
-           factor_text(e.p) + " \u00B7 " + factor_text(e.r) + " = " +
-           whole_number_text(e.discriminant);
+    Formula line = equation + document::separator(":") + math("D =") +
+                   document::power(factor(e.q), document::number("2")) +
+                   document::operation(MINUS) + math("4 \u00B7") + factor(e.p) + math("\u00B7") +
+                   factor(e.r) + math("=") + whole_number_formula(e.discriminant);
     if (e.discriminant < 0) {
-        out += " &lt; 0 \u21D2 keine " + std::string(unknown_name) + ".</li>\n";
+        steps.add(Line{}
+                      .math(line + math("< 0 \u21D2"))
+                      .text("keine " + std::string(unknown_name) + "."));
         return;
     }
     if (e.discriminant == 0) {
-        out += " \u21D2 x = " + whole_number_text(-e.q) + " / " + factor_text(2 * e.p) + " = " +
-               fraction_text(e.roots[0].value) + "</li>\n";
+        steps.add(math(line + math("\u21D2 x =") + whole_number_formula(-e.q) +
+                       document::operation("/") + factor(2 * e.p) + document::relation("=") +
+                       fraction_formula(e.roots[0].value)));
         return;
     }
-    out += " &gt; 0 \u21D2 x<sub>1,2</sub> = (" + whole_number_text(-e.q) + " \u00B1 \u221A" +
-           whole_number_text(e.discriminant) + ") / " + factor_text(2 * e.p);
+    line += math("> 0 \u21D2") + document::indexed(document::name("x"), document::number("1,2")) +
+            document::relation("=") + document::open() + whole_number_formula(-e.q) +
+            document::operation("\u00B1") + document::root(whole_number_formula(e.discriminant)) +
+            document::close() + document::operation("/") + factor(2 * e.p);
     for (int i = 0; i < 2; ++i) {
-        const Root& root = e.roots[static_cast<std::size_t>(i)];
-        out += i == 0 ? ": x<sub>1</sub> " : ", x<sub>2</sub> ";
-        out += root.rational ? "= " + fraction_text(root.value) : rounded_text(root.approximate);
+        const Root& r = e.roots[static_cast<std::size_t>(i)];
+        line += document::separator(i == 0 ? ":" : ",") +
+                document::indexed(document::name("x"), document::number(i == 0 ? "1" : "2"));
+        line += r.rational ? document::relation("=") + fraction_formula(r.value)
+                           : rounded_formula(r.approximate);
     }
-    out += "</li>\n";
+    steps.add(math(line));
 }
 
 // The test of the sign of `derivative` on both sides of a candidate.
-std::string sign_change_text(std::string_view derivative, const Candidate& c) {
-    const auto at = [&](const Fraction& x, const std::optional<Fraction>& value) {
-        return std::string(derivative) + "(" + fraction_text(x) + ") = " + value_text(value) +
-               (value ? sign_word(*value) : "");
+Line sign_change(std::string_view derivative, const Candidate& c) {
+    const auto value_at = [&](const Fraction& x, const std::optional<Fraction>& value) {
+        Line l = math(at(derivative, x) + math("="));
+        l += value_line(value);
+        if (value) {
+            l.math(sign_relation(*value));
+        }
+        return l;
     };
-    return ", also Vorzeichenwechsel von " + std::string(derivative) +
-           " pr\u00FCfen: " + at(c.left, c.left_value) + ", " + at(c.right, c.right_value) +
-           " \u21D2 ";
+    Line l = text(", also Vorzeichenwechsel von ");
+    l.math(math(derivative)).text(" pr\u00FCfen: ");
+    l += value_at(c.left, c.left_value);
+    l.math(document::separator(","));
+    l += value_at(c.right, c.right_value);
+    l.math(math("\u21D2"));
+    return l;
 }
 
-std::string point_text(std::string_view letter, const Candidate& c) {
-    std::string text = std::string(letter) + "(" + fraction_text(c.x) + "|" + value_text(c.y) + ")";
+Line point(std::string_view letter, const Candidate& c) {
+    Line l =
+        math(math(letter) + document::open() + fraction_formula(c.x) + document::separator("|"));
+    l += value_line(c.y);
+    l.math(document::close());
     // Possible only where the coefficients are so large that the
     // generator's doubles round.
     if (!c.x.is_whole() || !c.y || !c.y->is_whole()) {
-        text += " (nicht ganzzahlig: der Aufgabengenerator nennt hier einen gerundeten Wert)";
+        l.text(" (nicht ganzzahlig: der Aufgabengenerator nennt hier einen gerundeten Wert)");
     }
-    return text;
+    return l;
 }
 
 // Roots of an equation that are no rational numbers cannot be decided
 // exactly here; they are named as such.
-void append_irrational_candidates(std::string& out, const Equation& e) {
+void add_irrational_candidates(StepList& steps, const Equation& e) {
     for (int i = 0; i < e.count; ++i) {
-        const Root& root = e.roots[static_cast<std::size_t>(i)];
-        if (!root.rational) {
-            out += "<li>x = (" + whole_number_text(-e.q) + (root.plus_root ? " + " : " \u2212 ") +
-                   "\u221A" + whole_number_text(e.discriminant) + ") / " + factor_text(2 * e.p) +
-                   " ist keine rationale Zahl: der Aufgabengenerator rechnet hier mit einem "
-                   "gerundeten Wert; diese Stelle wird nicht weiter untersucht.</li>\n";
+        const Root& r = e.roots[static_cast<std::size_t>(i)];
+        if (!r.rational) {
+            steps.add(Line{}
+                          .math(math("x =") + document::open() + whole_number_formula(-e.q) +
+                                document::operation(r.plus_root ? "+" : "\u2212") +
+                                document::root(whole_number_formula(e.discriminant)) +
+                                document::close() + document::operation("/") + factor(2 * e.p))
+                          .text(" ist keine rationale Zahl: der Aufgabengenerator rechnet hier "
+                                "mit einem gerundeten Wert; diese Stelle wird nicht weiter "
+                                "untersucht."));
         }
     }
 }
 
 bool has_irrational_root(const Equation& e) {
     return std::any_of(e.roots.begin(), e.roots.begin() + e.count,
-                       [](const Root& root) { return !root.rational; });
-}
-
-// One row of a Horner scheme as table cells.
-void append_cells(std::string& out, const std::vector<std::string>& cells) {
-    for (const std::string& cell : cells) {
-        out += "<td>" + cell + "</td>";
-    }
+                       [](const Root& r) { return !r.rational; });
 }
 
 // Dividing (x − root) off `step.dividend` by the Horner scheme: the
 // coefficients, below each the root times the sum before it, and the sums,
 // the last of which is the remainder 0.
-void append_horner(std::string& out, const DivisionStep& step) {
+document::Block horner(const DivisionStep& step) {
     const int degree = degree_of(step.dividend);
-    std::vector<std::string> top{""};
-    std::vector<std::string> middle{"x = " + whole_number_text(step.root)};
-    std::vector<std::string> sums{""};
+    std::vector<Line> top{Line{}};
+    std::vector<Line> middle{math(math("x =") + whole_number_formula(step.root))};
+    std::vector<Line> sums{Line{}};
     Integer carried = 0;
     for (int k = degree; k >= 0; --k) {
         const Integer coefficient = step.dividend.terms[static_cast<std::size_t>(k)];
-        top.push_back(whole_number_text(coefficient));
-        middle.push_back(k == degree ? "" : whole_number_text(carried * step.root));
+        top.push_back(math(whole_number_formula(coefficient)));
+        middle.push_back(k == degree ? Line{} : math(whole_number_formula(carried * step.root)));
         carried = coefficient + carried * step.root;
-        sums.push_back(whole_number_text(carried));
+        sums.push_back(math(whole_number_formula(carried)));
     }
-    out += "<table class=\"horner\">\n<tr>";
-    append_cells(out, top);
-    out += "</tr>\n<tr>";
-    append_cells(out, middle);
-    out += "</tr>\n<tr class=\"summe\">";
-    append_cells(out, sums);
-    out += "</tr>\n</table>\n";
+    return document::table({top, middle, sums}, document::Role::horner);
 }
 
 // Solving p(x) = 0 by guessing whole roots among the divisors of the
 // constant term and dividing them off, then the formula for the rest; name
 // is the function's ("f", "f′").
-void append_guessing(std::string& out, const Factoring& f, std::string_view name,
-                     std::string_view unknown_name) {
+void add_guessing(StepList& steps, const Factoring& f, std::string_view name,
+                  std::string_view unknown_name) {
     // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
-    const std::string_view found = name == "f" ? "Nullstelle" : "L\u00F6sung";
+    const std::string found = name == "f" ? " ist Nullstelle" : " ist L\u00F6sung";
     for (int i = 0; i < f.step_count; ++i) {
         const DivisionStep& step = f.steps[static_cast<std::size_t>(i)];
         if (step.root == 0) {
             // Without a constant term, x is factored out, as by hand.
-            out +=
-                "<li>kein konstanter Term \u21D2 x ausklammern: " + polynomial_text(step.dividend) +
-                " = x \u00B7 (" + polynomial_text(step.quotient) + ") \u21D2 x = 0 ist " +
-                std::string(found) + "</li>\n";
+            steps.add(Line{}
+                          .text("kein konstanter Term ")
+                          .math(math("\u21D2 x"))
+                          .text(" ausklammern: ")
+                          .math(polynomial_formula(step.dividend) + math("= x \u00B7") +
+                                document::bracketed(polynomial_formula(step.quotient)) +
+                                math("\u21D2 x = 0"))
+                          .text(found));
             continue;
         }
-        const std::string root = whole_number_text(step.root);
-        out += "<li>Nullstelle raten unter den Teilern von " +
-               whole_number_text(step.dividend.terms[0]) + ": ";
+        const Formula root = whole_number_formula(step.root);
+        Line guess = text("Nullstelle raten unter den Teilern von ");
+        guess.math(whole_number_formula(step.dividend.terms[0])).text(": ");
         if (i == 0) {
-            out += std::string(name) + "(" + root + ") = 0";
+            guess.math(at(name, step.root) + math("= 0"));
         } else {
-            out += "x = " + root + " in " + polynomial_text(step.dividend) + " eingesetzt ergibt 0";
+            guess.math(math("x =") + root)
+                .text(" in ")
+                .math(polynomial_formula(step.dividend))
+                .text(" eingesetzt ergibt ")
+                .math(math("0"));
         }
-        out += " \u21D2 x = " + root + " ist " + std::string(found) + "</li>\n";
-        out += "<li>Polynomdivision durch (" + polynomial_text(linear_factor(step.root)) +
-               ") mit dem Horner-Schema:\n";
-        append_horner(out, step);
-        out += polynomial_text(step.dividend) + " = (" + polynomial_text(linear_factor(step.root)) +
-               ") \u00B7 (" + polynomial_text(step.quotient) + ")</li>\n";
+        guess.math(math("\u21D2 x =") + root).text(found);
+        steps.add(std::move(guess));
+        const Formula divisor = document::bracketed(polynomial_formula(linear_factor(step.root)));
+        document::Step& division = steps.add(
+            Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
+        document::append(division, horner(step));
+        document::append(division, math(polynomial_formula(step.dividend) + math("=") + divisor +
+                                        math("\u00B7") +
+                                        document::bracketed(polynomial_formula(step.quotient))));
     }
     if (!f.remaining_solved) {
-        out += "<li>" + polynomial_text(f.remaining) +
-               " = 0 hat keine ganzzahlige Nullstelle unter den Teilern des konstanten Terms; "
-               "die weiteren Nullstellen werden hier nicht exakt bestimmt.</li>\n";
+        steps.add(Line{}
+                      .math(polynomial_formula(f.remaining) + math("= 0"))
+                      .text(" hat keine ganzzahlige Nullstelle unter den Teilern des konstanten "
+                            "Terms; die weiteren Nullstellen werden hier nicht exakt bestimmt."));
         return;
     }
     if (f.step_count > 0 || degree_of(f.remaining) >= 1) {
-        append_equation(out, f.rest, unknown_name);
+        add_equation(steps, f.rest, unknown_name);
     }
 }
 
 // Every root of a factoring with its multiplicity, ascending: "x = 1
 // (dreifache Nullstelle), x = 5 (einfache Nullstelle)".
-std::string roots_with_multiplicity(const Factoring& f) {
+Line roots_with_multiplicity(const Factoring& f) {
     struct Counted {
         Fraction x;
         double approximate;
@@ -211,64 +256,80 @@ std::string roots_with_multiplicity(const Factoring& f) {
         int times;
     };
     std::vector<Counted> roots;
-    const auto count = [&](const Counted& root) {
+    const auto count = [&](const Counted& r) {
         const auto known = std::find_if(roots.begin(), roots.end(), [&](const Counted& other) {
-            return other.rational && root.rational && other.x == root.x;
+            return other.rational && r.rational && other.x == r.x;
         });
         if (known == roots.end()) {
-            roots.push_back(root);
+            roots.push_back(r);
         } else {
-            known->times += root.times;
+            known->times += r.times;
         }
     };
     for (int i = 0; i < f.step_count; ++i) {
-        const Integer root = f.steps[static_cast<std::size_t>(i)].root;
-        count({Fraction{root, 1}, static_cast<double>(root), true, 1});
+        const Integer r = f.steps[static_cast<std::size_t>(i)].root;
+        count({Fraction{r, 1}, static_cast<double>(r), true, 1});
     }
     for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
-        const Root& root = f.rest.roots[static_cast<std::size_t>(i)];
+        const Root& r = f.rest.roots[static_cast<std::size_t>(i)];
         // A double root of the quadratic counts twice.
         const int times = f.rest.p != 0 && f.rest.discriminant == 0 ? 2 : 1;
-        count({root.value, root.rational ? to_double(root.value) : root.approximate, root.rational,
-               times});
+        count({r.value, r.rational ? to_double(r.value) : r.approximate, r.rational, times});
     }
     std::sort(roots.begin(), roots.end(),
               [](const Counted& x, const Counted& y) { return x.approximate < y.approximate; });
-    std::string text;
-    for (const Counted& root : roots) {
-        text += text.empty() ? "" : ", ";
-        text +=
-            root.rational ? "x = " + fraction_text(root.x) : "x " + rounded_text(root.approximate);
-        text += " (" +
-                std::string(multiplicity[static_cast<std::size_t>(std::min(root.times, 4))]) +
-                " Nullstelle)";
+    Line l;
+    for (const Counted& r : roots) {
+        if (!l.empty()) {
+            l.text(", ");
+        }
+        l.math(r.rational ? math("x =") + fraction_formula(r.x)
+                          : math("x") + rounded_formula(r.approximate));
+        l.text(" (" + std::string(multiplicity[static_cast<std::size_t>(std::min(r.times, 4))]) +
+               " Nullstelle)");
     }
-    return text;
+    return l;
 }
 
-void append_zeros_by_guessing(std::string& out, const ExactAnalysis& e, StepWeights* w) {
-    out += "<h3>Nullstellen</h3>\n<ul>\n";
-    weigh_next_line(w, out, Part::zeros, 1);
-    out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0</li>\n";
-    append_guessing(out, e.zero_factoring, "f", "weitere Nullstelle");
-    const std::string all = roots_with_multiplicity(e.zero_factoring);
-    weigh_next_line(w, out, Part::zeros, e.zeros);
-    out += "<li>" + (all.empty() ? std::string("keine Nullstellen") : "Nullstellen: " + all) +
-           "</li>\n</ul>\n";
+document::Block part_heading_block(Part part) {
+    return document::heading(3, text(part_heading(part)));
 }
 
-void append_zeros(std::string& out, const ExactAnalysis& e, StepWeights* w) {
+int group_of(Part part) { return static_cast<int>(part); }
+
+void add_zeros_by_guessing(std::vector<document::Block>& out, const ExactAnalysis& e) {
+    out.push_back(document::heading(3, text("Nullstellen")));
+    StepList steps;
+    steps.weigh_next(group_of(Part::zeros), 1);
+    steps.add(math(math("f(x) = 0 \u21D4") + polynomial_formula(e.f) + math("= 0")));
+    add_guessing(steps, e.zero_factoring, "f", "weitere Nullstelle");
+    const Line all = roots_with_multiplicity(e.zero_factoring);
+    steps.weigh_next(group_of(Part::zeros), e.zeros);
+    if (all.empty()) {
+        steps.add(text("keine Nullstellen"));
+    } else {
+        Line l = text("Nullstellen: ");
+        l += all;
+        steps.add(std::move(l));
+    }
+    out.push_back(std::move(steps).block());
+}
+
+void add_zeros(std::vector<document::Block>& out, const ExactAnalysis& e) {
     if (e.shift != 0) {
-        append_zeros_by_guessing(out, e, w);
+        add_zeros_by_guessing(out, e);
         return;
     }
-    out += "<h3>Nullstellen</h3>\n<ul>\n";
+    out.push_back(document::heading(3, text("Nullstellen")));
+    StepList steps;
     // The equation weighs 1, the closing line 1 for each zero.
-    weigh_next_line(w, out, Part::zeros, 1);
+    steps.weigh_next(group_of(Part::zeros), 1);
     if (e.zero_polynomial) {
-        out +=
-            "<li>f(x) = 0 f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist "
-            "die x-Achse.</li>\n</ul>\n";
+        steps.add(Line{}
+                      .math(math("f(x) = 0"))
+                      .text(" f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist die "
+                            "x-Achse."));
+        out.push_back(std::move(steps).block());
         return;
     }
     Polynomial rest;
@@ -277,161 +338,197 @@ void append_zeros(std::string& out, const ExactAnalysis& e, StepWeights* w) {
     rest.terms[2] = e.rest.p;
     Polynomial power_of_x;
     power_of_x.terms[static_cast<std::size_t>(e.zero_power)] = 1;
-    const std::string power = polynomial_text(power_of_x);
-    const std::string at_zero = " \u21D2 x = 0 (" +
-                                std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
-                                " Nullstelle)</li>\n";
+    const Formula power = polynomial_formula(power_of_x);
+    const auto at_zero = [&](Formula equation) {
+        return Line{}
+            .math(equation + math("\u21D2 x = 0"))
+            .text(" (" + std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
+                  " Nullstelle)");
+    };
     if (e.rest.p == 0 && e.rest.q == 0) {
         // f = c·x^k: x = 0 alone.
-        out += "<li>f(x) = 0 \u21D4 " + polynomial_text(e.f) + " = 0" + at_zero;
-        out += "<li>Keine weitere Nullstelle.</li>\n";
+        steps.add(at_zero(math("f(x) = 0 \u21D4") + polynomial_formula(e.f) + math("= 0")));
+        steps.add(text("Keine weitere Nullstelle."));
     } else {
-        out +=
-            "<li>f(x) = 0 \u21D4 " + power + " \u00B7 (" + polynomial_text(rest) + ") = 0</li>\n";
-        out += "<li>" + power + " = 0" + at_zero;
-        append_equation(out, e.rest, "weitere Nullstelle");
+        steps.add(math(math("f(x) = 0 \u21D4") + power + math("\u00B7") +
+                       document::bracketed(polynomial_formula(rest)) + math("= 0")));
+        steps.add(at_zero(power + math("= 0")));
+        add_equation(steps, e.rest, "weitere Nullstelle");
     }
     // The closing line, as where the zeros are guessed: x = 0 as often as
     // x divides f, then the roots of the bracket.
     Factoring found;
     found.step_count = e.zero_power;
     found.rest = e.rest;
-    weigh_next_line(w, out, Part::zeros, e.zeros);
-    out += "<li>Nullstellen: " + roots_with_multiplicity(found) + "</li>\n</ul>\n";
+    steps.weigh_next(group_of(Part::zeros), e.zeros);
+    Line closing = text("Nullstellen: ");
+    closing += roots_with_multiplicity(found);
+    steps.add(std::move(closing));
+    out.push_back(std::move(steps).block());
 }
 
-void append_extrema(std::string& out, const ExactAnalysis& e, StepWeights* w) {
-    out += "<h3>Extrempunkte</h3>\n<ul>\n";
-    weigh_next_line(w, out, Part::extrema, 1);  // the necessary condition
+// The sufficient condition's steps, below "Hinreichende Bedingung:".
+void add_sufficient(StepList& steps, StepList&& candidates) {
+    if (!candidates.empty()) {
+        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
+        document::append(step, std::move(candidates).block());
+    }
+}
+
+void add_extrema(std::vector<document::Block>& out, const ExactAnalysis& e) {
+    out.push_back(document::heading(3, text("Extrempunkte")));
+    StepList steps;
+    steps.weigh_next(group_of(Part::extrema), 1);  // the necessary condition
     if (e.zero_polynomial) {
-        out += "<li>f\u2032(x) = 0 f\u00FCr jedes x: keine Extrempunkte.</li>\n</ul>\n";
+        steps.add(
+            Line{}.math(math("f\u2032(x) = 0")).text(" f\u00FCr jedes x: keine Extrempunkte."));
+        out.push_back(std::move(steps).block());
         return;
     }
+    const Line condition =
+        Line{}.text("Notwendige Bedingung: ").math(math("f\u2032(x) = 0 \u21D4"));
     if (e.shift != 0) {
-        out += "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 " + polynomial_text(e.f1) +
-               " = 0</li>\n";
-        append_guessing(out, e.critical_factoring, "f\u2032", "weitere Stelle");
+        Line l = condition;
+        l.math(polynomial_formula(e.f1) + math("= 0"));
+        steps.add(std::move(l));
+        add_guessing(steps, e.critical_factoring, "f\u2032", "weitere Stelle");
     } else {
         Polynomial bracket;
         bracket.terms[0] = e.critical.r;
         bracket.terms[1] = e.critical.q;
         bracket.terms[2] = e.critical.p;
-        const std::string condition = "<li>Notwendige Bedingung: f\u2032(x) = 0 \u21D4 ";
+        Line l = condition;
         if ((e.critical.p == 0 || e.critical.r == 0) && e.critical.q == 0) {
             // f′ = c·x or c·x³: its only root is 0.
-            out += condition + polynomial_text(e.f1) + " = 0 \u21D2 x = 0" +
-                   (e.critical.p != 0 ? " (dreifache L\u00F6sung)" : "") + "</li>\n";
+            l.math(polynomial_formula(e.f1) + math("= 0 \u21D2 x = 0"));
+            l.text(e.critical.p != 0 ? " (dreifache L\u00F6sung)" : "");
+            steps.add(std::move(l));
         } else if (e.critical.r == 0) {
             // f′ = x²·(p·x + q): 0 is a double root, the bracket linear.
             Polynomial linear;
             linear.terms[0] = e.critical.q;
             linear.terms[1] = e.critical.p;
-            out += condition + "x\u00B2 \u00B7 (" + polynomial_text(linear) +
-                   ") = 0 \u21D2 x = 0 (doppelte L\u00F6sung) oder " + polynomial_text(linear) +
-                   " = 0</li>\n";
-            append_equation(out, solve_exactly(0, e.critical.p, e.critical.q), "weitere Stelle");
+            l.math(math("x\u00B2 \u00B7") + document::bracketed(polynomial_formula(linear)) +
+                   math("= 0 \u21D2 x = 0"))
+                .text(" (doppelte L\u00F6sung) oder ")
+                .math(polynomial_formula(linear) + math("= 0"));
+            steps.add(std::move(l));
+            add_equation(steps, solve_exactly(0, e.critical.p, e.critical.q), "weitere Stelle");
         } else {
-            out += condition + "x \u00B7 (" + polynomial_text(bracket) +
-                   ") = 0 \u21D2 x = 0 oder " + polynomial_text(bracket) + " = 0</li>\n";
-            append_equation(out, e.critical, "weitere Stelle");
+            l.math(math("x \u00B7") + document::bracketed(polynomial_formula(bracket)) +
+                   math("= 0 \u21D2 x = 0"))
+                .text(" oder ")
+                .math(polynomial_formula(bracket) + math("= 0"));
+            steps.add(std::move(l));
+            add_equation(steps, e.critical, "weitere Stelle");
         }
     }
-    const bool candidates = e.extremum_candidate_count > 0 || has_irrational_root(e.critical);
-    if (candidates) {
-        out += "<li>Hinreichende Bedingung:<ul>\n";
-    }
+    StepList candidates;
     for (int i = 0; i < e.extremum_candidate_count; ++i) {
         const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];
-        weigh_next_line(w, out, Part::extrema, 2);  // the kind and the height
-        out += "<li>f\u2033(" + fraction_text(c.x) + ") = " + value_text(c.next);
+        candidates.weigh_next(group_of(Part::extrema), 2);  // the kind and the height
+        Line l = math(at("f\u2033", c.x) + math("="));
+        l += value_line(c.next);
         if (c.test == Test::derivative) {
-            out += sign_word(*c.next) + " \u21D2 ";
+            l.math(sign_relation(*c.next) + math("\u21D2"));
         } else {
-            out += sign_change_text("f\u2032", c);
-            out += c.verdict == Verdict::saddle
-                       ? "kein Vorzeichenwechsel \u21D2 "
-                       : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + \u21D2 "
-                                                        : "Wechsel von + nach \u2212 \u21D2 ");
+            l += sign_change("f\u2032", c);
+            l.text(c.verdict == Verdict::saddle
+                       ? "kein Vorzeichenwechsel "
+                       : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + "
+                                                        : "Wechsel von + nach \u2212 "));
+            l.math(math("\u21D2"));
         }
-        const std::string height = "; f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": ";
+        Line height = text("; ");
+        height.math(at("f", c.x) + math("="));
+        height += value_line(c.y);
+        height.text(": ");
         switch (c.verdict) {
             case Verdict::maximum:
-                out += "Hochpunkt" + height + point_text("H", c);
+                l.text("Hochpunkt");
+                l += height;
+                l += point("H", c);
                 break;
             case Verdict::minimum:
-                out += "Tiefpunkt" + height + point_text("T", c);
+                l.text("Tiefpunkt");
+                l += height;
+                l += point("T", c);
                 break;
             default:
-                out += "kein Extrempunkt, sondern Sattelpunkt" + height + point_text("S", c);
+                l.text("kein Extrempunkt, sondern Sattelpunkt");
+                l += height;
+                l += point("S", c);
                 break;
         }
-        out += "</li>\n";
+        candidates.add(std::move(l));
     }
-    append_irrational_candidates(out, e.critical);
-    if (candidates) {
-        out += "</ul></li>\n";
-    }
+    add_irrational_candidates(candidates, e.critical);
+    add_sufficient(steps, std::move(candidates));
     const bool extremum = std::any_of(
         e.extremum_candidates.begin(), e.extremum_candidates.begin() + e.extremum_candidate_count,
         [](const Candidate& c) { return c.verdict != Verdict::saddle; });
     if (!extremum && !has_irrational_root(e.critical)) {
-        out += "<li>Keine Extrempunkte.</li>\n";
+        steps.add(text("Keine Extrempunkte."));
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
-void append_inflections(std::string& out, const ExactAnalysis& e, StepWeights* w) {
-    out += "<h3>Wendepunkte</h3>\n<ul>\n";
-    weigh_next_line(w, out, Part::inflections, 1);  // the necessary condition
+void add_inflections(std::vector<document::Block>& out, const ExactAnalysis& e) {
+    out.push_back(document::heading(3, text("Wendepunkte")));
+    StepList steps;
+    steps.weigh_next(group_of(Part::inflections), 1);  // the necessary condition
     if (e.zero_polynomial) {
-        out += "<li>f\u2033(x) = 0 f\u00FCr jedes x: keine Wendepunkte.</li>\n</ul>\n";
+        steps.add(
+            Line{}.math(math("f\u2033(x) = 0")).text(" f\u00FCr jedes x: keine Wendepunkte."));
+        out.push_back(std::move(steps).block());
         return;
     }
-    out += "<li>Notwendige Bedingung: f\u2033(x) = 0</li>\n";
-    append_equation(out, e.second, "Stelle");
-    const bool candidates = e.inflection_candidate_count > 0 || has_irrational_root(e.second);
-    if (candidates) {
-        out += "<li>Hinreichende Bedingung:<ul>\n";
-    }
+    steps.add(Line{}.text("Notwendige Bedingung: ").math(math("f\u2033(x) = 0")));
+    add_equation(steps, e.second, "Stelle");
+    StepList candidates;
     int found = 0;
     for (int i = 0; i < e.inflection_candidate_count; ++i) {
         const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
-        weigh_next_line(w, out, Part::inflections, c.verdict == Verdict::inflection ? 2 : 0);
-        out += "<li>f\u2034(" + fraction_text(c.x) + ") = " + value_text(c.next);
+        candidates.weigh_next(group_of(Part::inflections),
+                              c.verdict == Verdict::inflection ? 2 : 0);
+        Line l = math(at("f\u2034", c.x) + math("="));
+        l += value_line(c.next);
         if (c.test == Test::derivative) {
-            out += " \u2260 0 \u21D2 ";
+            l.math(math("\u2260 0 \u21D2"));
         } else {
-            out += sign_change_text("f\u2033", c);
-            out += c.verdict == Verdict::inflection ? "Vorzeichenwechsel \u21D2 "
-                                                    : "kein Vorzeichenwechsel \u21D2 ";
+            l += sign_change("f\u2033", c);
+            l.text(c.verdict == Verdict::inflection ? "Vorzeichenwechsel "
+                                                    : "kein Vorzeichenwechsel ");
+            l.math(math("\u21D2"));
         }
         if (c.verdict == Verdict::inflection) {
             ++found;
-            out += "Wendepunkt; f(" + fraction_text(c.x) + ") = " + value_text(c.y) + ": " +
-                   point_text("W", c);
+            l.text("Wendepunkt; ").math(at("f", c.x) + math("="));
+            l += value_line(c.y);
+            l.text(": ");
+            l += point("W", c);
             const auto slope = value_at(e.f1, c.x);
             if (slope && slope->numerator == 0) {
-                out += " (f\u2032(" + fraction_text(c.x) +
-                       ") = 0: ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)";
+                l.text(" (")
+                    .math(at("f\u2032", c.x) + math("= 0"))
+                    .text(": ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)");
             }
         } else {
-            out += "kein Wendepunkt";
+            l.text("kein Wendepunkt");
         }
-        out += "</li>\n";
+        candidates.add(std::move(l));
     }
-    append_irrational_candidates(out, e.second);
-    if (candidates) {
-        out += "</ul></li>\n";
-    }
+    add_irrational_candidates(candidates, e.second);
+    add_sufficient(steps, std::move(candidates));
     if (found == 0 && !has_irrational_root(e.second)) {
-        out += "<li>Keine Wendepunkte.</li>\n";
+        steps.add(text("Keine Wendepunkte."));
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
 // A border of an interval: whole, as an exact decimal with a comma where it
 // has one of at most six places, else as a fraction.
-std::string border_text(const Fraction& x) {
+Formula border(const Fraction& x) {
     Integer d = x.denominator;
     int twos = 0;
     int fives = 0;
@@ -445,7 +542,7 @@ std::string border_text(const Fraction& x) {
     }
     const int places = std::max(twos, fives);
     if (d != 1 || places > 6 || x.is_whole()) {
-        return fraction_text(x);
+        return fraction_formula(x);
     }
     Integer scale = 1;
     for (int i = 0; i < places; ++i) {
@@ -457,18 +554,21 @@ std::string border_text(const Fraction& x) {
     while (digits.ends_with('0')) {
         digits.pop_back();
     }
-    return (scaled < 0 ? std::string(MINUS) : std::string()) + whole_number_text(size / scale) +
-           "," + digits;
+    const Formula decimal = document::number(whole_number_text(size / scale) + "," + digits);
+    return scaled < 0 ? document::sign(MINUS) + decimal : decimal;
 }
 
 // An interval in the school's notation, which is never cut at a line's end.
-std::string interval_text(const SignInterval& i) {
+Line interval(const SignInterval& i) {
     if (!i.left && !i.right) {
-        return "ganz \u211D";
+        return Line{}.text("ganz ").math(document::name("\u211D"));
     }
-    const std::string left = i.left ? "[" + border_text(*i.left) : "]\u2212\u221E";
-    const std::string right = i.right ? border_text(*i.right) + "]" : "\u221E[";
-    return "<span class=\"intervall\">" + left + "; " + right + "</span>";
+    const Formula left =
+        i.left ? document::open("[") + border(*i.left)
+               : document::open("]") + document::sign(MINUS) + document::name("\u221E");
+    const Formula right =
+        i.right ? border(*i.right) + document::close("]") : math("\u221E") + document::close("[");
+    return math(document::together(left + document::separator(";") + right));
 }
 
 std::string_view symmetry_result(Symmetry s) {
@@ -485,15 +585,17 @@ std::string_view symmetry_result(Symmetry s) {
     return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
 }
 
-std::string infinity_text(int sign) { return sign > 0 ? "+\u221E" : "\u2212\u221E"; }
+Formula infinity(int sign) { return math(sign > 0 ? "+\u221E" : "\u2212\u221E"); }
 
-std::string limits_result(const Limits& l) {
+Line limits_result(const Limits& l) {
     if (l.leading == 0) {
-        return "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E";
+        return math(math("f(x) \u2192 0") + document::words("f\u00FCr") +
+                    math("x \u2192 \u00B1\u221E"));
     }
-    return "f(x) \u2192 " + infinity_text(l.at_minus_infinity) +
-           " f\u00FCr x \u2192 \u2212\u221E, f(x) \u2192 " + infinity_text(l.at_plus_infinity) +
-           " f\u00FCr x \u2192 +\u221E";
+    return math(math("f(x) \u2192") + infinity(l.at_minus_infinity) + document::words("f\u00FCr") +
+                math("x \u2192 \u2212\u221E") + document::separator(",") + math("f(x) \u2192") +
+                infinity(l.at_plus_infinity) + document::words("f\u00FCr") +
+                math("x \u2192 +\u221E"));
 }
 
 std::string_view behaviour_word(Part part, int sign) {
@@ -513,20 +615,19 @@ std::string_view no_intervals_text(Part part, const SignIntervals& s) {
     return "nicht exakt bestimmbar: die Nullstellen der Ableitung sind keine rationalen Zahlen";
 }
 
-std::string_view too_large_text() { return "(zu gro\u00DF f\u00FCr eine exakte Rechnung)"; }
-
-std::string intervals_result(Part part, const SignIntervals& s) {
+Line intervals_result(Part part, const SignIntervals& s) {
     if (s.count == 0) {
-        return std::string(no_intervals_text(part, s));
+        return text(no_intervals_text(part, s));
     }
-    std::string text;
+    Line l;
     for (int i = 0; i < s.count; ++i) {
-        const SignInterval& interval = s.intervals[static_cast<std::size_t>(i)];
-        text += i == 0 ? "" : ", ";
-        text += interval.sign == 0 ? too_large_text() : behaviour_word(part, interval.sign);
-        text += " auf " + interval_text(interval);
+        const SignInterval& in = s.intervals[static_cast<std::size_t>(i)];
+        l.text(i == 0 ? "" : ", ");
+        l.text(in.sign == 0 ? too_large : behaviour_word(part, in.sign));
+        l.text(" auf ");
+        l += interval(in);
     }
-    return text;
+    return l;
 }
 
 // The exponents of f's terms of one parity, highest first: "4 und 2".
@@ -545,87 +646,125 @@ std::string exponent_list(const Polynomial& f, std::size_t parity) {
     return list;
 }
 
-void append_symmetry(std::string& out, const ExactAnalysis& e, StepWeights* w) {
-    weigh_next_line(w, out, Part::symmetry, 1);
-    out += "<h3>" + std::string(part_heading(Part::symmetry)) + "</h3>\n<ul>\n<li>";
+void add_symmetry(std::vector<document::Block>& out, const ExactAnalysis& e) {
+    out.push_back(part_heading_block(Part::symmetry));
+    StepList steps;
+    steps.weigh_next(group_of(Part::symmetry), 1);
     const Symmetry s = symmetry_of(e.f);
+    Line l;
     switch (s) {
         case Symmetry::y_axis:
-            out += "f enth\u00E4lt nur gerade Exponenten (" + exponent_list(e.f, 0) +
-                   ") \u21D2 f(\u2212x) = f(x): ";
+            l.text("f enth\u00E4lt nur gerade Exponenten (" + exponent_list(e.f, 0) + ") ")
+                .math(math("\u21D2 f(\u2212x) = f(x)"))
+                .text(": ");
             break;
         case Symmetry::origin:
-            out += "f enth\u00E4lt nur ungerade Exponenten (" + exponent_list(e.f, 1) +
-                   ") \u21D2 f(\u2212x) = \u2212f(x): ";
+            l.text("f enth\u00E4lt nur ungerade Exponenten (" + exponent_list(e.f, 1) + ") ")
+                .math(math("\u21D2 f(\u2212x) = \u2212f(x)"))
+                .text(": ");
             break;
         case Symmetry::both:
-            out += "f(x) = 0 f\u00FCr jedes x \u21D2 f(\u2212x) = f(x) = \u2212f(x): ";
+            l.math(math("f(x) = 0"))
+                .text(" f\u00FCr jedes x ")
+                .math(math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)"))
+                .text(": ");
             break;
         case Symmetry::neither:
-            out += "f enth\u00E4lt gerade (" + exponent_list(e.f, 0) + ") und ungerade (" +
-                   exponent_list(e.f, 1) + ") Exponenten \u21D2 ";
+            l.text("f enth\u00E4lt gerade (" + exponent_list(e.f, 0) + ") und ungerade (" +
+                   exponent_list(e.f, 1) + ") Exponenten ")
+                .math(math("\u21D2"));
             break;
     }
-    out += std::string(symmetry_result(s)) + "</li>\n</ul>\n";
+    l.text(symmetry_result(s));
+    steps.add(std::move(l));
+    out.push_back(std::move(steps).block());
 }
 
-void append_limits(std::string& out, const ExactAnalysis& e, StepWeights* w) {
-    weigh_next_line(w, out, Part::infinity, 1);
-    out += "<h3>" + std::string(part_heading(Part::infinity)) + "</h3>\n<ul>\n";
+void add_limits(std::vector<document::Block>& out, const ExactAnalysis& e) {
+    out.push_back(part_heading_block(Part::infinity));
+    StepList steps;
+    steps.weigh_next(group_of(Part::infinity), 1);
     const Limits l = limits_of(e.f);
     if (l.leading == 0) {
-        out += "<li>f(x) = 0 f\u00FCr jedes x \u21D2 " + limits_result(l) + "</li>\n</ul>\n";
+        Line line = Line{}.math(math("f(x) = 0")).text(" f\u00FCr jedes x ").math(math("\u21D2"));
+        line += limits_result(l);
+        steps.add(std::move(line));
+        out.push_back(std::move(steps).block());
         return;
     }
     Polynomial term;
     term.terms[static_cast<std::size_t>(l.degree)] = l.leading;
-    out += "<li>Der Term mit der h\u00F6chsten Potenz ist " + polynomial_text(term) + " (" +
-           (l.degree % 2 == 0 ? "gerade" : "ungerade") + " Potenz, " +
-           (l.leading > 0 ? "positiver" : "negativer") + " Koeffizient):</li>\n";
-    out += "<li>f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " + infinity_text(l.at_minus_infinity) +
-           "</li>\n";
-    out += "<li>f\u00FCr x \u2192 +\u221E: f(x) \u2192 " + infinity_text(l.at_plus_infinity) +
-           "</li>\n</ul>\n";
+    steps.add(Line{}
+                  .text("Der Term mit der h\u00F6chsten Potenz ist ")
+                  .math(polynomial_formula(term))
+                  .text(std::string(" (") + (l.degree % 2 == 0 ? "gerade" : "ungerade") +
+                        " Potenz, " + (l.leading > 0 ? "positiver" : "negativer") +
+                        " Koeffizient):"));
+    steps.add(Line{}
+                  .text("f\u00FCr ")
+                  .math(math("x \u2192 \u2212\u221E"))
+                  .text(": ")
+                  .math(math("f(x) \u2192") + infinity(l.at_minus_infinity)));
+    steps.add(Line{}
+                  .text("f\u00FCr ")
+                  .math(math("x \u2192 +\u221E"))
+                  .text(": ")
+                  .math(math("f(x) \u2192") + infinity(l.at_plus_infinity)));
+    out.push_back(std::move(steps).block());
 }
 
 // Monotonicity (f′ between the Hoch- and Tiefpunkte) or curvature (f″
 // between the Wendepunkte), each interval with its test place.
-void append_intervals(std::string& out, const ExactAnalysis& e, Part part, StepWeights* w) {
-    weigh_next_line(w, out, part, 1);  // the borders, or why there are none
+void add_intervals(std::vector<document::Block>& out, const ExactAnalysis& e, Part part) {
     const bool rising = part == Part::monotonicity;
     const SignIntervals s = rising ? monotonic_intervals(e) : curvature_intervals(e);
     const std::string derivative_name = rising ? "f\u2032" : "f\u2033";
-    out += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n";
+    out.push_back(part_heading_block(part));
+    StepList steps;
+    steps.weigh_next(group_of(part), 1);  // the borders, or why there are none
     if (s.count == 0) {
-        out += "<li>" +
-               (s.derivative_is_zero ? derivative_name + "(x) = 0 f\u00FCr jedes x: " : "") +
-               std::string(no_intervals_text(part, s)) + "</li>\n</ul>\n";
+        Line l;
+        if (s.derivative_is_zero) {
+            l.math(math(derivative_name + "(x) = 0")).text(" f\u00FCr jedes x: ");
+        }
+        l.text(no_intervals_text(part, s));
+        steps.add(std::move(l));
+        out.push_back(std::move(steps).block());
         return;
     }
-    // The borders, and the places where the derivative_name is 0 without
+    // The borders, and the places where the derivative is 0 without
     // changing its sign, which split nothing.
-    std::string borders;
-    std::string others;
+    Line borders;
+    Line others;
     const int count = rising ? e.extremum_candidate_count : e.inflection_candidate_count;
     for (int i = 0; i < count; ++i) {
         const Candidate& c = rising ? e.extremum_candidates[static_cast<std::size_t>(i)]
                                     : e.inflection_candidates[static_cast<std::size_t>(i)];
-        const bool border = rising ? c.verdict == Verdict::maximum || c.verdict == Verdict::minimum
+        const bool is_border = rising
+                                   ? c.verdict == Verdict::maximum || c.verdict == Verdict::minimum
                                    : c.verdict == Verdict::inflection;
-        std::string& list = border ? borders : others;
-        list += (list.empty() ? "x = " : " und x = ") + border_text(c.x);
+        Line& list = is_border ? borders : others;
+        if (!list.empty()) {
+            list.text(" und ");
+        }
+        list.math(math("x =") + border(c.x));
     }
-    out += interval_borders_line(part, borders, others);
+    steps.add(interval_borders(part, borders, others));
     for (int i = 0; i < s.count; ++i) {
-        const SignInterval& interval = s.intervals[static_cast<std::size_t>(i)];
-        weigh_next_line(w, out, part, 1);
-        out += "<li>" + derivative_name + "(" + fraction_text(interval.test) +
-               ") = " + value_text(interval.value) +
-               (interval.value ? sign_word(*interval.value) : "") + " \u21D2 ";
-        out += interval.sign == 0 ? too_large_text() : behaviour_word(part, interval.sign);
-        out += " auf " + interval_text(interval) + "</li>\n";
+        const SignInterval& in = s.intervals[static_cast<std::size_t>(i)];
+        steps.weigh_next(group_of(part), 1);
+        Line l = math(at(derivative_name, in.test) + math("="));
+        l += value_line(in.value);
+        if (in.value) {
+            l.math(sign_relation(*in.value));
+        }
+        l.math(math("\u21D2"));
+        l.text(in.sign == 0 ? too_large : behaviour_word(part, in.sign));
+        l.text(" auf ");
+        l += interval(in);
+        steps.add(std::move(l));
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
 // What a reader sees of one word of HTML: its tags left out, a character
@@ -756,18 +895,30 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-std::string interval_borders_line(Part part, std::string_view borders, std::string_view others) {
+document::Line interval_borders(Part part, const document::Line& borders,
+                                const document::Line& others) {
     const bool rising = part == Part::monotonicity;
     const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
-    std::string line = "<li>";
-    line += borders.empty() ? "keine " + kind + " \u21D2 ein Intervall"
-                            : "Intervallgrenzen (" + kind + "): " + std::string(borders);
-    if (!others.empty()) {
-        line += std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei " +
-                std::string(others) + " teilt kein Intervall: " + (rising ? "f\u2032" : "f\u2033") +
-                " wechselt dort nicht das Vorzeichen)";
+    Line line;
+    if (borders.empty()) {
+        line.text("keine " + kind + " ").math(math("\u21D2")).text("ein Intervall");
+    } else {
+        line.text("Intervallgrenzen (" + kind + "): ");
+        line += borders;
     }
-    return line + "</li>\n";
+    if (!others.empty()) {
+        line.text(std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei ");
+        line += others;
+        line.text(" teilt kein Intervall: ")
+            .math(math(rising ? "f\u2032" : "f\u2033"))
+            .text(" wechselt dort nicht das Vorzeichen)");
+    }
+    return line;
+}
+
+std::string interval_borders_line(Part part, std::string_view borders, std::string_view others) {
+    return "<li>" + document::html::line_text(interval_borders(part, text(borders), text(others))) +
+           "</li>\n";
 }
 
 std::string with_formula_spans(std::string_view html) {
@@ -830,15 +981,15 @@ std::string with_formula_spans(std::string_view html) {
     return out;
 }
 
-void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
-                            StepWeights* weights) {
-    std::string text;
+std::vector<document::Block> worked_solution(const ExactAnalysis& e, Parts parts) {
+    std::vector<document::Block> out;
     if (parts.has(Part::extrema) || parts.has(Part::inflections) || parts.has(Part::monotonicity) ||
         parts.has(Part::curvature)) {
-        text +=
-            "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " + polynomial_text(e.f1) +
-            "<br>\nf\u2033(x) = " + polynomial_text(e.f2) +
-            "<br>\nf\u2034(x) = " + polynomial_text(e.f3) + "</p>\n";
+        out.push_back(document::heading(3, text("Ableitungen")));
+        out.push_back(document::paragraph({math(math("f\u2032(x) =") + polynomial_formula(e.f1)),
+                                           math(math("f\u2033(x) =") + polynomial_formula(e.f2)),
+                                           math(math("f\u2034(x) =") + polynomial_formula(e.f3))},
+                                          document::Role::derivatives));
     }
     for (const Part part : textbook_order) {
         if (!parts.has(part)) {
@@ -846,27 +997,48 @@ void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts part
         }
         switch (part) {
             case Part::symmetry:
-                append_symmetry(text, e, weights);
+                add_symmetry(out, e);
                 break;
             case Part::infinity:
-                append_limits(text, e, weights);
+                add_limits(out, e);
                 break;
             case Part::zeros:
-                append_zeros(text, e, weights);
+                add_zeros(out, e);
                 break;
             case Part::extrema:
-                append_extrema(text, e, weights);
+                add_extrema(out, e);
                 break;
             case Part::inflections:
-                append_inflections(text, e, weights);
+                add_inflections(out, e);
                 break;
             case Part::monotonicity:
             case Part::curvature:
-                append_intervals(text, e, part, weights);
+                add_intervals(out, e, part);
                 break;
         }
     }
-    out += with_formula_spans(text);
+    return out;
+}
+
+void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights) {
+    if (weights == nullptr) {
+        return;
+    }
+    std::vector<document::WeightedStep> found;
+    std::size_t steps = 0;
+    document::collect_weights(blocks, found, steps);
+    for (const document::WeightedStep& w : found) {
+        weights->push_back({static_cast<Part>(w.weight.group), w.steps_before, w.weight.weight});
+    }
+}
+
+void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
+                            StepWeights* weights) {
+    const std::vector<document::Block> blocks = worked_solution(e, parts);
+    note_weights(blocks, weights);
+    std::string text_of_blocks;
+    document::html::write_blocks(text_of_blocks, blocks);
+    out += with_formula_spans(text_of_blocks);
 }
 
 std::string brief_result(const ExactAnalysis& e, Part part) {
@@ -874,11 +1046,11 @@ std::string brief_result(const ExactAnalysis& e, Part part) {
         case Part::symmetry:
             return std::string(symmetry_result(symmetry_of(e.f)));
         case Part::infinity:
-            return limits_result(limits_of(e.f));
+            return document::html::line_text(limits_result(limits_of(e.f)));
         case Part::monotonicity:
-            return intervals_result(part, monotonic_intervals(e));
+            return document::html::line_text(intervals_result(part, monotonic_intervals(e)));
         case Part::curvature:
-            return intervals_result(part, curvature_intervals(e));
+            return document::html::line_text(intervals_result(part, curvature_intervals(e)));
         case Part::zeros:
         case Part::extrema:
         case Part::inflections:

@@ -10,11 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "document/document.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/exact.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
+
+// The worked solution of the chosen parts as a document, in the textbook's
+// order. Each step that earns points in a class test carries its weight,
+// counted for its part.
+[[nodiscard]] std::vector<document::Block> worked_solution(const ExactAnalysis& e, Parts parts);
+
+// The weights of the steps, as a class test's answer key shares its points.
+void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);
 
 // Appends the worked solution of the chosen parts as HTML, in the
 // textbook's order.
@@ -26,6 +37,12 @@ void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts part
 // curvature, as one line of HTML text: "streng monoton fallend auf ]−∞; 3],
 // streng monoton steigend auf [3; ∞[". Empty for the other parts.
 [[nodiscard]] std::string brief_result(const ExactAnalysis& e, Part part);
+
+// The line that names the borders of the intervals of monotonicity (the Hoch-
+// und Tiefpunkte) or curvature (the Wendepunkte) and the places where the
+// derivative is 0 without changing its sign.
+[[nodiscard]] document::Line interval_borders(Part part, const document::Line& borders,
+                                              const document::Line& others);
 
 // The line that names the borders of the intervals of monotonicity (the Hoch-
 // and Tiefpunkte) or curvature (the Wendepunkte), "x = 1 und x = 3", and

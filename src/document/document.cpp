@@ -1,0 +1,97 @@
+#include "document/document.hpp"
+
+#include <utility>
+
+namespace document {
+
+Line& Line::text(std::string_view words) {
+    if (!words.empty()) {
+        pieces.push_back(Inline{false, std::string(words), {}});
+    }
+    return *this;
+}
+
+Line& Line::math(Formula formula) {
+    if (formula.empty()) {
+        return *this;
+    }
+    // A formula that follows a formula goes on as one.
+    if (!pieces.empty() && pieces.back().is_formula) {
+        pieces.back().formula += formula;
+    } else {
+        pieces.push_back(Inline{true, {}, std::move(formula)});
+    }
+    return *this;
+}
+
+Line& Line::operator+=(const Line& more) {
+    for (const Inline& piece : more.pieces) {
+        if (piece.is_formula) {
+            math(piece.formula);
+        } else {
+            text(piece.text);
+        }
+    }
+    return *this;
+}
+
+Line text(std::string_view words) { return Line{}.text(words); }
+Line math(Formula formula) { return Line{}.math(std::move(formula)); }
+
+Block heading(int level, Line line) {
+    Block b;
+    b.kind = Block::Kind::heading;
+    b.level = level;
+    b.lines.push_back(std::move(line));
+    return b;
+}
+
+Block paragraph(std::vector<Line> lines, Role role) {
+    Block b;
+    b.kind = Block::Kind::paragraph;
+    b.role = role;
+    b.lines = std::move(lines);
+    return b;
+}
+
+Block table(std::vector<std::vector<Line>> rows, Role role) {
+    Block b;
+    b.kind = Block::Kind::table;
+    b.role = role;
+    b.rows = std::move(rows);
+    return b;
+}
+
+Step& StepList::add(Line line) {
+    Step step;
+    step.content.push_back(paragraph({std::move(line)}));
+    step.weight = std::exchange(next_weight_, std::nullopt);
+    steps_.push_back(std::move(step));
+    return steps_.back();
+}
+
+Block StepList::block() && {
+    Block b;
+    b.kind = Block::Kind::steps;
+    b.steps = std::move(steps_);
+    return b;
+}
+
+void append(Step& step, Line line) { step.content.push_back(paragraph({std::move(line)})); }
+
+void append(Step& step, Block block) { step.content.push_back(std::move(block)); }
+
+void collect_weights(const std::vector<Block>& blocks, std::vector<WeightedStep>& weights,
+                     std::size_t& steps_seen) {
+    for (const Block& b : blocks) {
+        for (const Step& s : b.steps) {
+            if (s.weight) {
+                weights.push_back({steps_seen, *s.weight});
+            }
+            ++steps_seen;
+            collect_weights(s.content, weights, steps_seen);
+        }
+    }
+}
+
+}  // namespace document

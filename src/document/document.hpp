@@ -1,0 +1,100 @@
+#pragma once
+
+// The sheet as data: lines of words and formulas, lists of steps, tables
+// and headings. It holds no format: each writer knows how its format sets
+// a list or a formula, and the words are given to it, never chosen by it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/formula.hpp"
+
+namespace document {
+
+// Words or a formula, within a line.
+struct Inline {
+    bool is_formula = false;
+    std::string text;  // UTF-8 words, as they are to be read
+    Formula formula;
+};
+
+// A line of text: words and formulas side by side.
+struct Line {
+    std::vector<Inline> pieces;
+
+    Line& text(std::string_view words);
+    Line& math(Formula formula);
+    Line& operator+=(const Line& more);
+    [[nodiscard]] bool empty() const { return pieces.empty(); }
+};
+
+[[nodiscard]] Line text(std::string_view words);
+[[nodiscard]] Line math(Formula formula);
+
+// What a block is for; a writer may set each role apart.
+enum class Role : unsigned char {
+    plain,
+    derivatives,  // the derivatives, one per line
+    horner,       // a Horner scheme: its last row holds the sums
+};
+
+struct Block;
+
+// A step of a list: its lines, tables and lists in order, and what the
+// step weighs in a class test's answer key (where it earns points).
+struct Step {
+    std::vector<Block> content;
+    struct Weight {
+        int group = 0;  // which part of the solution the weight counts for
+        int weight = 0;
+    };
+    std::optional<Weight> weight;
+};
+
+struct Block {
+    enum class Kind : unsigned char { heading, paragraph, steps, table };
+    Kind kind = Kind::paragraph;
+    Role role = Role::plain;
+    int level = 3;                        // a heading's level
+    std::vector<Line> lines;              // heading (one), paragraph (each a line)
+    std::vector<Step> steps;              // steps
+    std::vector<std::vector<Line>> rows;  // table: rows of cells
+};
+
+[[nodiscard]] Block heading(int level, Line line);
+[[nodiscard]] Block paragraph(std::vector<Line> lines, Role role = Role::plain);
+[[nodiscard]] Block table(std::vector<std::vector<Line>> rows, Role role = Role::plain);
+
+// A list of steps, filled one step after another.
+class StepList {
+public:
+    // A new step, beginning with the line; it carries the weight noted
+    // before it, if any.
+    Step& add(Line line);
+    // The weight of the next step added.
+    void weigh_next(int group, int weight) { next_weight_ = Step::Weight{group, weight}; }
+    [[nodiscard]] bool empty() const { return steps_.empty(); }
+    [[nodiscard]] Block block() &&;
+
+private:
+    std::vector<Step> steps_;
+    std::optional<Step::Weight> next_weight_;
+};
+
+// Adds to a step after what it holds: a line that goes on where the last
+// one ended (after a table: below it), a table, a list.
+void append(Step& step, Line line);
+void append(Step& step, Block block);
+
+// Every weight of the blocks with the number of steps that come before its
+// step, nested ones counted, in reading order.
+struct WeightedStep {
+    std::size_t steps_before = 0;
+    Step::Weight weight;
+};
+void collect_weights(const std::vector<Block>& blocks, std::vector<WeightedStep>& weights,
+                     std::size_t& steps_seen);
+
+}  // namespace document

@@ -1,0 +1,174 @@
+#include "document/formula.hpp"
+
+#include <utility>
+
+namespace document {
+namespace {
+
+Formula single(Atom atom, std::string_view text) {
+    Formula f;
+    f.nodes.push_back(Node{atom, std::string(text), {}});
+    return f;
+}
+
+Formula compound(Atom atom, Formula first, Formula second) {
+    Formula f;
+    Node node{atom, {}, {}};
+    node.parts.push_back(std::move(first));
+    node.parts.push_back(std::move(second));
+    f.nodes.push_back(std::move(node));
+    return f;
+}
+
+// The length of the UTF-8 sequence that begins with the byte.
+std::size_t sequence_length(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : (byte < 0xE0 ? 2 : (byte < 0xF0 ? 3 : 4));
+}
+
+constexpr std::string_view superscript_digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                   "\u2074", "\u2075", "\u2076", "\u2077",
+                                                   "\u2078", "\u2079"};
+
+int superscript_value(std::string_view character) {
+    for (int d = 0; d < 10; ++d) {
+        if (character == superscript_digits[d]) {
+            return d;
+        }
+    }
+    return -1;
+}
+
+bool is_prime(std::string_view character) {
+    return character == "\u2032" || character == "\u2033" || character == "\u2034";
+}
+
+bool is_relation(std::string_view character) {
+    return character == "=" || character == "<" || character == ">" || character == "\u2260" ||
+           character == "\u2248" || character == "\u21D2" || character == "\u21D4" ||
+           character == "\u2192";
+}
+
+// Whether a "−" or "+" here stands in front of its operand.
+bool sign_expected(const Formula& f) {
+    if (f.nodes.empty()) {
+        return true;
+    }
+    const Atom last = f.nodes.back().atom;
+    return last == Atom::open || last == Atom::relation || last == Atom::operation ||
+           last == Atom::separator || last == Atom::words;
+}
+
+}  // namespace
+
+Formula& Formula::operator+=(const Formula& more) {
+    nodes.insert(nodes.end(), more.nodes.begin(), more.nodes.end());
+    return *this;
+}
+
+Formula& Formula::operator+=(Node node) {
+    nodes.push_back(std::move(node));
+    return *this;
+}
+
+Formula operator+(Formula left, const Formula& right) {
+    left += right;
+    return left;
+}
+
+Formula number(std::string_view digits) { return single(Atom::number, digits); }
+Formula name(std::string_view text) { return single(Atom::name, text); }
+Formula relation(std::string_view text) { return single(Atom::relation, text); }
+Formula operation(std::string_view text) { return single(Atom::operation, text); }
+Formula sign(std::string_view text) { return single(Atom::sign, text); }
+Formula open(std::string_view bracket) { return single(Atom::open, bracket); }
+Formula close(std::string_view bracket) { return single(Atom::close, bracket); }
+Formula separator(std::string_view text) { return single(Atom::separator, text); }
+Formula words(std::string_view text) { return single(Atom::words, text); }
+
+Formula fraction(Formula numerator, Formula denominator) {
+    return compound(Atom::fraction, std::move(numerator), std::move(denominator));
+}
+
+Formula small_fraction(Formula numerator, Formula denominator) {
+    return compound(Atom::small, std::move(numerator), std::move(denominator));
+}
+
+Formula root(Formula radicand) {
+    Formula f;
+    Node node{Atom::root, {}, {}};
+    node.parts.push_back(std::move(radicand));
+    f.nodes.push_back(std::move(node));
+    return f;
+}
+
+Formula power(Formula base, Formula exponent) {
+    return compound(Atom::power, std::move(base), std::move(exponent));
+}
+
+Formula indexed(Formula base, Formula index) {
+    return compound(Atom::index, std::move(base), std::move(index));
+}
+
+Formula together(Formula inner) {
+    Formula f;
+    Node node{Atom::together, {}, {}};
+    node.parts.push_back(std::move(inner));
+    f.nodes.push_back(std::move(node));
+    return f;
+}
+
+Formula bracketed(const Formula& inner) { return open() + inner + close(); }
+
+Formula math(std::string_view plain) {
+    Formula f;
+    std::size_t at = 0;
+    while (at < plain.size()) {
+        const std::size_t length = std::min(sequence_length(plain[at]), plain.size() - at);
+        const std::string_view c = plain.substr(at, length);
+        at += length;
+        const char ascii = length == 1 ? c.front() : '\0';
+        if (ascii == ' ') {
+            continue;
+        }
+        if ((ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z')) {
+            std::string letter(c);
+            while (at + 3 <= plain.size() && is_prime(plain.substr(at, 3))) {
+                letter += plain.substr(at, 3);
+                at += 3;
+            }
+            f += name(letter);
+        } else if (ascii >= '0' && ascii <= '9') {
+            std::string digits(c);
+            while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9') {
+                digits += plain[at++];
+            }
+            f += number(digits);
+        } else if (superscript_value(c) >= 0) {
+            // The exponent belongs to what stands before it.
+            Formula base;
+            if (!f.nodes.empty()) {
+                base.nodes.push_back(std::move(f.nodes.back()));
+                f.nodes.pop_back();
+            }
+            f += power(std::move(base), number(std::to_string(superscript_value(c))));
+        } else if (ascii == '(') {
+            f += open("(");
+        } else if (ascii == ')') {
+            f += close(")");
+        } else if (ascii == ',' || ascii == ';') {
+            f += separator(c);
+        } else if (is_relation(c)) {
+            f += relation(c);
+        } else if (c == "\u2212" || ascii == '+' || c == "\u00B1") {
+            f += sign_expected(f) ? sign(c) : operation(c);
+        } else if (c == "\u00B7" || ascii == '/' || ascii == '|') {
+            f += operation(c);
+        } else {
+            f += name(c);  // ∞, ℝ and other signs that stand for themselves
+        }
+    }
+    return f;
+}
+
+}  // namespace document
