@@ -65,7 +65,7 @@ Block table(std::vector<std::vector<Line>> rows, Role role) {
 Step& StepList::add(Line line) {
     Step step;
     step.content.push_back(paragraph({std::move(line)}));
-    step.weight = std::exchange(next_weight_, std::nullopt);
+    step.weights = std::exchange(next_weights_, {});
     steps_.push_back(std::move(step));
     return steps_.back();
 }
@@ -85,8 +85,8 @@ void collect_weights(const std::vector<Block>& blocks, std::vector<WeightedStep>
                      std::size_t& steps_seen) {
     for (const Block& b : blocks) {
         for (const Step& s : b.steps) {
-            if (s.weight) {
-                weights.push_back({steps_seen, *s.weight});
+            for (const Step::Weight& w : s.weights) {
+                weights.push_back({steps_seen, w});
             }
             ++steps_seen;
             collect_weights(s.content, weights, steps_seen);

@@ -50,7 +50,7 @@ struct Step {
         int group = 0;  // which part of the solution the weight counts for
         int weight = 0;
     };
-    std::optional<Weight> weight;
+    std::vector<Weight> weights;
 };
 
 struct Block {
@@ -70,17 +70,17 @@ struct Block {
 // A list of steps, filled one step after another.
 class StepList {
 public:
-    // A new step, beginning with the line; it carries the weight noted
-    // before it, if any.
+    // A new step, beginning with the line; it carries the weights noted
+    // since the step before it.
     Step& add(Line line);
     // The weight of the next step added.
-    void weigh_next(int group, int weight) { next_weight_ = Step::Weight{group, weight}; }
+    void weigh_next(int group, int weight) { next_weights_.push_back(Step::Weight{group, weight}); }
     [[nodiscard]] bool empty() const { return steps_.empty(); }
     [[nodiscard]] Block block() &&;
 
 private:
     std::vector<Step> steps_;
-    std::optional<Step::Weight> next_weight_;
+    std::vector<Step::Weight> next_weights_;
 };
 
 // Adds to a step after what it holds: a line that goes on where the last

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/html.hpp"
 #include "worksheet/notation.hpp"
 #include "worksheet/worked_solution.hpp"
 
@@ -23,58 +24,83 @@ constexpr std::string_view minus_sign = "\u2212";
 constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
                                                           "vierfache"};
 
+using document::Formula;
+using document::Line;
+using document::math;
+using document::StepList;
+using document::text;
+
 std::string digits(const curve::BigInteger& n) { return whole_number_text(n); }
 
+Formula unsigned_number(const curve::BigInteger& n) {
+    return document::number(curve::magnitude(n).str());
+}
+
 // −5/9, 3, 1/2: a number in a formula.
-std::string number_text(const Rational& q) {
-    const std::string whole = digits(q.numerator);
-    return q.denominator == 1 ? whole : whole + "/" + digits(q.denominator);
+Formula number_formula(const Rational& q) {
+    const Formula size = q.denominator == 1 ? unsigned_number(q.numerator)
+                                            : document::fraction(unsigned_number(q.numerator),
+                                                                 unsigned_number(q.denominator));
+    return q.numerator < 0 ? document::sign(minus_sign) + size : size;
 }
 
-// A coefficient as a written fraction, ¹⁄₂, where it is one.
-std::string written_fraction(const curve::BigInteger& n, const curve::BigInteger& d) {
-    static constexpr std::array<std::string_view, 10> up = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
-                                                            "\u2074", "\u2075", "\u2076", "\u2077",
-                                                            "\u2078", "\u2079"};
-    static constexpr std::array<std::string_view, 10> down = {
-        "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
-        "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
-    std::string text;
-    for (const char c : std::string(digits(n))) {
-        text += up[static_cast<std::size_t>(c - '0')];
+Formula power_of(std::string_view unknown, std::size_t k) {
+    if (k == 0) {
+        return {};
     }
-    text += "\u2044";
-    for (const char c : std::string(digits(d))) {
-        text += down[static_cast<std::size_t>(c - '0')];
-    }
-    return text;
+    const Formula base = document::name(unknown);
+    return k == 1 ? base : document::power(base, document::number(std::to_string(k)));
 }
 
-std::string power_text(std::size_t k) {
-    static constexpr std::array<std::string_view, 5> powers = {"", "x", "x\u00B2", "x\u00B3",
-                                                               "x\u2074"};
-    return std::string(powers[k]);
+// "½x⁴ − 2x² + 6" in the unknown: fractions as written fractions, the usual
+// order and signs.
+Formula own_polynomial_formula(const RationalPolynomial& p, std::string_view unknown = "x") {
+    Formula f;
+    for (std::size_t k = p.terms.size(); k-- > 0;) {
+        const Rational& c = p.terms[k];
+        if (c.is_zero()) {
+            continue;
+        }
+        const bool negative = c.numerator < 0;
+        if (f.empty()) {
+            f += negative ? document::sign(minus_sign) : Formula{};
+        } else {
+            f += document::operation(negative ? minus_sign : "+");
+        }
+        const curve::BigInteger n = curve::magnitude(c.numerator);
+        if (c.denominator != 1) {
+            f += document::small_fraction(unsigned_number(n), unsigned_number(c.denominator));
+        } else if (n != 1 || k == 0) {
+            f += unsigned_number(n);
+        }
+        f += power_of(unknown, k);
+    }
+    return f.empty() ? document::number("0") : f;
 }
 
 // A surd r + s·√d: "1 + √3", "−√3/3", "2√6".
-std::string surd_text(const Surd& v) {
+Formula surd_formula(const Surd& v) {
     if (v.is_rational()) {
-        return number_text(v.rational_part);
+        return number_formula(v.rational_part);
     }
     const Rational& s = v.root_factor;
     const bool negative = s.numerator < 0;
     const curve::BigInteger p = curve::magnitude(s.numerator);
-    std::string root = (p == 1 ? std::string() : digits(p)) + "\u221A" + digits(v.radicand) +
-                       (s.denominator == 1 ? std::string() : "/" + digits(s.denominator));
-    if (v.rational_part.is_zero()) {
-        return (negative ? std::string(minus_sign) : std::string()) + root;
+    Formula root = (p == 1 ? Formula{} : unsigned_number(p)) +
+                   document::root(whole_number_formula(v.radicand));
+    if (s.denominator != 1) {
+        root = document::fraction(std::move(root), unsigned_number(s.denominator));
     }
-    return number_text(v.rational_part) + (negative ? " \u2212 " : " + ") + root;
+    if (v.rational_part.is_zero()) {
+        return negative ? document::sign(minus_sign) + root : root;
+    }
+    return number_formula(v.rational_part) + document::operation(negative ? minus_sign : "+") +
+           root;
 }
 
 // A place where a sign is tested: as a decimal where it has at most six
 // places (5/4 as 1,25), else as a fraction.
-std::string place_text(const Rational& q) {
+Formula place_formula(const Rational& q) {
     curve::BigInteger scale = 1;
     int places = 0;
     while (scale % q.denominator != 0 && places < 6) {
@@ -82,204 +108,224 @@ std::string place_text(const Rational& q) {
         ++places;
     }
     if (scale % q.denominator != 0) {
-        return number_text(q);
+        return number_formula(q);
     }
     const curve::BigInteger scaled = q.numerator * (scale / q.denominator);
-    const bool negative = scaled < 0;
     const curve::BigInteger size = curve::magnitude(scaled);
     const std::string decimals =
         places == 0 ? std::string() : digits(curve::BigInteger(size % scale + scale)).substr(1);
-    return (negative ? std::string(minus_sign) : std::string()) +
-           digits(curve::BigInteger(size / scale)) +
-           (decimals.empty() ? std::string() : "," + decimals);
+    const Formula decimal = document::number(digits(curve::BigInteger(size / scale)) +
+                                             (decimals.empty() ? std::string() : "," + decimals));
+    return scaled < 0 ? document::sign(minus_sign) + decimal : decimal;
 }
 
-// x as a student writes it: exact where known ("1 + √3 ≈ 2,73"), else
+// x as a student writes it: exact where known ("= 1 + √3 ≈ 2,73"), else
 // "≈ 1,53".
-std::string root_text(const RealRoot& r, bool with_decimal = true) {
+Formula root_formula(const RealRoot& r, bool with_decimal = true) {
     if (!r.exact) {
-        return rounded_text(r.hundredths);
+        return rounded_formula(r.hundredths);
     }
     if (r.value.is_rational()) {
-        return "= " + surd_text(r.value);
+        return document::relation("=") + surd_formula(r.value);
     }
-    return "= " + surd_text(r.value) + (with_decimal ? " " + rounded_text(r.hundredths) : "");
+    return document::relation("=") + surd_formula(r.value) +
+           (with_decimal ? rounded_formula(r.hundredths) : Formula{});
 }
 
 // An exact value with its decimal where it is irrational.
-std::string value_text(const Surd& exact) {
-    return surd_text(exact) +
-           (exact.is_rational() ? "" : " " + rounded_text(curve::hundredths_of(exact)));
+Formula value_formula(const Surd& exact) {
+    return surd_formula(exact) +
+           (exact.is_rational() ? Formula{} : rounded_formula(curve::hundredths_of(exact)));
 }
 
-std::string coordinate(const RealRoot& x) {
+Formula coordinate(const RealRoot& x) {
     if (!x.exact) {
-        return rounded_text(x.hundredths);
+        return rounded_formula(x.hundredths);
     }
-    return surd_text(x.value);
+    return surd_formula(x.value);
 }
 
-std::string point_text(std::string_view letter, const curve::CurvePoint& p) {
-    return std::string(letter) + "(" + coordinate(p.x) + " | " +
-           (p.x.exact ? surd_text(p.y) : rounded_text(p.y_hundredths)) + ")";
+Formula point_formula(std::string_view letter, const curve::CurvePoint& p) {
+    return math(letter) + document::open() + coordinate(p.x) + document::operation("|") +
+           (p.x.exact ? surd_formula(p.y) : rounded_formula(p.y_hundredths)) + document::close();
 }
 
 // f at a point: "f(2/3) = 32/9", or for a place found numerically
 // "f(x) ≈ −0,47".
-std::string height_text(const curve::CurvePoint& p) {
+Formula height_formula(const curve::CurvePoint& p) {
     if (!p.x.exact) {
-        return "f(x) " + rounded_text(p.y_hundredths);
+        return math("f(x)") + rounded_formula(p.y_hundredths);
     }
-    return "f(" + coordinate(p.x) + ") = " + value_text(p.y);
+    return math("f") + document::bracketed(coordinate(p.x)) + document::relation("=") +
+           value_formula(p.y);
 }
 
-std::string sign_word(int s) { return s < 0 ? " &lt; 0" : (s > 0 ? " &gt; 0" : " = 0"); }
+Formula sign_relation(int s) { return math(s < 0 ? "< 0" : (s > 0 ? "> 0" : "= 0")); }
 
 // A constant factor before a bracket: "2 · ", "−", or nothing for 1.
-std::string leading_factor(const Rational& c) {
+Formula leading_factor(const Rational& c) {
     if (c == curve::rational(1)) {
         return {};
     }
     if (c == curve::rational(-1)) {
-        return std::string(minus_sign);
+        return document::sign(minus_sign);
     }
-    return number_text(c) + " \u00B7 ";
+    return number_formula(c) + document::operation("\u00B7");
 }
 
-std::string bracketed(const Rational& q) {
-    return q.numerator < 0 ? "(" + number_text(q) + ")" : number_text(q);
+Formula bracketed_number(const Rational& q) {
+    return q.numerator < 0 ? document::bracketed(number_formula(q)) : number_formula(q);
 }
 
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
-void append_formula(std::string& out, const curve::Quadratic& q, std::string_view unknown,
-                    const std::vector<Surd>& roots) {
+void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view unknown,
+                 const std::vector<Surd>& roots) {
     RationalPolynomial shown;
     shown.terms[2] = q.a;
     shown.terms[1] = q.b;
     shown.terms[0] = q.c;
-    std::string equation = own_polynomial_text(shown);
-    if (unknown != "x") {
-        // z² for x², z for x.
-        std::string renamed;
-        for (std::size_t i = 0; i < equation.size(); ++i) {
-            renamed += equation[i] == 'x' ? std::string(unknown) : std::string(1, equation[i]);
-        }
-        equation = renamed;
-    }
-    out += "<li>" + equation + " = 0";
+    Formula line = own_polynomial_formula(shown, unknown) + math("= 0");
     if (q.a.is_zero()) {
-        out += " \u21D2 " + std::string(unknown) + " = " + number_text(-q.c / q.b) + "</li>\n";
+        steps.add(math(line + math("\u21D2") + document::name(unknown) + document::relation("=") +
+                       number_formula(-q.c / q.b)));
         return;
     }
-    out += ": D = " + bracketed(q.b) + "\u00B2 \u2212 4 \u00B7 " + bracketed(q.a) + " \u00B7 " +
-           bracketed(q.c) + " = " + number_text(q.discriminant);
+    line += document::separator(":") + math("D =") +
+            document::power(bracketed_number(q.b), document::number("2")) +
+            document::operation(minus_sign) + math("4 \u00B7") + bracketed_number(q.a) +
+            math("\u00B7") + bracketed_number(q.c) + document::relation("=") +
+            number_formula(q.discriminant);
     const int s = curve::sign(q.discriminant);
     if (s < 0) {
-        out += " &lt; 0 \u21D2 keine L\u00F6sung</li>\n";
+        steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
         return;
     }
     if (s == 0) {
-        out += " \u21D2 " + std::string(unknown) + " = " + surd_text(roots[0]) + "</li>\n";
+        steps.add(math(line + math("\u21D2") + document::name(unknown) + document::relation("=") +
+                       surd_formula(roots[0])));
         return;
     }
-    out += " &gt; 0 \u21D2 " + std::string(unknown) + "<sub>1,2</sub> = (" + number_text(-q.b) +
-           " \u00B1 \u221A" + number_text(q.discriminant) + ") / " +
-           bracketed(q.a * curve::rational(2));
+    const Formula divisor = document::operation("/") + bracketed_number(q.a * curve::rational(2));
+    line += math("> 0 \u21D2") +
+            document::indexed(document::name(unknown), document::number("1,2")) +
+            document::relation("=") + document::open() + number_formula(-q.b) +
+            document::operation("\u00B1") + document::root(number_formula(q.discriminant)) +
+            document::close() + divisor;
     // √12 = 2√3: the root simplified, where it can be.
     const curve::SimplifiedRoot& r = q.root_of_discriminant;
     if (q.discriminant.is_whole() && r.outside > 1 && r.inside > 1) {
-        out += " = (" + number_text(-q.b) + " \u00B1 " + digits(r.outside) + "\u221A" +
-               digits(r.inside) + ") / " + bracketed(q.a * curve::rational(2));
+        line += document::relation("=") + document::open() + number_formula(-q.b) +
+                document::operation("\u00B1") + whole_number_formula(r.outside) +
+                document::root(whole_number_formula(r.inside)) + document::close() + divisor;
     }
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        out += (i == 0 ? ": " : ", ") + std::string(unknown) + "<sub>" + std::to_string(i + 1) +
-               "</sub> = " + surd_text(roots[i]);
+        line +=
+            document::separator(i == 0 ? ":" : ",") +
+            document::indexed(document::name(unknown), document::number(std::to_string(i + 1))) +
+            document::relation("=") + surd_formula(roots[i]);
         if (!roots[i].is_rational()) {
-            out += " " + rounded_text(curve::hundredths_of(roots[i]));
+            line += rounded_formula(curve::hundredths_of(roots[i]));
         }
     }
-    out += "</li>\n";
+    steps.add(math(line));
 }
 
-void append_horner(std::string& out, const curve::HornerStep& step) {
+document::Block horner(const curve::HornerStep& step) {
     const int degree = step.dividend.degree();
-    std::string top = "<tr><td></td>";
-    std::string middle = "<tr><td>x = " + number_text(step.root) + "</td>";
-    std::string sums = "<tr class=\"summe\"><td></td>";
+    std::vector<Line> top{Line{}};
+    std::vector<Line> middle{math(math("x =") + number_formula(step.root))};
+    std::vector<Line> sums{Line{}};
     Rational carried = curve::rational(0);
     for (int k = degree; k >= 0; --k) {
         const Rational c = step.dividend.terms[static_cast<std::size_t>(k)];
-        top += "<td>" + number_text(c) + "</td>";
-        middle +=
-            "<td>" + (k == degree ? std::string() : number_text(carried * step.root)) + "</td>";
+        top.push_back(math(number_formula(c)));
+        middle.push_back(k == degree ? Line{} : math(number_formula(carried * step.root)));
         carried = carried * step.root + c;
-        sums += "<td>" + number_text(carried) + "</td>";
+        sums.push_back(math(number_formula(carried)));
     }
-    out += "<table class=\"horner\">\n" + top + "</tr>\n" + middle + "</tr>\n" + sums +
-           "</tr>\n</table>\n";
+    return document::table({top, middle, sums}, document::Role::horner);
 }
 
-std::string candidate_list(const std::vector<Rational>& candidates) {
-    std::string list;
+Formula candidate_list(const std::vector<Rational>& candidates) {
+    Formula list;
     for (std::size_t i = 0; i < candidates.size(); i += 2) {
-        list += (i == 0 ? "" : ", ") + std::string("\u00B1") + number_text(candidates[i]);
+        list += (i == 0 ? Formula{} : document::separator(",")) + document::sign("\u00B1") +
+                number_formula(candidates[i]);
     }
     return list;
 }
 
+// x − r for a root r: "(x − 2)", "(x + 1/2)".
+Formula linear_divisor(const Rational& root) {
+    const bool below_zero = curve::sign(root) < 0;
+    return document::bracketed(math("x") + document::operation(below_zero ? "+" : minus_sign) +
+                               number_formula(below_zero ? -root : root));
+}
+
+Line multiple_solution(int times) {
+    return times > 1 ? text(" (" + std::string(multiplicity[static_cast<std::size_t>(times)]) +
+                            " L\u00F6sung)")
+                     : Line{};
+}
+
 // p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
-void append_solving(std::string& out, const Solving& s, std::string_view name,
-                    std::string_view root_word, bool named = true) {
+void add_solving(StepList& steps, const Solving& s, std::string_view name,
+                 std::string_view root_word, bool named = true) {
     const int degree = s.p.degree();
+    const Formula function = math(name) + math("(x)");
     if (s.every_x) {
-        out += "<li>" + std::string(name) + "(x) = 0 f\u00FCr jedes x.</li>\n";
+        steps.add(Line{}.math(function + math("= 0")).text(" f\u00FCr jedes x."));
         return;
     }
     if (degree == 0) {
-        out += "<li>" + std::string(name) + "(x) = " + number_text(s.p.terms[0]) +
-               " \u2260 0: keine " + std::string(root_word) + ".</li>\n";
+        steps.add(Line{}
+                      .math(function + document::relation("=") + number_formula(s.p.terms[0]) +
+                            math("\u2260 0"))
+                      .text(": keine " + std::string(root_word) + "."));
         return;
     }
     if (named) {
-        out += "<li>" + std::string(name) + "(x) = 0 \u21D4 " + own_polynomial_text(s.p) +
-               " = 0</li>\n";
+        steps.add(math(function + math("= 0 \u21D4") + own_polynomial_formula(s.p) + math("= 0")));
     }
+    const auto power = power_of("x", static_cast<std::size_t>(s.x_power));
     if (s.x_power > 0 && s.rest.degree() == 0) {
-        out +=
-            "<li>\u21D2 x = 0" +
-            (s.x_power > 1 ? " (" + std::string(multiplicity[static_cast<std::size_t>(s.x_power)]) +
-                                 " L\u00F6sung)"
-                           : std::string()) +
-            "</li>\n";
+        Line l = math(math("\u21D2 x = 0"));
+        l += multiple_solution(s.x_power);
+        steps.add(std::move(l));
     }
     if (s.x_power > 0 && s.rest.degree() > 0) {
-        out +=
-            "<li>" + power_text(static_cast<std::size_t>(s.x_power)) +
-            " ausklammern: " + power_text(static_cast<std::size_t>(s.x_power)) + " \u00B7 (" +
-            own_polynomial_text(s.rest) + ") = 0 \u21D2 x = 0" +
-            (s.x_power > 1 ? " (" + std::string(multiplicity[static_cast<std::size_t>(s.x_power)]) +
-                                 " L\u00F6sung)"
-                           : std::string()) +
-            " oder " + own_polynomial_text(s.rest) + " = 0 (Satz vom Nullprodukt)</li>\n";
+        Line l = math(power);
+        l.text(" ausklammern: ")
+            .math(power + math("\u00B7") + document::bracketed(own_polynomial_formula(s.rest)) +
+                  math("= 0 \u21D2 x = 0"));
+        l += multiple_solution(s.x_power);
+        l.text(" oder ")
+            .math(own_polynomial_formula(s.rest) + math("= 0"))
+            .text(" (Satz vom Nullprodukt)");
+        steps.add(std::move(l));
     }
-    for (std::size_t i = 0; i < s.guesses.size(); ++i) {
-        const curve::HornerStep& step = s.guesses[i];
-        out += "<li>Nullstelle raten unter den Teilern von " + digits(step.constant_term);
+    for (const curve::HornerStep& step : s.guesses) {
+        Line guess = text("Nullstelle raten unter den Teilern von ");
+        guess.math(whole_number_formula(step.constant_term));
         if (step.leading_term != 1 && step.leading_term != -1) {
-            out += " (auch geteilt durch die Teiler von " + digits(step.leading_term) + ")";
+            guess.text(" (auch geteilt durch die Teiler von ")
+                .math(whole_number_formula(step.leading_term))
+                .text(")");
         }
-        out += ": x = " + number_text(step.root) +
-               " eingesetzt ergibt 0 \u21D2 x = " + number_text(step.root) +
-               " ist L\u00F6sung</li>\n";
-        out += "<li>Polynomdivision durch (x " +
-               std::string(curve::sign(step.root) < 0 ? "+ " : "\u2212 ") +
-               number_text(curve::sign(step.root) < 0 ? -step.root : step.root) +
-               ") mit dem Horner-Schema:\n";
-        append_horner(out, step);
-        out += own_polynomial_text(step.dividend) + " = (x " +
-               std::string(curve::sign(step.root) < 0 ? "+ " : "\u2212 ") +
-               number_text(curve::sign(step.root) < 0 ? -step.root : step.root) + ") \u00B7 (" +
-               own_polynomial_text(step.quotient) + ")</li>\n";
+        guess.text(": ")
+            .math(math("x =") + number_formula(step.root))
+            .text(" eingesetzt ergibt ")
+            .math(math("0 \u21D2 x =") + number_formula(step.root))
+            .text(" ist L\u00F6sung");
+        steps.add(std::move(guess));
+        const Formula divisor = linear_divisor(step.root);
+        document::Step& division = steps.add(
+            Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
+        document::append(division, horner(step));
+        document::append(
+            division,
+            math(own_polynomial_formula(step.dividend) + math("=") + divisor + math("\u00B7") +
+                 document::bracketed(own_polynomial_formula(step.quotient))));
     }
     switch (s.method) {
         case curve::Method::none:
@@ -287,50 +333,58 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
         case curve::Method::linear:
         case curve::Method::quadratic:
             if (s.remaining.degree() >= 1) {
-                append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
+                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
             }
             break;
         case curve::Method::biquadratic: {
-            out += "<li>nur gerade Potenzen: Substitution z = x\u00B2</li>\n";
+            steps.add(Line{}.text("nur gerade Potenzen: Substitution ").math(math("z = x\u00B2")));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
-            append_formula(out, s.formula, "z", zs);
+            add_formula(steps, s.formula, "z", zs);
             for (const Surd& z : zs) {
+                const Formula square = math("x\u00B2 =") + surd_formula(z);
                 if (curve::sign(z) <= 0) {
-                    out += "<li>x\u00B2 = " + surd_text(z) + " &lt; 0: keine L\u00F6sung</li>\n";
+                    steps.add(Line{}.math(square + math("< 0")).text(": keine L\u00F6sung"));
                 } else {
-                    out +=
-                        "<li>x\u00B2 = " + surd_text(z) + " \u21D2 x = \u00B1\u221A" +
-                        (z.is_rational() && z.rational_part.is_whole() ? surd_text(z)
-                                                                       : "(" + surd_text(z) + ")") +
-                        "</li>\n";
+                    const bool plain = z.is_rational() && z.rational_part.is_whole();
+                    steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
+                                   document::root(plain ? surd_formula(z)
+                                                        : document::bracketed(surd_formula(z)))));
                 }
             }
             break;
         }
         case curve::Method::square:
-            out +=
-                "<li>" + own_polynomial_text(s.remaining) + " = " +
-                leading_factor(s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
-                "(" + own_polynomial_text(s.square_base) + ")\u00B2: jede L\u00F6sung von " +
-                own_polynomial_text(s.square_base) + " = 0 ist doppelt</li>\n";
-            append_formula(out, s.formula, "x", curve::formula_roots(s.formula));
+            steps.add(
+                Line{}
+                    .math(
+                        own_polynomial_formula(s.remaining) + document::relation("=") +
+                        leading_factor(
+                            s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
+                        document::power(document::bracketed(own_polynomial_formula(s.square_base)),
+                                        document::number("2")))
+                    .text(": jede L\u00F6sung von ")
+                    .math(own_polynomial_formula(s.square_base) + math("= 0"))
+                    .text(" ist doppelt"));
+            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
             break;
         case curve::Method::numeric: {
-            out += "<li>" + own_polynomial_text(s.remaining) + " = 0 ";
+            Line l = math(own_polynomial_formula(s.remaining) + math("= 0"));
             if (!s.too_many_candidates) {
-                out += "hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen " +
-                       candidate_list(s.tried) + " ergibt 0.";
+                l.text(" hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen ")
+                    .math(candidate_list(s.tried))
+                    .text(" ergibt 0.");
             } else if (s.candidate_count > 0) {
-                out += "hat " + std::to_string(s.candidate_count) +
-                       " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.";
+                l.text(" hat " + std::to_string(s.candidate_count) +
+                       " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.");
             } else {
-                out +=
-                    "hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
-                    "zu raten.";
+                l.text(
+                    " hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
+                    "zu raten.");
             }
-            out +=
+            l.text(
                 " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
-                "(Intervallhalbierung) bestimmt:</li>\n";
+                "(Intervallhalbierung) bestimmt:");
+            steps.add(std::move(l));
             // The values are those of the polynomial bracketed (what is left,
             // each root once), named g where it is not a named function
             // itself, such as a factor of a product.
@@ -338,37 +392,40 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
             const bool itself = !name.empty() && bracketed_polynomial == s.p;
             const std::string g = itself ? std::string(name) : std::string("g");
             if (!itself) {
-                out += "<li>g(x) = " + own_polynomial_text(bracketed_polynomial);
+                Line named_g = math(math("g(x) =") + own_polynomial_formula(bracketed_polynomial));
                 if (bracketed_polynomial != s.remaining) {
-                    out += " hat dieselben L\u00F6sungen wie " + own_polynomial_text(s.remaining) +
-                           " = 0, jede einfach";
+                    named_g.text(" hat dieselben L\u00F6sungen wie ")
+                        .math(own_polynomial_formula(s.remaining) + math("= 0"))
+                        .text(", jede einfach");
                 }
-                out += "</li>\n";
+                steps.add(std::move(named_g));
             }
             for (const RealRoot& r : s.roots) {
                 if (r.exact) {
                     // Rational after all: met by the halving, or recognised
                     // as the simplest fraction in a narrow bracket.
                     if (s.too_many_candidates) {
-                        out += "<li>x = " + surd_text(r.value) +
-                               " eingesetzt ergibt 0 \u21D2 x = " + surd_text(r.value) +
-                               " ist L\u00F6sung</li>\n";
+                        steps.add(Line{}
+                                      .math(math("x =") + surd_formula(r.value))
+                                      .text(" eingesetzt ergibt ")
+                                      .math(math("0 \u21D2 x =") + surd_formula(r.value))
+                                      .text(" ist L\u00F6sung"));
                     }
                     continue;
                 }
                 const int low_sign =
                     curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
-                const auto at = [&](const std::string& x, int sign_there) {
-                    std::string text = g;
-                    text += "(" + x + ")";
-                    text += sign_word(sign_there);
-                    return text;
+                const auto at = [&](const Rational& x, int sign_there) {
+                    return math(g) + document::bracketed(place_formula(x)) +
+                           sign_relation(sign_there);
                 };
-                out += "<li>" + at(place_text(r.isolated_low), low_sign) + ", " +
-                       at(place_text(r.isolated_high), -low_sign) +
-                       ": genau eine L\u00F6sung dazwischen; halbiert bis " +
-                       at(place_text(r.low), low_sign) + ", " + at(place_text(r.high), -low_sign) +
-                       " \u21D2 x " + rounded_text(r.hundredths) + "</li>\n";
+                steps.add(Line{}
+                              .math(at(r.isolated_low, low_sign) + document::separator(",") +
+                                    at(r.isolated_high, -low_sign))
+                              .text(": genau eine L\u00F6sung dazwischen; halbiert bis ")
+                              .math(at(r.low, low_sign) + document::separator(",") +
+                                    at(r.high, -low_sign) + math("\u21D2 x") +
+                                    rounded_formula(r.hundredths)));
             }
             break;
         }
@@ -376,23 +433,28 @@ void append_solving(std::string& out, const Solving& s, std::string_view name,
 }
 
 // The zeros of a product, factor by factor.
-void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
-    std::string product = leading_factor(form.constant);
-    std::string each;
+void add_factored_zeros(StepList& steps, const curve::FactoredForm& form) {
+    Formula product = leading_factor(form.constant);
+    Line each;
     for (std::size_t i = 0; i < form.factors.size(); ++i) {
         const curve::PolynomialFactor& f = form.factors[i];
         const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero() &&
                             f.base.terms[1] == curve::rational(1);
-        std::string written = simple ? "x" : "(" + own_polynomial_text(f.base) + ")";
+        Formula written = simple ? math("x") : document::bracketed(own_polynomial_formula(f.base));
         if (f.power > 1) {
-            written += power_text(static_cast<std::size_t>(f.power)).substr(1);  // the exponent
+            written =
+                document::power(std::move(written), document::number(std::to_string(f.power)));
         }
-        product += (i == 0 ? "" : " \u00B7 ") + written;
-        each += (i == 0 ? "" : " oder ") + (f.power == 1 ? own_polynomial_text(f.base) : written) +
-                " = 0";
+        product += (i == 0 ? Formula{} : document::operation("\u00B7")) + written;
+        if (i > 0) {
+            each.text(" oder ");
+        }
+        each.math((f.power == 1 ? own_polynomial_formula(f.base) : written) + math("= 0"));
     }
-    out +=
-        "<li>f(x) = 0 \u21D4 " + product + " = 0 \u21D2 " + each + " (Satz vom Nullprodukt)</li>\n";
+    Line l = math(math("f(x) = 0 \u21D4") + product + math("= 0 \u21D2"));
+    l += each;
+    l.text(" (Satz vom Nullprodukt)");
+    steps.add(std::move(l));
     for (const curve::PolynomialFactor& f : form.factors) {
         const Solving s = curve::solve(f.base);
         // "doppelt", "dreifach": the word without its ending.
@@ -406,35 +468,41 @@ void append_factored_zeros(std::string& out, const curve::FactoredForm& form) {
             continue;  // x = 0 stands in the line above
         }
         if (simple) {
-            out += "<li>x" + power_text(static_cast<std::size_t>(f.power)).substr(1) +
-                   " = 0 \u21D2 x = 0 (" + times + ")</li>\n";
+            steps.add(Line{}
+                          .math(power_of("x", static_cast<std::size_t>(f.power)) +
+                                math("= 0 \u21D2 x = 0"))
+                          .text(" (" + times + ")"));
             continue;
         }
         if (f.base.degree() == 1) {
-            out += "<li>" + own_polynomial_text(f.base) + " = 0 \u21D2 x " + root_text(s.roots[0]) +
-                   (times.empty() ? std::string() : " (" + times + ")") + "</li>\n";
+            steps.add(Line{}
+                          .math(own_polynomial_formula(f.base) + math("= 0 \u21D2 x") +
+                                root_formula(s.roots[0]))
+                          .text(times.empty() ? std::string() : " (" + times + ")"));
             continue;
         }
-        append_solving(out, s, "", "L\u00F6sung", false);
+        add_solving(steps, s, "", "L\u00F6sung", false);
         if (!times.empty()) {
-            out += "<li>" + times + "</li>\n";
+            steps.add(text(times));
         }
     }
 }
 
-std::string roots_summary(const Solving& s, std::string_view kind) {
-    std::string text;
+Line roots_summary(const Solving& s, std::string_view kind) {
+    Line l;
     for (const RealRoot& r : s.roots) {
-        text += text.empty() ? "" : ", ";
-        text += "x " + root_text(r);
+        if (!l.empty()) {
+            l.text(", ");
+        }
+        l.math(math("x") + root_formula(r));
         if (!kind.empty()) {
-            text +=
+            l.text(
                 " (" +
                 std::string(multiplicity[static_cast<std::size_t>(std::min(r.multiplicity, 4))]) +
-                " " + std::string(kind) + ")";
+                " " + std::string(kind) + ")");
         }
     }
-    return text;
+    return l;
 }
 
 // The formula spans, which steer where a line may wrap, for the text around
@@ -456,296 +524,361 @@ std::string spans_outside_tables(std::string_view text) {
 }
 
 // The line before the intervals: their borders.
-void append_interval_borders(std::string& out, const curve::PolynomialDiscussion& d, bool rising) {
-    std::string borders;
-    std::string others;
+Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
+    Line borders;
+    Line others;
     for (const curve::CurvePoint& p : rising ? d.extrema : d.inflections) {
         const bool border = rising ? p.type != PointType::saddle : p.type == PointType::inflection;
-        std::string& list = border ? borders : others;
-        list += (list.empty() ? "x = " : " und x = ") + coordinate(p.x);
+        Line& list = border ? borders : others;
+        if (!list.empty()) {
+            list.text(" und ");
+        }
+        list.math(math("x =") + coordinate(p.x));
     }
-    out += interval_borders_line(rising ? Part::monotonicity : Part::curvature, borders, others);
+    return interval_borders(rising ? Part::monotonicity : Part::curvature, borders, others);
 }
 
 }  // namespace
 
 std::string own_polynomial_text(const RationalPolynomial& p) {
-    std::string text;
-    for (std::size_t k = p.terms.size(); k-- > 0;) {
-        const Rational& c = p.terms[k];
-        if (c.is_zero()) {
-            continue;
-        }
-        const bool negative = c.numerator < 0;
-        text += text.empty() ? (negative ? std::string(minus_sign) : std::string())
-                             : (negative ? " \u2212 " : " + ");
-        const curve::BigInteger n = curve::magnitude(c.numerator);
-        if (c.denominator != 1) {
-            text += written_fraction(n, c.denominator);
-        } else if (n != 1 || k == 0) {
-            text += digits(n);
-        }
-        text += power_text(k);
-    }
-    return text.empty() ? std::string("0") : text;
+    return document::html::formula_text(own_polynomial_formula(p));
 }
 
-void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief, const curve::FactoredForm& factored, StepWeights* weights) {
-    std::string text;
+document::Formula own_function_formula(const RationalPolynomial& p) {
+    return own_polynomial_formula(p);
+}
+
+namespace {
+
+int group_of(Part part) { return static_cast<int>(part); }
+
+void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
+    bool even = false;
+    bool odd = false;
+    for (std::size_t k = 0; k < d.f.terms.size(); ++k) {
+        if (!d.f.terms[k].is_zero()) {
+            (k % 2 == 0 ? even : odd) = true;
+        }
+    }
+    if (even && odd) {
+        steps.add(Line{}
+                      .text("f enth\u00E4lt gerade und ungerade Exponenten ")
+                      .math(math("\u21D2"))
+                      .text("weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum "
+                            "Ursprung"));
+    } else if (even) {
+        steps.add(Line{}
+                      .text("f enth\u00E4lt nur gerade Exponenten ")
+                      .math(math("\u21D2 f(\u2212x) = f(x)"))
+                      .text(": achsensymmetrisch zur y-Achse"));
+    } else if (odd) {
+        steps.add(Line{}
+                      .text("f enth\u00E4lt nur ungerade Exponenten ")
+                      .math(math("\u21D2 f(\u2212x) = \u2212f(x)"))
+                      .text(": punktsymmetrisch zum Ursprung"));
+    } else {
+        steps.add(
+            Line{}
+                .math(math("f(x) = 0"))
+                .text(" f\u00FCr jedes x: achsensymmetrisch zur y-Achse und punktsymmetrisch zum "
+                      "Ursprung"));
+    }
+}
+
+void add_limits(StepList& steps, const curve::PolynomialDiscussion& d, bool brief) {
     const int degree = d.f.degree();
+    if (degree < 1) {
+        steps.add(Line{}
+                      .text("f ist konstant: ")
+                      .math(math("f(x) =") + own_polynomial_formula(d.f) +
+                            document::words("f\u00FCr") + math("x \u2192 \u00B1\u221E")));
+        return;
+    }
+    const Rational lead = d.f.terms[static_cast<std::size_t>(degree)];
+    const int plus = curve::sign(lead);
+    const int minus = degree % 2 == 0 ? plus : -plus;
+    const auto infinity = [](int s) { return math(s > 0 ? "+\u221E" : "\u2212\u221E"); };
+    if (!brief) {
+        RationalPolynomial term;
+        term.terms[static_cast<std::size_t>(degree)] = lead;
+        steps.add(Line{}
+                      .text("Der Term mit der h\u00F6chsten Potenz ist ")
+                      .math(own_polynomial_formula(term))
+                      .text(std::string(" (") + (degree % 2 == 0 ? "gerade" : "ungerade") +
+                            " Potenz, " + (plus > 0 ? "positiver" : "negativer") +
+                            " Koeffizient):"));
+    }
+    steps.add(Line{}
+                  .text("f\u00FCr ")
+                  .math(math("x \u2192 \u2212\u221E"))
+                  .text(": ")
+                  .math(math("f(x) \u2192") + infinity(minus))
+                  .text("; f\u00FCr ")
+                  .math(math("x \u2192 +\u221E"))
+                  .text(": ")
+                  .math(math("f(x) \u2192") + infinity(plus)));
+}
+
+void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, bool brief,
+               const curve::FactoredForm& factored) {
+    if (!brief && !factored.factors.empty()) {
+        add_factored_zeros(steps, factored);
+    } else if (!brief) {
+        add_solving(steps, d.zeros, "f", "Nullstellen");
+    }
+    if (!d.zeros.every_x) {
+        steps.weigh_next(group_of(Part::zeros), static_cast<int>(d.zeros.roots.size()));
+        if (d.zeros.roots.empty()) {
+            steps.add(text("Keine Nullstellen."));
+        } else {
+            Line l = text("Nullstellen: ");
+            l += roots_summary(d.zeros, "Nullstelle");
+            steps.add(std::move(l));
+        }
+    }
+}
+
+// The necessary condition, its equation solved in steps below it.
+void add_necessary(StepList& steps, std::string_view derivative, const Solving& s) {
+    document::Step& step =
+        steps.add(Line{}.text("Notwendige Bedingung: ").math(math(derivative) + math("(x) = 0")));
+    StepList solving;
+    add_solving(solving, s, derivative, "Stellen");
+    document::append(step, std::move(solving).block());
+}
+
+// The sign change of a derivative around a candidate: "f′(0,5) < 0,
+// f′(1,5) > 0".
+Formula sign_change(std::string_view derivative, const curve::CurvePoint& p) {
+    return math(derivative) + document::bracketed(place_formula(p.left)) +
+           sign_relation(p.left_sign) + document::separator(",") + math(derivative) +
+           document::bracketed(place_formula(p.right)) + sign_relation(p.right_sign) +
+           math("\u21D2");
+}
+
+void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, bool brief) {
+    const int degree = d.f.degree();
+    if (degree < 2) {
+        steps.add(Line{}
+                      .math(math("f\u2032(x) =") + own_polynomial_formula(d.f1))
+                      .text(degree == 1
+                                ? ": eine Gerade hat keine Extrempunkte."
+                                : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte."));
+        return;
+    }
+    if (!brief) {
+        add_necessary(steps, "f\u2032", d.critical);
+    }
+    StepList candidates;
+    StepList& points = brief ? steps : candidates;
+    int found = 0;
+    for (const curve::CurvePoint& p : d.extrema) {
+        const std::string letter = p.type == PointType::maximum   ? "H"
+                                   : p.type == PointType::minimum ? "T"
+                                                                  : "S";
+        const std::string name = p.type == PointType::maximum ? "Hochpunkt"
+                                 : p.type == PointType::minimum
+                                     ? "Tiefpunkt"
+                                     : "kein Extrempunkt, sondern Sattelpunkt";
+        found += p.type == PointType::saddle ? 0 : 1;
+        points.weigh_next(group_of(Part::extrema), 2);  // the kind and the height
+        Line l;
+        if (!brief) {
+            const Formula at = math("f\u2033") + document::bracketed(coordinate(p.x));
+            if (p.decision == curve::Decision::next_derivative) {
+                l.math(at + document::relation("=") + value_formula(p.next) +
+                       sign_relation(curve::sign(p.next)) + math("\u21D2"));
+            } else {
+                if (p.x.exact) {
+                    l.math(at + math("= 0")).text(", also ");
+                }
+                l.text("Vorzeichenwechsel von ")
+                    .math(math("f\u2032"))
+                    .text(" pr\u00FCfen: ")
+                    .math(sign_change("f\u2032", p))
+                    .text(p.type == PointType::saddle ? "kein Vorzeichenwechsel"
+                          : p.left_sign < 0           ? "Wechsel von \u2212 nach +"
+                                                      : "Wechsel von + nach \u2212")
+                    .text(" ")
+                    .math(math("\u21D2"));
+            }
+            l.text(name + "; ").math(height_formula(p)).text(": ");
+        }
+        l.math(point_formula(letter, p));
+        l.text(brief ? ": " + name : std::string());
+        points.add(std::move(l));
+    }
+    if (!brief && !candidates.empty()) {
+        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
+        document::append(step, std::move(candidates).block());
+    }
+    if (found == 0) {
+        steps.add(text("Keine Extrempunkte."));
+    }
+}
+
+void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d, bool brief) {
+    if (d.f.degree() < 3) {
+        steps.add(Line{}
+                      .math(math("f\u2033(x) =") + own_polynomial_formula(d.f2))
+                      .text(d.f2.degree() < 0 ? " f\u00FCr jedes x" : "")
+                      .math(d.f2.degree() < 0 ? Formula{} : math("\u2260 0"))
+                      .text(": keine Wendepunkte."));
+        return;
+    }
+    if (!brief) {
+        add_necessary(steps, "f\u2033", d.flex);
+    }
+    StepList candidates;
+    StepList& points = brief ? steps : candidates;
+    int found = 0;
+    for (const curve::CurvePoint& p : d.inflections) {
+        const bool is_point = p.type == PointType::inflection;
+        found += is_point ? 1 : 0;
+        if (brief && !is_point) {
+            continue;
+        }
+        points.weigh_next(group_of(Part::inflections), is_point ? 2 : 0);
+        Line l;
+        if (!brief) {
+            const Formula at = math("f\u2034") + document::bracketed(coordinate(p.x));
+            if (p.decision == curve::Decision::next_derivative) {
+                l.math(at + document::relation("=") + value_formula(p.next) +
+                       math("\u2260 0 \u21D2"))
+                    .text("Wendepunkt; ");
+            } else {
+                l.math(at + math("= 0"))
+                    .text(", also Vorzeichenwechsel von ")
+                    .math(math("f\u2033"))
+                    .text(" pr\u00FCfen: ")
+                    .math(sign_change("f\u2033", p))
+                    .text(is_point ? "Vorzeichenwechsel " : "kein Vorzeichenwechsel ")
+                    .math(math("\u21D2"))
+                    .text(is_point ? "Wendepunkt; " : "kein Wendepunkt");
+            }
+            if (is_point) {
+                l.math(height_formula(p)).text(": ");
+            }
+        }
+        if (is_point) {
+            l.math(point_formula("W", p));
+            const bool flat = p.x.exact && curve::sign(curve::value_at(d.f1, p.x.value)) == 0;
+            if (flat) {
+                l.text(" (").math(math("f\u2032 = 0")).text(" dort: ein Sattelpunkt)");
+            }
+        }
+        points.add(std::move(l));
+    }
+    if (!brief && !candidates.empty()) {
+        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
+        document::append(step, std::move(candidates).block());
+    }
+    if (found == 0) {
+        steps.add(text("Keine Wendepunkte."));
+    }
+}
+
+void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part part, bool brief) {
+    const bool rising = part == Part::monotonicity;
+    const std::vector<curve::SignInterval>& list = rising ? d.monotonic : d.curvature;
+    const std::string name = rising ? "f\u2032" : "f\u2033";
+    const RationalPolynomial& derivative = rising ? d.f1 : d.f2;
+    if (derivative.degree() < 0 || list.empty()) {
+        steps.add(Line{}
+                      .math(math(name) + math("(x) = 0"))
+                      .text(" f\u00FCr jedes x: ")
+                      .text(rising ? "f ist konstant (monoton steigend und fallend, aber nicht "
+                                     "streng)"
+                                   : "weder links- noch rechtsgekr\u00FCmmt"));
+        return;
+    }
+    if (!brief) {
+        steps.add(interval_borders_of(d, rising));
+    }
+    for (const curve::SignInterval& in : list) {
+        steps.weigh_next(group_of(part), 1);
+        const int s = curve::sign(in.value);
+        Line l;
+        if (!brief) {
+            l.math(math(name) + document::bracketed(place_formula(in.test)) +
+                   document::relation("=") + number_formula(in.value) + sign_relation(s) +
+                   math("\u21D2"));
+        }
+        l.text(rising ? (s > 0 ? "streng monoton steigend" : "streng monoton fallend")
+                      : (s > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt"));
+        l.text(" auf ");
+        if (in.left == nullptr && in.right == nullptr) {
+            l.text("ganz ").math(document::name("\u211D"));
+        } else {
+            const Formula left =
+                in.left == nullptr
+                    ? document::open("]") + document::sign(minus_sign) + document::name("\u221E")
+                    : document::open("[") + coordinate(in.left->x);
+            const Formula right = in.right == nullptr
+                                      ? math("\u221E") + document::close("[")
+                                      : coordinate(in.right->x) + document::close("]");
+            l.math(document::together(left + document::separator(";") + right));
+        }
+        steps.add(std::move(l));
+    }
+}
+
+}  // namespace
+
+std::vector<document::Block> own_solution(const curve::PolynomialDiscussion& d, Parts parts,
+                                          bool brief, const curve::FactoredForm& factored) {
+    std::vector<document::Block> out;
     if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
                    parts.has(Part::monotonicity) || parts.has(Part::curvature))) {
-        text += "<h3>Ableitungen</h3>\n<p class=\"ableitungen\">f\u2032(x) = " +
-                own_polynomial_text(d.f1) + "<br>\nf\u2033(x) = " + own_polynomial_text(d.f2) +
-                "<br>\nf\u2034(x) = " + own_polynomial_text(d.f3) + "</p>\n";
+        out.push_back(document::heading(3, text("Ableitungen")));
+        out.push_back(
+            document::paragraph({math(math("f\u2032(x) =") + own_polynomial_formula(d.f1)),
+                                 math(math("f\u2033(x) =") + own_polynomial_formula(d.f2)),
+                                 math(math("f\u2034(x) =") + own_polynomial_formula(d.f3))},
+                                document::Role::derivatives));
     }
     for (const Part part : textbook_order) {
         if (!parts.has(part)) {
             continue;
         }
-        text += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n";
+        out.push_back(document::heading(3, text(part_heading(part))));
+        StepList steps;
         // The first line of a part weighs 1: the reason, the equation, the
         // necessary condition or the borders.
-        weigh_next_line(weights, text, part, 1);
+        steps.weigh_next(group_of(part), 1);
         switch (part) {
-            case Part::symmetry: {
-                bool even = false;
-                bool odd = false;
-                for (std::size_t k = 0; k < d.f.terms.size(); ++k) {
-                    if (!d.f.terms[k].is_zero()) {
-                        (k % 2 == 0 ? even : odd) = true;
-                    }
-                }
-                text += "<li>";
-                if (even && odd) {
-                    text +=
-                        "f enth\u00E4lt gerade und ungerade Exponenten \u21D2 weder "
-                        "achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
-                } else if (even) {
-                    text +=
-                        "f enth\u00E4lt nur gerade Exponenten \u21D2 f(\u2212x) = f(x): "
-                        "achsensymmetrisch zur y-Achse";
-                } else if (odd) {
-                    text +=
-                        "f enth\u00E4lt nur ungerade Exponenten \u21D2 f(\u2212x) = \u2212f(x): "
-                        "punktsymmetrisch zum Ursprung";
-                } else {
-                    text +=
-                        "f(x) = 0 f\u00FCr jedes x: achsensymmetrisch zur y-Achse und "
-                        "punktsymmetrisch zum Ursprung";
-                }
-                text += "</li>\n";
+            case Part::symmetry:
+                add_symmetry(steps, d);
                 break;
-            }
-            case Part::infinity: {
-                if (degree < 1) {
-                    text += "<li>f ist konstant: f(x) = " + own_polynomial_text(d.f) +
-                            " f\u00FCr x \u2192 \u00B1\u221E</li>\n";
-                    break;
-                }
-                const Rational lead = d.f.terms[static_cast<std::size_t>(degree)];
-                const int plus = curve::sign(lead);
-                const int minus = degree % 2 == 0 ? plus : -plus;
-                const auto infinity = [](int s) { return s > 0 ? "+\u221E" : "\u2212\u221E"; };
-                if (!brief) {
-                    RationalPolynomial term;
-                    term.terms[static_cast<std::size_t>(degree)] = lead;
-                    text += "<li>Der Term mit der h\u00F6chsten Potenz ist " +
-                            own_polynomial_text(term) + " (" +
-                            (degree % 2 == 0 ? "gerade" : "ungerade") + " Potenz, " +
-                            (plus > 0 ? "positiver" : "negativer") + " Koeffizient):</li>\n";
-                }
-                text += "<li>f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " +
-                        std::string(infinity(minus)) + "; f\u00FCr x \u2192 +\u221E: f(x) \u2192 " +
-                        std::string(infinity(plus)) + "</li>\n";
+            case Part::infinity:
+                add_limits(steps, d, brief);
                 break;
-            }
             case Part::zeros:
-                if (!brief && !factored.factors.empty()) {
-                    append_factored_zeros(text, factored);
-                } else if (!brief) {
-                    append_solving(text, d.zeros, "f", "Nullstellen");
-                }
-                if (!d.zeros.every_x) {
-                    weigh_next_line(weights, text, part, static_cast<int>(d.zeros.roots.size()));
-                    text += "<li>" +
-                            (d.zeros.roots.empty()
-                                 ? std::string("Keine Nullstellen.")
-                                 : "Nullstellen: " + roots_summary(d.zeros, "Nullstelle")) +
-                            "</li>\n";
-                }
+                add_zeros(steps, d, brief, factored);
                 break;
-            case Part::extrema: {
-                if (degree < 2) {
-                    text += "<li>f\u2032(x) = " + own_polynomial_text(d.f1) +
-                            (degree == 1
-                                 ? ": eine Gerade hat keine Extrempunkte.</li>\n"
-                                 : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte.</li>\n");
-                    break;
-                }
-                if (!brief) {
-                    text += "<li>Notwendige Bedingung: f\u2032(x) = 0<ul>\n";
-                    append_solving(text, d.critical, "f\u2032", "Stellen");
-                    text += "</ul></li>\n";
-                }
-                if (!brief && !d.extrema.empty()) {
-                    text += "<li>Hinreichende Bedingung:<ul>\n";
-                }
-                int found = 0;
-                for (const curve::CurvePoint& p : d.extrema) {
-                    const std::string letter = p.type == PointType::maximum   ? "H"
-                                               : p.type == PointType::minimum ? "T"
-                                                                              : "S";
-                    const std::string name = p.type == PointType::maximum ? "Hochpunkt"
-                                             : p.type == PointType::minimum
-                                                 ? "Tiefpunkt"
-                                                 : "kein Extrempunkt, sondern Sattelpunkt";
-                    found += p.type == PointType::saddle ? 0 : 1;
-                    weigh_next_line(weights, text, part, 2);  // the kind and the height
-                    text += "<li>";
-                    if (!brief) {
-                        const std::string at = coordinate(p.x);
-                        if (p.decision == curve::Decision::next_derivative) {
-                            text += "f\u2033(" + at + ") = " + value_text(p.next) +
-                                    sign_word(curve::sign(p.next)) + " \u21D2 ";
-                            text += name;
-                            text += "; ";
-                        } else {
-                            text += (p.x.exact ? "f\u2033(" + at + ") = 0, also " : std::string()) +
-                                    "Vorzeichenwechsel von f\u2032 pr\u00FCfen: f\u2032(" +
-                                    place_text(p.left) + ")" + sign_word(p.left_sign) +
-                                    ", f\u2032(" + place_text(p.right) + ")" +
-                                    sign_word(p.right_sign) + " \u21D2 " +
-                                    (p.type == PointType::saddle ? "kein Vorzeichenwechsel"
-                                     : p.left_sign < 0           ? "Wechsel von \u2212 nach +"
-                                                                 : "Wechsel von + nach \u2212") +
-                                    " \u21D2 ";
-                            text += name;
-                            text += "; ";
-                        }
-                        text += height_text(p) + ": ";
-                    }
-                    text += point_text(letter, p) + (brief ? ": " + name : "") + "</li>\n";
-                }
-                if (!brief && !d.extrema.empty()) {
-                    text += "</ul></li>\n";
-                }
-                if (found == 0) {
-                    text += "<li>Keine Extrempunkte.</li>\n";
-                }
+            case Part::extrema:
+                add_extrema(steps, d, brief);
                 break;
-            }
-            case Part::inflections: {
-                if (degree < 3) {
-                    text += "<li>f\u2033(x) = " + own_polynomial_text(d.f2) +
-                            (d.f2.degree() < 0 ? " f\u00FCr jedes x" : " \u2260 0") +
-                            ": keine Wendepunkte.</li>\n";
-                    break;
-                }
-                if (!brief) {
-                    text += "<li>Notwendige Bedingung: f\u2033(x) = 0<ul>\n";
-                    append_solving(text, d.flex, "f\u2033", "Stellen");
-                    text += "</ul></li>\n";
-                }
-                if (!brief && !d.inflections.empty()) {
-                    text += "<li>Hinreichende Bedingung:<ul>\n";
-                }
-                int found = 0;
-                for (const curve::CurvePoint& p : d.inflections) {
-                    const bool is_point = p.type == PointType::inflection;
-                    found += is_point ? 1 : 0;
-                    if (brief && !is_point) {
-                        continue;
-                    }
-                    const std::string at = coordinate(p.x);
-                    weigh_next_line(weights, text, part, is_point ? 2 : 0);
-                    text += "<li>";
-                    if (!brief) {
-                        if (p.decision == curve::Decision::next_derivative) {
-                            text += "f\u2034(" + at + ") = " + value_text(p.next) +
-                                    " \u2260 0 \u21D2 Wendepunkt; ";
-                        } else {
-                            text +=
-                                "f\u2034(" + at +
-                                ") = 0, also Vorzeichenwechsel von f\u2033 pr\u00FCfen: f\u2033(" +
-                                place_text(p.left) + ")" + sign_word(p.left_sign) + ", f\u2033(" +
-                                place_text(p.right) + ")" + sign_word(p.right_sign) + " \u21D2 " +
-                                (is_point ? "Vorzeichenwechsel \u21D2 Wendepunkt; "
-                                          : "kein Vorzeichenwechsel \u21D2 kein Wendepunkt");
-                        }
-                        if (is_point) {
-                            text += height_text(p) + ": ";
-                        }
-                    }
-                    if (is_point) {
-                        text += point_text("W", p);
-                        const bool flat =
-                            p.x.exact && curve::sign(curve::value_at(d.f1, p.x.value)) == 0;
-                        if (flat) {
-                            text += " (f\u2032 = 0 dort: ein Sattelpunkt)";
-                        }
-                    }
-                    text += "</li>\n";
-                }
-                if (!brief && !d.inflections.empty()) {
-                    text += "</ul></li>\n";
-                }
-                if (found == 0) {
-                    text += "<li>Keine Wendepunkte.</li>\n";
-                }
+            case Part::inflections:
+                add_inflections(steps, d, brief);
                 break;
-            }
             case Part::monotonicity:
-            case Part::curvature: {
-                const bool rising = part == Part::monotonicity;
-                const std::vector<curve::SignInterval>& list = rising ? d.monotonic : d.curvature;
-                const std::string name = rising ? "f\u2032" : "f\u2033";
-                const RationalPolynomial& derivative = rising ? d.f1 : d.f2;
-                if (derivative.degree() < 0 || list.empty()) {
-                    text +=
-                        "<li>" + name + "(x) = 0 f\u00FCr jedes x: " +
-                        (rising ? "f ist konstant (monoton steigend und fallend, aber nicht streng)"
-                                : "weder links- noch rechtsgekr\u00FCmmt") +
-                        "</li>\n";
-                    break;
-                }
-                if (!brief) {
-                    append_interval_borders(text, d, rising);
-                }
-                for (const curve::SignInterval& in : list) {
-                    weigh_next_line(weights, text, part, 1);
-                    const int s = curve::sign(in.value);
-                    const std::string left =
-                        in.left == nullptr ? "]\u2212\u221E" : "[" + coordinate(in.left->x);
-                    const std::string right =
-                        in.right == nullptr ? "\u221E[" : coordinate(in.right->x) + "]";
-                    const std::string interval = in.left == nullptr && in.right == nullptr
-                                                     ? std::string("ganz \u211D")
-                                                     : std::string("<span class=\"intervall\">")
-                                                           .append(left)
-                                                           .append("; ")
-                                                           .append(right)
-                                                           .append("</span>");
-                    const std::string behaviour =
-                        rising ? (s > 0 ? "streng monoton steigend" : "streng monoton fallend")
-                               : (s > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt");
-                    text += "<li>";
-                    if (!brief) {
-                        text += name + "(" + place_text(in.test) + ") = " + number_text(in.value) +
-                                sign_word(s) + " \u21D2 ";
-                    }
-                    text += behaviour;
-                    text += " auf ";
-                    text += interval;
-                    text += "</li>\n";
-                }
+            case Part::curvature:
+                add_intervals(steps, d, part, brief);
                 break;
-            }
         }
-        text += "</ul>\n";
+        out.push_back(std::move(steps).block());
     }
-    out += brief ? text : spans_outside_tables(text);
+    return out;
+}
+
+void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
+                         bool brief, const curve::FactoredForm& factored, StepWeights* weights) {
+    const std::vector<document::Block> blocks = own_solution(d, parts, brief, factored);
+    note_weights(blocks, weights);
+    std::string text_of_blocks;
+    document::html::write_blocks(text_of_blocks, blocks);
+    out += brief ? text_of_blocks : spans_outside_tables(text_of_blocks);
 }
 
 SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {

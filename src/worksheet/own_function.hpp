@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "curve/polynomial_discussion.hpp"
+#include "document/document.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/parts.hpp"
 #include "worksheet/solution.hpp"
@@ -15,6 +18,17 @@ namespace worksheet {
 
 // "½x⁴ − 2x² + 6": fractions as fractions, the usual order and signs.
 [[nodiscard]] std::string own_polynomial_text(const curve::RationalPolynomial& p);
+
+// The same as a formula.
+[[nodiscard]] document::Formula own_function_formula(const curve::RationalPolynomial& p);
+
+// The solution of the chosen parts as a document: the whole way, or
+// (brief) the results alone. Where the function was written as a product,
+// its zeros are read from the factors (Satz vom Nullprodukt). Each step that
+// earns points in a class test carries its weight, counted for its part.
+[[nodiscard]] std::vector<document::Block> own_solution(const curve::PolynomialDiscussion& d,
+                                                        Parts parts, bool brief,
+                                                        const curve::FactoredForm& factored = {});
 
 // Appends the solution of the chosen parts: the whole way, or (brief) the
 // results alone.
