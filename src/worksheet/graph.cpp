@@ -7,25 +7,11 @@
 #include <numeric>
 #include <vector>
 
-#include "console/fixed_chars.hpp"
+#include "document/svg.hpp"
 #include "worksheet/notation.hpp"
 
 namespace worksheet {
 namespace {
-
-// The picture in SVG user units; the page scales it to the printed width.
-constexpr double picture_width = 360.0;
-constexpr double picture_height = 262.0;
-constexpr double plot_left = 60.0;
-constexpr double plot_top = 10.0;
-constexpr double plot_width = 288.0;
-constexpr double plot_height = 220.0;
-// Printed 72 mm wide, a unit is 0.2 mm: text of 14.5 units is 8.2 pt.
-constexpr double printed_width_mm = 72.0;
-constexpr double text_size = 14.5;
-constexpr double gap = 5.0;  // between a mark or the frame and its text
-constexpr double plot_right = plot_left + plot_width;
-constexpr double plot_bottom = plot_top + plot_height;
 
 // Half width of the window around a single point.
 constexpr double single_point_reach = 2.0;
@@ -50,100 +36,6 @@ Interval widened(Interval interval) {
     return {interval.low - margin_share * span, interval.high + margin_share * span};
 }
 
-struct PlotMapping {
-    GraphWindow window;
-    [[nodiscard]] double u(double x) const {
-        return plot_left + (x - window.x.low) / (window.x.high - window.x.low) * plot_width;
-    }
-    [[nodiscard]] double v(double y) const {
-        return plot_top + (window.y.high - y) / (window.y.high - window.y.low) * plot_height;
-    }
-};
-
-void append_number(std::string& out, double value) {
-    char buffer[64];
-    const auto result = console::to_fixed_chars(buffer, buffer + sizeof buffer, value, 2);
-    out.append(buffer, result.ptr);
-}
-
-struct PixelPoint {
-    double u = 0.0;
-    double v = 0.0;
-};
-
-// The curve as polylines within the plot's height: a segment that leaves
-// the plot is cut where it crosses the edge, so no coordinate lies far
-// outside the picture even where f grows beyond any window.
-class CurveWriter {
-public:
-    explicit CurveWriter(std::string& out) : out_(out) {}
-
-    void add_segment(PixelPoint from, PixelPoint to) {
-        if (!std::isfinite(from.v) || !std::isfinite(to.v)) {
-            close_run();
-            return;
-        }
-        double enter = 0.0;
-        double leave = 1.0;
-        const double rise = to.v - from.v;
-        if (rise == 0.0) {
-            if (from.v < plot_top || from.v > plot_bottom) {
-                close_run();
-                return;
-            }
-        } else {
-            const double at_top = (plot_top - from.v) / rise;
-            const double at_bottom = (plot_bottom - from.v) / rise;
-            enter = std::max(0.0, std::min(at_top, at_bottom));
-            leave = std::min(1.0, std::max(at_top, at_bottom));
-            if (enter > leave) {
-                close_run();
-                return;
-            }
-        }
-        const auto along = [&](double t) {
-            return PixelPoint{from.u + t * (to.u - from.u), from.v + t * rise};
-        };
-        if (enter > 0.0 || !run_open_) {
-            close_run();
-            open_run(along(enter));
-        }
-        add_vertex(along(leave));
-        if (leave < 1.0) {
-            close_run();
-        }
-    }
-
-    void close_run() {
-        if (run_open_) {
-            out_ += "\"/>\n";
-            run_open_ = false;
-        }
-    }
-
-private:
-    void open_run(PixelPoint start) {
-        out_ += "<polyline class=\"curve\" points=\"";
-        run_open_ = true;
-        first_vertex_ = true;
-        add_vertex(start);
-    }
-
-    void add_vertex(PixelPoint p) {
-        if (!first_vertex_) {
-            out_ += ' ';
-        }
-        first_vertex_ = false;
-        append_number(out_, p.u);
-        out_ += ',';
-        append_number(out_, p.v);
-    }
-
-    std::string& out_;
-    bool run_open_ = false;
-    bool first_vertex_ = true;
-};
-
 double power_of_ten(int exponent) { return std::pow(10.0, exponent); }
 
 std::string_view letter_of(PointKind kind) {
@@ -166,396 +58,13 @@ std::string_view letter_of(PointKind kind) {
     return "?";
 }
 
-void append_line(std::string& out, std::string_view css_class, double u1, double v1, double u2,
-                 double v2) {
-    out += "<line class=\"";
-    out += css_class;
-    out += "\" x1=\"";
-    append_number(out, u1);
-    out += "\" y1=\"";
-    append_number(out, v1);
-    out += "\" x2=\"";
-    append_number(out, u2);
-    out += "\" y2=\"";
-    append_number(out, v2);
-    out += "\"/>\n";
-}
-
-void append_text(std::string& out, std::string_view css_class, double u, double v,
-                 std::string_view anchor, std::string_view text) {
-    out += "<text class=\"";
-    out += css_class;
-    out += "\" x=\"";
-    append_number(out, u);
-    out += "\" y=\"";
-    append_number(out, v);
-    out += "\" text-anchor=\"";
-    out += anchor;
-    out += "\">";
-    out += text;  // numbers and letters only: nothing to escape
-    out += "</text>\n";
-}
-
-// The plot's rectangle, with a class or without one.
-void append_plot_rectangle(std::string& out, std::string_view css_class) {
-    out += "<rect ";
-    if (!css_class.empty()) {
-        out += "class=\"";
-        out += css_class;
-        out += "\" ";
-    }
-    out += "x=\"";
-    append_number(out, plot_left);
-    out += "\" y=\"";
-    append_number(out, plot_top);
-    out += "\" width=\"";
-    append_number(out, plot_width);
-    out += "\" height=\"";
-    append_number(out, plot_height);
-    out += "\"/>";
-}
-
-void append_grid_and_ticks(std::string& out, const PlotMapping& map) {
-    const Ticks x_ticks = choose_ticks(map.window.x);
-    const double x_step = static_cast<double>(x_ticks.mantissa) * power_of_ten(x_ticks.exponent);
-    for (std::int64_t i = 0; i < x_ticks.count; ++i) {
-        const std::int64_t multiple = (x_ticks.first + i) * x_ticks.mantissa;
-        const double u = map.u(static_cast<double>(x_ticks.first + i) * x_step);
-        append_line(out, "grid", u, plot_top, u, plot_bottom);
-        append_text(out, "xtick", u, plot_bottom + gap + text_size / 2.0, "middle",
-                    tick_text(multiple, x_ticks.exponent));
-    }
-    const Ticks y_ticks = choose_ticks(map.window.y);
-    const double y_step = static_cast<double>(y_ticks.mantissa) * power_of_ten(y_ticks.exponent);
-    for (std::int64_t i = 0; i < y_ticks.count; ++i) {
-        const std::int64_t multiple = (y_ticks.first + i) * y_ticks.mantissa;
-        const double v = map.v(static_cast<double>(y_ticks.first + i) * y_step);
-        append_line(out, "grid", plot_left, v, plot_right, v);
-        append_text(out, "ytick", plot_left - gap, v, "end", tick_text(multiple, y_ticks.exponent));
-    }
-}
-
-void append_axes(std::string& out, const PlotMapping& map) {
-    const GraphWindow& w = map.window;
-    if (w.y.low < 0.0 && 0.0 < w.y.high) {
-        append_line(out, "axis", plot_left, map.v(0.0), plot_right, map.v(0.0));
-        append_text(out, "axisname", plot_right - 3.0, map.v(0.0) - gap - text_size / 2.0, "end",
-                    "x");
-    }
-    if (w.x.low < 0.0 && 0.0 < w.x.high) {
-        append_line(out, "axis", map.u(0.0), plot_top, map.u(0.0), plot_bottom);
-        append_text(out, "axisname", map.u(0.0) + gap, plot_top + text_size / 2.0 + 2.0, "start",
-                    "y");
-    }
-}
-
-// The curve's vertices in the picture: a sample across the window, with
-// the marked points among them so that the line passes through them
-// exactly. The drawing and the placing of the labels share it.
-std::vector<PixelPoint> curve_vertices(const SheetSolution& solution, const PlotMapping& map) {
-    const GraphWindow& w = map.window;
-    std::vector<double> xs;
-    xs.reserve(curve_intervals + 8);
-    for (int i = 0; i <= curve_intervals; ++i) {
-        xs.push_back(w.x.low + (w.x.high - w.x.low) * i / curve_intervals);
-    }
-    for_each_point(solution, [&](const SheetPoint& p) { xs.push_back(p.x); });
-    std::sort(xs.begin(), xs.end());
-    std::vector<PixelPoint> vertices(xs.size());
-    std::transform(xs.begin(), xs.end(), vertices.begin(), [&](double x) {
-        return PixelPoint{map.u(x), map.v(value_of(solution, x))};
-    });
-    return vertices;
-}
-
-void append_curve(std::string& out, const std::vector<PixelPoint>& vertices) {
-    CurveWriter writer(out);
-    for (std::size_t i = 1; i < vertices.size(); ++i) {
-        writer.add_segment(vertices[i - 1], vertices[i]);
-    }
-    writer.close_run();
-}
-
-// A rectangle in the picture.
-struct Box {
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-};
-
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-Box grown(const Box& b, double by) {
-    return {b.left - by, b.top - by, b.right + by, b.bottom + by};
-}
-
-// Whether the segment from p to q passes through the box: the part of it
-// between the box's edges, t from enter to leave, is not empty.
-bool crosses(const Box& box, PixelPoint p, PixelPoint q) {
-    if (!std::isfinite(p.v) || !std::isfinite(q.v)) {
-        return false;
-    }
-    double enter = 0.0;
-    double leave = 1.0;
-    // p + t·(q − p) lies on the inner side of an edge where step·t ≤ room.
-    const auto inside = [&](double step, double room) {
-        if (step == 0.0) {
-            return room >= 0.0;
-        }
-        const double t = room / step;
-        if (step < 0.0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-        return enter <= leave;
-    };
-    const double du = q.u - p.u;
-    const double dv = q.v - p.v;
-    return inside(-du, p.u - box.left) && inside(du, box.right - p.u) &&
-           inside(-dv, p.v - box.top) && inside(dv, box.bottom - p.v);
-}
-
-// The width of a label in DejaVu Sans, the sheet's first font (the fonts
-// after it are narrower), in units of the text size.
-double text_width(std::string_view text) {
-    double width = 0.0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            // Of the signs beyond ASCII a label holds only the minus (U+2212).
-            width += (c & 0xC0) == 0xC0 ? 0.838 : 0.0;
-        } else if (c >= '0' && c <= '9') {
-            width += 0.636;
-        } else if (c == '(' || c == ')') {
-            width += 0.390;
-        } else if (c == '|') {
-            width += 0.337;
-        } else if (c == ',' || c == ' ' || c == '.') {
-            width += 0.318;
-        } else {
-            width += c == 'W' ? 0.989 : 0.76;  // a capital letter
-        }
-    }
-    return width * text_size;
-}
-
-// Where a label may stand beside its mark: the text's anchor and its
-// reference point relative to the mark, nearest first.
-struct Placement {
-    std::string_view anchor;
-    double du;
-    double dv;
-};
-
-constexpr double beside = gap;
-constexpr double above = gap + text_size / 2.0;
-constexpr double row = text_size + 2.0;
-
-// The places that touch the mark come first; a label further away is tied
-// to its mark by a line.
-constexpr std::size_t adjacent = 8;
-
-// Beside the mark first, then further away; a long label (large
-// coefficients) may find room only some rows above or below.
-constexpr std::array<Placement, 34> placements = [] {
-    std::array<Placement, 34> list = {{
-        {"start", beside, -above},
-        {"end", -beside, -above},
-        {"start", beside, above},
-        {"end", -beside, above},
-        {"start", beside + 3.0, 0.0},
-        {"end", -beside - 3.0, 0.0},
-        {"middle", 0.0, -above},
-        {"middle", 0.0, above},
-        {"start", 2.0 * beside, -2.5 * above},
-        {"end", -2.0 * beside, -2.5 * above},
-        {"start", 2.0 * beside, 2.5 * above},
-        {"end", -2.0 * beside, 2.5 * above},
-        {"middle", 0.0, -2.5 * above},
-        {"middle", 0.0, 2.5 * above},
-        {"start", 4.0 * beside, 0.0},
-        {"end", -4.0 * beside, 0.0},
-    }};
-    std::size_t next = 16;
-    for (int rows = 3; rows <= 5; ++rows) {
-        for (const double side : {-1.0, 1.0}) {
-            const double dv = side * rows * row;
-            list[next++] = {"start", beside, dv};
-            list[next++] = {"end", -beside, dv};
-            list[next++] = {"middle", 0.0, dv};
-        }
-    }
-    return list;
-}();
-
-Box label_box(PixelPoint reference, std::string_view anchor, double width) {
-    const double left = anchor == "start" ? reference.u
-                        : anchor == "end" ? reference.u - width
-                                          : reference.u - width / 2.0;
-    return {left, reference.v - text_size / 2.0, left + width, reference.v + text_size / 2.0};
-}
-
-// How bad a label's place is: outside the plot worst, then over a mark,
-// then across the curve (the more of it, the worse), then across an axis.
-// Another label in the way counts where the labels are placed, and between
-// equals the nearer place wins.
-constexpr double outside = 10000.0;
-
-double badness(const Box& box, const std::vector<PixelPoint>& marks,
-               const std::vector<PixelPoint>& curve, const PlotMapping& map) {
-    if (box.left < plot_left + 1.0 || box.right > plot_right - 1.0 || box.top < plot_top + 1.0 ||
-        box.bottom > plot_bottom - 1.0) {
-        return outside;  // worse than anything inside: no need to look closer
-    }
-    double bad = 0.0;
-    const auto over_marks = std::count_if(marks.begin(), marks.end(), [&](const PixelPoint& mark) {
-        return overlap(box, {mark.u - 4.0, mark.v - 4.0, mark.u + 4.0, mark.v + 4.0});
-    });
-    bad += 500.0 * static_cast<double>(over_marks);
-    // The curve's vertices go from left to right: only the segments that
-    // reach into the box's width can cross it.
-    const Box clear = grown(box, 1.5);
-    const auto by_u = [](const PixelPoint& p, double u) { return p.u < u; };
-    const auto first = std::lower_bound(curve.begin(), curve.end(), clear.left, by_u);
-    const auto last = std::lower_bound(first, curve.end(), clear.right, by_u);
-    int crossing = 0;
-    for (auto i = first == curve.begin() ? first + 1 : first; i <= last && i != curve.end(); ++i) {
-        crossing += crosses(clear, *(i - 1), *i) ? 1 : 0;
-    }
-    bad += crossing > 0 ? 100.0 + crossing : 0.0;
-    const GraphWindow& w = map.window;
-    const bool x_axis =
-        w.y.low < 0.0 && 0.0 < w.y.high && box.top < map.v(0.0) && map.v(0.0) < box.bottom;
-    const bool y_axis =
-        w.x.low < 0.0 && 0.0 < w.x.high && box.left < map.u(0.0) && map.u(0.0) < box.right;
-    return bad + (x_axis ? 5.0 : 0.0) + (y_axis ? 5.0 : 0.0);
-}
-
 // A coordinate in a label: whole for the generator's exercises, to two
 // decimals as computed exactly for a teacher's own function.
 std::string label_text(const SheetSolution& solution, double v, const std::string& exact) {
     return solution.own ? exact : coordinate_text(v);
 }
 
-void append_points(std::string& out, const SheetSolution& solution, const PlotMapping& map,
-                   const std::vector<PixelPoint>& curve) {
-    // Points at the same place share one mark and one label: "N, W(0|0)".
-    struct Mark {
-        double x;
-        double y;
-        std::string letters;
-        const SheetPoint* point;
-    };
-    std::vector<Mark> marks;
-    for_each_point(solution, [&](const SheetPoint& p) {
-        const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
-            return mark.x == p.x && mark.y == p.y;
-        });
-        if (same_place == marks.end()) {
-            marks.push_back({p.x, p.y, std::string(letter_of(p.kind)), &p});
-        } else {
-            same_place->letters += ", ";
-            same_place->letters += letter_of(p.kind);
-        }
-    });
-    std::vector<PixelPoint> at(marks.size());
-    std::transform(marks.begin(), marks.end(), at.begin(), [&](const Mark& mark) {
-        return PixelPoint{map.u(mark.x), map.v(mark.y)};
-    });
-    for (const PixelPoint& p : at) {
-        out += "<circle class=\"point\" cx=\"";
-        append_number(out, p.u);
-        out += "\" cy=\"";
-        append_number(out, p.v);
-        out += "\" r=\"3\"/>\n";
-    }
-    // Each label in the least bad of its places, one after the other: first
-    // those with the fewest good places (clear of the curve, the marks and
-    // the frame), so that another label does not take their only one.
-    std::vector<std::string> texts(marks.size());
-    std::vector<double> widths(marks.size());
-    std::vector<std::size_t> good(marks.size(), 0);
-    std::vector<double> bad(marks.size() * placements.size());
-    for (std::size_t m = 0; m < marks.size(); ++m) {
-        texts[m] = marks[m].letters + "(" +
-                   label_text(solution, marks[m].x, marks[m].point->x_label) + "|" +
-                   label_text(solution, marks[m].y, marks[m].point->y_label) + ")";
-        widths[m] = text_width(texts[m]);
-        for (std::size_t i = 0; i < placements.size(); ++i) {
-            const Placement& place = placements[i];
-            const Box box =
-                label_box({at[m].u + place.du, at[m].v + place.dv}, place.anchor, widths[m]);
-            bad[m * placements.size() + i] = badness(box, at, curve, map);
-            good[m] += bad[m * placements.size() + i] < 100.0 ? 1 : 0;
-        }
-    }
-    std::vector<std::size_t> order(marks.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t x, std::size_t y) { return good[x] < good[y]; });
-    std::vector<Box> placed;
-    std::vector<Box> box_of(marks.size());
-    std::vector<PixelPoint> reference(marks.size());
-    std::vector<std::string_view> anchor(marks.size());
-    for (const std::size_t m : order) {
-        std::size_t best = 0;
-        double least = 0.0;
-        for (std::size_t i = 0; i < placements.size(); ++i) {
-            const Placement& place = placements[i];
-            const Box box =
-                label_box({at[m].u + place.du, at[m].v + place.dv}, place.anchor, widths[m]);
-            const auto over = std::count_if(placed.begin(), placed.end(),
-                                            [&](const Box& other) { return overlap(box, other); });
-            const double total = bad[m * placements.size() + i] +
-                                 1000.0 * static_cast<double>(over) +
-                                 (i < adjacent ? 0.01 : 1.0) * static_cast<double>(i);
-            if (i == 0 || total < least) {
-                best = i;
-                least = total;
-            }
-        }
-        const Placement& place = placements[best];
-        reference[m] = {at[m].u + place.du, at[m].v + place.dv};
-        anchor[m] = place.anchor;
-        box_of[m] = label_box(reference[m], place.anchor, widths[m]);
-        placed.push_back(box_of[m]);
-    }
-    for (std::size_t m = 0; m < marks.size(); ++m) {
-        // A label away from its mark is tied to it by a thin line.
-        const Box& box = box_of[m];
-        if (!overlap(grown(box, gap + 3.5), {at[m].u, at[m].v, at[m].u, at[m].v})) {
-            append_line(out, "leader", at[m].u, at[m].v, std::clamp(at[m].u, box.left, box.right),
-                        std::clamp(at[m].v, box.top, box.bottom));
-        }
-        append_text(out, "label", reference[m].u, reference[m].v, anchor[m], texts[m]);
-    }
-}
-
 }  // namespace
-
-std::string graph_style() {
-    std::string style = "svg.graph { width: ";
-    append_number(style, printed_width_mm);
-    style +=
-        "mm; height: auto; flex: none; break-inside: avoid; }\n"
-        "svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }\n"
-        "svg .grid { stroke: #ddd; stroke-width: 0.6; }\n"
-        "svg .axis { stroke: #000; stroke-width: 1.1; }\n"
-        "svg .curve { fill: none; stroke: #0050a0; stroke-width: 1.8; stroke-linejoin: round; }\n"
-        "svg .point { fill: #b00000; }\n"
-        "svg text { font-size: ";
-    append_number(style, text_size);
-    style +=
-        "px; fill: #333; dominant-baseline: central; }\n"
-        "svg .label { fill: #b00000; }\n"
-        "svg .leader { stroke: #b00000; stroke-width: 0.6; }\n"
-        "svg .axisname { font-style: italic; fill: #000; }\n";
-    return style;
-}
 
 GraphWindow choose_window(const SheetSolution& solution) {
     bool any = false;
@@ -623,27 +132,68 @@ Ticks choose_ticks(Interval interval) {
     return {first, std::max<std::int64_t>(0, last - first + 1), mantissa, exponent};
 }
 
+document::Graph graph_of(const SheetSolution& solution) {
+    const GraphWindow window = choose_window(solution);
+    document::Graph graph;
+    graph.x = {window.x.low, window.x.high};
+    graph.y = {window.y.low, window.y.high};
+    for (const auto& [ticks_of, range] :
+         {std::pair{&graph.x_ticks, window.x}, std::pair{&graph.y_ticks, window.y}}) {
+        const Ticks ticks = choose_ticks(range);
+        const double step = static_cast<double>(ticks.mantissa) * power_of_ten(ticks.exponent);
+        for (std::int64_t i = 0; i < ticks.count; ++i) {
+            ticks_of->push_back({static_cast<double>(ticks.first + i) * step,
+                                 tick_text((ticks.first + i) * ticks.mantissa, ticks.exponent)});
+        }
+    }
+    graph.x_name = "x";
+    graph.y_name = "y";
+    graph.description = "Graph von f";
+    // A sample across the window, with the marked points among them so
+    // that the line passes through them exactly.
+    std::vector<double> xs;
+    xs.reserve(curve_intervals + 8);
+    for (int i = 0; i <= curve_intervals; ++i) {
+        xs.push_back(window.x.low + (window.x.high - window.x.low) * i / curve_intervals);
+    }
+    for_each_point(solution, [&](const SheetPoint& p) { xs.push_back(p.x); });
+    std::sort(xs.begin(), xs.end());
+    graph.curve.resize(xs.size());
+    std::transform(xs.begin(), xs.end(), graph.curve.begin(), [&](double x) {
+        return document::GraphVertex{x, value_of(solution, x)};
+    });
+    // Points at the same place share one mark and one label: "N, W(0|0)".
+    struct Mark {
+        double x;
+        double y;
+        std::string letters;
+        const SheetPoint* point;
+    };
+    std::vector<Mark> marks;
+    for_each_point(solution, [&](const SheetPoint& p) {
+        const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
+            return mark.x == p.x && mark.y == p.y;
+        });
+        if (same_place == marks.end()) {
+            marks.push_back({p.x, p.y, std::string(letter_of(p.kind)), &p});
+        } else {
+            same_place->letters += ", ";
+            same_place->letters += letter_of(p.kind);
+        }
+    });
+    for (const Mark& mark : marks) {
+        graph.marks.push_back({mark.x, mark.y,
+                               mark.letters + "(" +
+                                   label_text(solution, mark.x, mark.point->x_label) + "|" +
+                                   label_text(solution, mark.y, mark.point->y_label) + ")"});
+    }
+    return graph;
+}
+
+std::string graph_style() { return document::graph_style(); }
+
 void append_graph_svg(std::string& out, const SheetSolution& solution, std::size_t id_suffix) {
-    const PlotMapping map{choose_window(solution)};
-    const std::string clip_id = "plot-" + std::to_string(id_suffix);
-    out += "<svg class=\"graph\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-    append_number(out, picture_width);
-    out += ' ';
-    append_number(out, picture_height);
-    out += "\" role=\"img\" aria-label=\"Graph von f\">\n";
-    out += "<defs><clipPath id=\"" + clip_id + "\">";
-    append_plot_rectangle(out, "");
-    out += "</clipPath></defs>\n";
-    append_plot_rectangle(out, "plot");
-    out += "\n";
-    append_grid_and_ticks(out, map);
-    append_axes(out, map);
-    const std::vector<PixelPoint> curve = curve_vertices(solution, map);
-    out += "<g clip-path=\"url(#" + clip_id + ")\">\n";
-    append_curve(out, curve);
-    out += "</g>\n";
-    append_points(out, solution, map, curve);
-    out += "</svg>\n";
+    document::write_svg(out, graph_of(solution), id_suffix);
 }
 
 }  // namespace worksheet

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/graph.hpp"
 #include "worksheet/solution.hpp"
 
 namespace worksheet {
@@ -36,6 +37,10 @@ struct Ticks {
 };
 
 [[nodiscard]] Ticks choose_ticks(Interval interval);
+
+// The graph of an exercise as data: its window and ticks, the curve and
+// the points with their labels.
+[[nodiscard]] document::Graph graph_of(const SheetSolution& solution);
 
 // The style of the graphs: printed, each text is at least 8 pt.
 [[nodiscard]] std::string graph_style();

@@ -1,0 +1,46 @@
+#pragma once
+
+// A graph as data: the window, its ticks, the curve as vertices from left to
+// right, and the marked points with their labels. Every number is in the
+// graph's own coordinates; each writer maps them onto its picture.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace document {
+
+struct GraphRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+struct GraphTick {
+    double at = 0.0;
+    std::string label;  // "−3", "0,25", "2·10⁷"
+};
+
+struct GraphVertex {
+    double x = 0.0;
+    double y = 0.0;  // may be infinite where the function overflows
+};
+
+struct GraphMark {
+    double x = 0.0;
+    double y = 0.0;
+    std::string label;  // letters, digits and signs only: "N, W(0|0)"
+};
+
+struct Graph {
+    GraphRange x;
+    GraphRange y;
+    std::vector<GraphTick> x_ticks;
+    std::vector<GraphTick> y_ticks;
+    std::string x_name;  // the axes' names, "x" and "y"
+    std::string y_name;
+    std::vector<GraphVertex> curve;
+    std::vector<GraphMark> marks;
+    std::string description;  // what a screen reader says of the picture
+};
+
+}  // namespace document
