@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "curve/polynomial_discussion.hpp"
+#include "document/html.hpp"
 #include "worksheet/function_text.hpp"
 #include "worksheet/own_function.hpp"
 
@@ -54,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_roots(d.critical);
     check_roots(d.flex);
     std::string out;
-    worksheet::append_own_solution(out, d, worksheet::Parts::all(), false, parsed.factored);
-    worksheet::append_own_solution(out, d, worksheet::Parts::all(), true, parsed.factored);
+    document::html::write_blocks(
+        out, worksheet::own_solution(d, worksheet::Parts::all(), false, parsed.factored), true);
+    document::html::write_blocks(
+        out, worksheet::own_solution(d, worksheet::Parts::all(), true, parsed.factored));
     require(!out.empty());
     static_cast<void>(worksheet::own_sheet_solution(d));
     return 0;

@@ -6,8 +6,13 @@ namespace document {
 
 Line& Line::text(std::string_view words) {
     if (!words.empty()) {
-        pieces.push_back(Inline{false, std::string(words), {}});
+        pieces.push_back(Inline{false, false, std::string(words), {}});
     }
+    return *this;
+}
+
+Line& Line::isolated(std::string_view outside_text) {
+    pieces.push_back(Inline{false, true, std::string(outside_text), {}});
     return *this;
 }
 
@@ -19,7 +24,7 @@ Line& Line::math(Formula formula) {
     if (!pieces.empty() && pieces.back().is_formula) {
         pieces.back().formula += formula;
     } else {
-        pieces.push_back(Inline{true, {}, std::move(formula)});
+        pieces.push_back(Inline{true, false, {}, std::move(formula)});
     }
     return *this;
 }
@@ -28,6 +33,8 @@ Line& Line::operator+=(const Line& more) {
     for (const Inline& piece : more.pieces) {
         if (piece.is_formula) {
             math(piece.formula);
+        } else if (piece.isolated) {
+            isolated(piece.text);
         } else {
             text(piece.text);
         }
@@ -38,10 +45,11 @@ Line& Line::operator+=(const Line& more) {
 Line text(std::string_view words) { return Line{}.text(words); }
 Line math(Formula formula) { return Line{}.math(std::move(formula)); }
 
-Block heading(int level, Line line) {
+Block heading(int level, Line line, int group) {
     Block b;
     b.kind = Block::Kind::heading;
     b.level = level;
+    b.group = group;
     b.lines.push_back(std::move(line));
     return b;
 }

@@ -16,7 +16,8 @@ namespace document {
 // Words or a formula, within a line.
 struct Inline {
     bool is_formula = false;
-    std::string text;  // UTF-8 words, as they are to be read
+    bool isolated = false;  // text from outside (a title), of its own direction
+    std::string text;       // UTF-8 words, as they are to be read
     Formula formula;
 };
 
@@ -25,6 +26,7 @@ struct Line {
     std::vector<Inline> pieces;
 
     Line& text(std::string_view words);
+    Line& isolated(std::string_view outside_text);
     Line& math(Formula formula);
     Line& operator+=(const Line& more);
     [[nodiscard]] bool empty() const { return pieces.empty(); }
@@ -51,6 +53,7 @@ struct Step {
         int weight = 0;
     };
     std::vector<Weight> weights;
+    Line points;  // its share of the points, "2 P.", where it has one
 };
 
 struct Block {
@@ -58,12 +61,14 @@ struct Block {
     Kind kind = Kind::paragraph;
     Role role = Role::plain;
     int level = 3;                        // a heading's level
+    int group = -1;                       // a heading's part of the solution, where it has one
+    Line points;                          // beside a heading: its points, "(4 P.)"
     std::vector<Line> lines;              // heading (one), paragraph (each a line)
     std::vector<Step> steps;              // steps
     std::vector<std::vector<Line>> rows;  // table: rows of cells
 };
 
-[[nodiscard]] Block heading(int level, Line line);
+[[nodiscard]] Block heading(int level, Line line, int group = -1);
 [[nodiscard]] Block paragraph(std::vector<Line> lines, Role role = Role::plain);
 [[nodiscard]] Block table(std::vector<std::vector<Line>> rows, Role role = Role::plain);
 
@@ -96,5 +101,16 @@ struct WeightedStep {
 };
 void collect_weights(const std::vector<Block>& blocks, std::vector<WeightedStep>& weights,
                      std::size_t& steps_seen);
+
+// Each step in reading order, nested ones counted: f(step).
+template <typename Visit>
+void for_each_step(std::vector<Block>& blocks, Visit visit) {
+    for (Block& b : blocks) {
+        for (Step& s : b.steps) {
+            visit(s);
+            for_each_step(s.content, visit);
+        }
+    }
+}
 
 }  // namespace document

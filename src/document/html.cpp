@@ -1,10 +1,64 @@
 #include "document/html.hpp"
 
+#include "document/svg.hpp"
+
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace document::html {
 namespace {
+
+constexpr std::string_view page_style = R"css(
+@page { size: A4; margin: 15mm 18mm; }
+html { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
+       color: #000; background: #fff; }
+body { margin: 0 auto; max-width: 180mm; }
+h1 { font-size: 17pt; margin: 0 0 3mm; }
+h2 { font-size: 11.5pt; margin: 0 0 1mm; }
+.kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
+.kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
+.rahmen { margin: -4mm 0 5mm; }
+.punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
+h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
+/* The answer key's column of points, at the right of each step. */
+.schritt { float: right; margin: 0 0 0 3mm; font-size: 9.5pt; white-space: nowrap; }
+.bewertung { break-inside: avoid; page-break-inside: avoid; margin: 6mm 0 0; }
+.noten { border-collapse: collapse; font-size: 9.5pt; }
+.noten caption { text-align: left; font-weight: bold; margin: 0 0 1mm; }
+.noten th, .noten td { border: 0.5pt solid #000; padding: 0.6mm 1.6mm; text-align: center; }
+.auftrag { margin: 0 0 5mm; }
+.funktion { font-size: 12.5pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
+.aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 4.5mm; }
+.aufgabe h2 { margin: 0; }
+.gruppe { break-before: page; page-break-before: always; }
+.loesungen { break-before: page; page-break-before: always; }
+.loesungen.erste { break-before: auto; page-break-before: auto; }
+/* A heading never ends a page: a version's first solution keeps its
+   heading, a part its first lines. */
+.anfang { break-inside: avoid; page-break-inside: avoid; }
+h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
+.loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
+           align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
+.loesung .text { flex: 1; min-width: 0; }
+.loesung .funktion { margin: 0 0 2mm; font-size: 12pt; }
+.loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
+.loesung ul { margin: 0; padding-left: 5mm; }
+.ableitungen { margin: 0; }
+.intervall, .klammer { white-space: nowrap; }
+.horner { border-collapse: collapse; margin: 1mm 0 1mm 2mm; }
+.horner td { padding: 0.3mm 2mm; text-align: right; }
+.horner td:first-child { border-right: 0.6pt solid #000; }
+.horner .summe td { border-top: 0.6pt solid #000; }
+@media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
+                padding-top: 8mm; border-top: 2px dashed #888; }
+                .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
+                .formel { white-space: nowrap; }
+                .aufgabe, .loesung .text { overflow-x: auto; } }
+@media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
+                                       svg.graph { width: 100%; } }
+)css";
 
 void append_escaped(std::string& out, std::string_view text) {
     for (const char c : text) {
@@ -17,6 +71,12 @@ void append_escaped(std::string& out, std::string_view text) {
                 break;
             case '&':
                 out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
                 break;
             default:
                 out += c;
@@ -138,6 +198,13 @@ std::string line_text(const Line& line) {
     for (const Inline& piece : line.pieces) {
         if (piece.is_formula) {
             out += formula_text(piece.formula);
+        } else if (piece.isolated) {
+            // Text from outside, isolated, so that a right-to-left one, or
+            // one with an unclosed direction override, leaves the rest of
+            // the line as it is.
+            out += "<bdi>";
+            append_escaped(out, piece.text);
+            out += "</bdi>";
         } else {
             append_escaped(out, piece.text);
         }
@@ -147,33 +214,178 @@ std::string line_text(const Line& line) {
 
 namespace {
 
-void write_block(std::string& out, const Block& b, bool nested);
+// What a reader sees of one word of HTML: its tags left out, a character
+// reference ("&lt;") as one sign.
+std::string visible_text(std::string_view word) {
+    std::string text;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const char closing = c == '<' ? '>' : (c == '&' ? ';' : '\0');
+        const std::size_t end = closing == '\0' ? std::string_view::npos : word.find(closing, i);
+        if (end == std::string_view::npos) {
+            text += c;
+            continue;
+        }
+        if (c == '&') {
+            text += '#';
+        }
+        i = end;
+    }
+    return text;
+}
 
-void write_step(std::string& out, const Step& s) {
+// A word of German prose: two or more letters, perhaps in brackets or
+// followed by a mark.
+bool is_prose(std::string_view visible) {
+    if (visible.starts_with('(')) {
+        visible.remove_prefix(1);
+    }
+    while (!visible.empty() &&
+           std::string_view(".,:;)").find(visible.back()) != std::string_view::npos) {
+        visible.remove_suffix(1);
+    }
+    std::size_t letters = 0;
+    while (!visible.empty()) {
+        const char c = visible.front();
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            visible.remove_prefix(1);
+        } else if (visible.starts_with("\u00E4") || visible.starts_with("\u00F6") ||
+                   visible.starts_with("\u00FC") || visible.starts_with("\u00DF") ||
+                   visible.starts_with("\u00C4") || visible.starts_with("\u00D6") ||
+                   visible.starts_with("\u00DC")) {
+            visible.remove_prefix(2);
+        } else {
+            return false;
+        }
+        ++letters;
+    }
+    return letters >= 2;
+}
+
+// A formula may be cut after these: the steps of a chain.
+bool ends_a_step(std::string_view visible, bool equals_before) {
+    return visible == "\u21D2" || visible == "\u21D4" || (visible == "=" && equals_before) ||
+           visible.ends_with(',') || visible.ends_with(':') || visible.ends_with(';');
+}
+
+// Tags that are part of a formula; every other tag stands outside of it.
+bool is_formula_tag(std::string_view tag) { return tag == "<sub>" || tag == "</sub>"; }
+
+// Splits the tags that stand outside of a formula from the front (or the
+// back) of a word.
+std::string_view outer_tags(std::string_view word, bool front) {
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view rest =
+            front ? word.substr(length) : word.substr(0, word.size() - length);
+        const std::size_t at = front ? 0 : rest.rfind('<');
+        if (rest.empty() || (front ? rest.front() != '<' : rest.back() != '>') ||
+            at == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = front ? rest.find('>') : rest.size() - 1;
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::string_view tag = rest.substr(at, end - at + 1);
+        if (is_formula_tag(tag)) {
+            break;
+        }
+        length += tag.size();
+    }
+    return front ? word.substr(0, length) : word.substr(word.size() - length);
+}
+
+void append_step(std::string& out, const std::vector<std::string_view>& words) {
+    if (words.empty()) {
+        return;
+    }
+    const std::string_view before = outer_tags(words.front(), true);
+    const std::string_view after = outer_tags(words.back(), false);
+    const bool formula = words.size() > 1;
+    out += before;
+    out += formula ? "<span class=\"formel\">" : "";
+    // A bracket is kept on one line: one that spans words, "(x³ − 7x² +
+    // 21x − 27)", and a point, "T(3|−27)", after whose "|" a browser would
+    // break.
+    int depth = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string_view word = words[i];
+        if (i == 0) {
+            word.remove_prefix(before.size());
+        }
+        if (i + 1 == words.size()) {
+            word.remove_suffix(after.size());
+        }
+        const std::string visible = visible_text(word);
+        const int opened = static_cast<int>(std::count(visible.begin(), visible.end(), '('));
+        const int closed = static_cast<int>(std::count(visible.begin(), visible.end(), ')'));
+        const int depth_after = std::max(0, depth + opened - closed);
+        const bool point =
+            depth == 0 && depth_after == 0 && opened > 0 && visible.find('|') != std::string::npos;
+        if (depth == 0 && (depth_after > 0 || point)) {
+            out += "<span class=\"klammer\">";
+        }
+        out += word;
+        if ((depth > 0 || point) && depth_after == 0) {
+            out += "</span>";
+        }
+        depth = depth_after;
+        out += i + 1 == words.size() ? "" : " ";
+    }
+    if (depth > 0) {
+        out += "</span>";  // a bracket the step leaves open
+    }
+    out += formula ? "</span>" : "";
+    out += after;
+}
+
+// How a line is set: in a worked solution each step of a formula in a
+// span of its own.
+struct Setting {
+    bool formula_spans = false;
+};
+
+std::string line_html(const Line& line, Setting setting) {
+    const std::string text = line_text(line);
+    return setting.formula_spans ? with_formula_spans(text) : text;
+}
+
+void write_block(std::string& out, const Block& b, bool nested, Setting setting);
+
+void write_step(std::string& out, const Step& s, Setting setting) {
     out += "<li>";
+    if (!s.points.empty()) {
+        out += "<span class=\"schritt\">" + line_text(s.points) + "</span>";
+    }
     for (const Block& b : s.content) {
-        write_block(out, b, true);
+        write_block(out, b, true, setting);
     }
     out += "</li>\n";
 }
 
-void write_block(std::string& out, const Block& b, bool nested) {
+void write_block(std::string& out, const Block& b, bool nested, Setting setting) {
     switch (b.kind) {
-        case Block::Kind::heading:
-            out += "<h" + std::to_string(b.level) + ">" + line_text(b.lines.front()) + "</h" +
-                   std::to_string(b.level) + ">\n";
+        case Block::Kind::heading: {
+            const std::string level = std::to_string(b.level);
+            out += "<h" + level + ">" + line_html(b.lines.front(), setting);
+            if (!b.points.empty()) {
+                out += " <span class=\"punkte\">" + line_text(b.points) + "</span>";
+            }
+            out += "</h" + level + ">\n";
             return;
+        }
         case Block::Kind::paragraph: {
             if (nested) {
                 // Lines within a step go on as one text.
                 for (const Line& line : b.lines) {
-                    out += line_text(line);
+                    out += line_html(line, setting);
                 }
                 return;
             }
             out += b.role == Role::derivatives ? "<p class=\"ableitungen\">" : "<p>";
             for (std::size_t i = 0; i < b.lines.size(); ++i) {
-                out += (i == 0 ? "" : "<br>\n") + line_text(b.lines[i]);
+                out += (i == 0 ? "" : "<br>\n") + line_html(b.lines[i], setting);
             }
             out += "</p>\n";
             return;
@@ -181,7 +393,7 @@ void write_block(std::string& out, const Block& b, bool nested) {
         case Block::Kind::steps:
             out += "<ul>\n";
             for (const Step& s : b.steps) {
-                write_step(out, s);
+                write_step(out, s, setting);
             }
             out += nested ? "</ul>" : "</ul>\n";
             return;
@@ -203,10 +415,171 @@ void write_block(std::string& out, const Block& b, bool nested) {
 
 }  // namespace
 
-void write_blocks(std::string& out, const std::vector<Block>& blocks) {
+std::string with_formula_spans(std::string_view html) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 2);
+    std::vector<std::string_view> step;
+    bool equals_in_step = false;
+    const auto finish_step = [&] {
+        append_step(out, step);
+        step.clear();
+        equals_in_step = false;
+    };
+    std::size_t at = 0;
+    while (at < html.size()) {
+        // A table (the Horner scheme) is no formula: its cells are copied as
+        // they are, so that no span opens in one cell and closes in another.
+        if (html.substr(at).starts_with("<table")) {
+            const std::size_t table_end = html.find("</table>", at);
+            if (table_end != std::string_view::npos) {
+                finish_step();
+                const std::size_t after = table_end + std::string_view("</table>").size();
+                out += html.substr(at, after - at);
+                at = after;
+                continue;
+            }
+        }
+        // One word: up to a blank or a line end outside of a tag.
+        std::size_t end = at;
+        bool in_tag = false;
+        while (end < html.size() && (in_tag || (html[end] != ' ' && html[end] != '\n'))) {
+            in_tag = html[end] == '<' || (in_tag && html[end] != '>');
+            ++end;
+        }
+        const std::string_view word = html.substr(at, end - at);
+        const std::string visible = visible_text(word);
+        if (is_prose(visible) || visible.empty()) {
+            if (!step.empty()) {
+                finish_step();
+                out += ' ';  // the blank held back after the step's last word
+            }
+            out += word;
+        } else {
+            step.push_back(word);
+            const bool cut = ends_a_step(visible, equals_in_step);
+            equals_in_step = equals_in_step || visible == "=";
+            if (cut) {
+                finish_step();
+            }
+        }
+        if (end < html.size()) {
+            // A blank within a step is written with the step.
+            if (html[end] == '\n' || step.empty()) {
+                finish_step();
+                out += html[end];
+            }
+        }
+        at = end + 1;
+    }
+    finish_step();
+    return out;
+}
+
+void write_blocks(std::string& out, const std::vector<Block>& blocks, bool formula_spans) {
     for (const Block& b : blocks) {
-        write_block(out, b, false);
+        write_block(out, b, false, Setting{formula_spans});
     }
 }
+
+void SheetWriter::begin(std::string& out, const Head& head) {
+    // The sheet runs no script and loads nothing: its own policy says so to
+    // every browser that opens it, wherever it was saved.
+    out += "<!DOCTYPE html>\n<html lang=\"";
+    append_escaped(out, head.language);
+    out +=
+        "\">\n<head>\n<meta charset=\"utf-8\">\n<meta "
+        "http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
+        "'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'\">\n";
+    if (!head.remake.empty()) {
+        out += "<meta name=\"generator\" content=\"";
+        append_escaped(out, head.remake);
+        out += "\">\n";
+    }
+    out += "<title>";
+    append_escaped(out, head.title);
+    out += "</title>\n<style>";
+    out += graph_style();
+    out += page_style;  // last: its rules for small screens win
+    out += "</style>\n</head>\n<body>\n<main>\n";
+}
+
+void SheetWriter::begin_section(std::string& out, const Section& section) {
+    tasks_in_section_ = 0;
+    if (section.kind == Section::Kind::solutions) {
+        // Alone, the solutions begin the sheet: no page before them. The
+        // heading stays with the first solution.
+        out += section.new_page ? "<section class=\"loesungen\">\n"
+                                : "<section class=\"loesungen erste\">\n";
+        out += "<div class=\"anfang\">\n<h1>" + line_text(section.heading) + "</h1>\n";
+        return;
+    }
+    out += section.new_page ? "<section class=\"aufgaben gruppe\">\n"
+                            : "<section class=\"aufgaben\">\n";
+    out += "<h1>" + line_text(section.heading) + "</h1>\n";
+    out += "<p class=\"kopf\">";
+    for (const std::string& field : section.fields) {
+        out += "<span>";
+        append_escaped(out, field);
+        out += "</span>";
+    }
+    out += "</p>\n";
+    if (!section.frame.empty()) {
+        out += "<p class=\"rahmen\">" + line_text(section.frame) + "</p>\n";
+    }
+    out += "<p class=\"auftrag\">" + line_text(section.task) + "</p>\n";
+}
+
+void SheetWriter::task(std::string& out, const Section& section, const Task& task) {
+    const std::string function = "<p class=\"funktion\">" + line_text(task.function) + "</p>\n";
+    if (section.kind == Section::Kind::exercises) {
+        out += "<div class=\"aufgabe\">\n<h2>" + line_text(task.heading) + "</h2>\n" + function;
+        if (!task.points.empty()) {
+            out += "<p class=\"punkte\">" + line_text(task.points) + "</p>\n";
+        }
+        out += "</div>\n";
+        ++tasks_in_section_;
+        return;
+    }
+    out += "<div class=\"loesung\">\n<div class=\"text\">\n<h2>" + line_text(task.heading);
+    if (!task.heading_points.empty()) {
+        out += " <span class=\"punkte\">" + line_text(task.heading_points) + "</span>";
+    }
+    out += "</h2>\n" + function;
+    write_blocks(out, task.solution, task.worked);
+    out += "</div>\n";
+    if (task.graph) {
+        write_svg(out, *task.graph, ++graphs_);
+    }
+    out += tasks_in_section_ == 0 ? "</div>\n</div>\n" : "</div>\n";  // the first closes .anfang
+    ++tasks_in_section_;
+}
+
+void SheetWriter::end_section(std::string& out, const Section& section) {
+    if (section.kind == Section::Kind::solutions) {
+        out += tasks_in_section_ == 0 ? "</div>\n</section>\n" : "</section>\n";
+        return;
+    }
+    if (section.grading) {
+        const GradeKey& key = *section.grading;
+        out += "<div class=\"bewertung\">\n<p>" + line_text(key.reached) +
+               "</p>\n<table class=\"noten\">\n<caption>" + line_text(key.caption) +
+               "</caption>\n<tr><th scope=\"row\">" + line_text(key.grade_label) + "</th>";
+        for (const GradeKey::Column& column : key.columns) {
+            out += "<td>";
+            append_escaped(out, column.grade);
+            out += "</td>";
+        }
+        out += "</tr>\n<tr><th scope=\"row\">" + line_text(key.points_label) + "</th>";
+        for (const GradeKey::Column& column : key.columns) {
+            out += "<td>";
+            append_escaped(out, column.points);
+            out += "</td>";
+        }
+        out += "</tr>\n</table>\n</div>\n";
+    }
+    out += "</section>\n";
+}
+
+void SheetWriter::end(std::string& out) { out += "</main>\n</body>\n</html>\n"; }
 
 }  // namespace document::html

@@ -160,14 +160,18 @@ std::string polynomial_text(const curve::Coefficients& k) {
     return polynomial_text(polynomial_of(k));
 }
 
-std::string zero_text(double root, const curve::Coefficients& k, int shift) {
+document::Formula zero_formula(double root, const curve::Coefficients& k, int shift) {
     // Roots of a factor with 32-bit coefficients lie within 2^33 of the
     // origin, so the hundredths fit easily in 64 bits.
     const auto hundredths = static_cast<std::int64_t>(std::llround(root * 100.0));
     if (solves_in_hundredths(hundredths, k)) {
-        return hundredths_text(hundredths + 100 * std::int64_t{shift});
+        return hundredths_formula(curve::BigInteger(hundredths + 100 * std::int64_t{shift}));
     }
-    return rounded_text(root + shift);
+    return rounded_formula(root + shift);
+}
+
+std::string zero_text(double root, const curve::Coefficients& k, int shift) {
+    return document::html::formula_text(zero_formula(root, k, shift));
 }
 
 std::string rounded_text(double v) { return document::html::formula_text(rounded_formula(v)); }

@@ -54,6 +54,8 @@ inline constexpr std::string_view APPROX = "\u2248";
 // coefficients, not from the double. With a shift, the root of the shifted
 // function, root + shift, is written.
 [[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k, int shift = 0);
+[[nodiscard]] document::Formula zero_formula(double root, const curve::Coefficients& k,
+                                             int shift = 0);
 
 // A value known only approximately, rounded to two places and marked:
 // "≈ −0,71".

@@ -505,24 +505,6 @@ Line roots_summary(const Solving& s, std::string_view kind) {
     return l;
 }
 
-// The formula spans, which steer where a line may wrap, for the text around
-// the Horner tables; a table's cells stay as they are, so that no span
-// opens in one cell and closes in another.
-std::string spans_outside_tables(std::string_view text) {
-    constexpr std::string_view table_end = "</table>\n";
-    std::string marked;
-    for (;;) {
-        const std::size_t table = text.find("<table");
-        if (table == std::string_view::npos) {
-            return marked + with_formula_spans(text);
-        }
-        const std::size_t end = text.find(table_end, table) + table_end.size();
-        marked += with_formula_spans(text.substr(0, table));
-        marked += text.substr(table, end - table);
-        text.remove_prefix(end);
-    }
-}
-
 // The line before the intervals: their borders.
 Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
     Line borders;
@@ -841,7 +823,7 @@ std::vector<document::Block> own_solution(const curve::PolynomialDiscussion& d, 
         if (!parts.has(part)) {
             continue;
         }
-        out.push_back(document::heading(3, text(part_heading(part))));
+        out.push_back(document::heading(3, text(part_heading(part)), group_of(part)));
         StepList steps;
         // The first line of a part weighs 1: the reason, the equation, the
         // necessary condition or the borders.
@@ -870,15 +852,6 @@ std::vector<document::Block> own_solution(const curve::PolynomialDiscussion& d, 
         out.push_back(std::move(steps).block());
     }
     return out;
-}
-
-void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief, const curve::FactoredForm& factored, StepWeights* weights) {
-    const std::vector<document::Block> blocks = own_solution(d, parts, brief, factored);
-    note_weights(blocks, weights);
-    std::string text_of_blocks;
-    document::html::write_blocks(text_of_blocks, blocks);
-    out += brief ? text_of_blocks : spans_outside_tables(text_of_blocks);
 }
 
 SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {

@@ -30,15 +30,6 @@ namespace worksheet {
                                                         Parts parts, bool brief,
                                                         const curve::FactoredForm& factored = {});
 
-// Appends the solution of the chosen parts: the whole way, or (brief) the
-// results alone.
-// Where the function was written as a product, its zeros are read from the
-// factors (Satz vom Nullprodukt). With weights, each step that earns points
-// in a class test is noted.
-void append_own_solution(std::string& out, const curve::PolynomialDiscussion& d, Parts parts,
-                         bool brief, const curve::FactoredForm& factored = {},
-                         StepWeights* weights = nullptr);
-
 // The points for the graph, ordered from left to right.
 [[nodiscard]] SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d);
 

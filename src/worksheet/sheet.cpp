@@ -6,6 +6,7 @@
 
 #include "curve/analysis.hpp"
 #include "curve/polynomial_discussion.hpp"
+#include "document/html.hpp"
 #include "worksheet/graph.hpp"
 #include "worksheet/notation.hpp"
 #include "worksheet/own_function.hpp"
@@ -17,123 +18,89 @@
 namespace worksheet {
 namespace {
 
-constexpr std::string_view page_style = R"css(
-@page { size: A4; margin: 15mm 18mm; }
-html { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
-       color: #000; background: #fff; }
-body { margin: 0 auto; max-width: 180mm; }
-h1 { font-size: 17pt; margin: 0 0 3mm; }
-h2 { font-size: 11.5pt; margin: 0 0 1mm; }
-.kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
-.kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
-.rahmen { margin: -4mm 0 5mm; }
-.punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
-h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
-/* The answer key's column of points, at the right of each step. */
-.schritt { float: right; margin: 0 0 0 3mm; font-size: 9.5pt; white-space: nowrap; }
-.bewertung { break-inside: avoid; page-break-inside: avoid; margin: 6mm 0 0; }
-.noten { border-collapse: collapse; font-size: 9.5pt; }
-.noten caption { text-align: left; font-weight: bold; margin: 0 0 1mm; }
-.noten th, .noten td { border: 0.5pt solid #000; padding: 0.6mm 1.6mm; text-align: center; }
-.auftrag { margin: 0 0 5mm; }
-.funktion { font-size: 12.5pt; margin: 1mm 0 0 6mm; white-space: nowrap; }
-.aufgabe { break-inside: avoid; page-break-inside: avoid; margin: 0 0 4.5mm; }
-.aufgabe h2 { margin: 0; }
-.gruppe { break-before: page; page-break-before: always; }
-.loesungen { break-before: page; page-break-before: always; }
-.loesungen.erste { break-before: auto; page-break-before: auto; }
-/* A heading never ends a page: a version's first solution keeps its
-   heading, a part its first lines. */
-.anfang { break-inside: avoid; page-break-inside: avoid; }
-h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
-.loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
-           align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
-.loesung .text { flex: 1; min-width: 0; }
-.loesung .funktion { margin: 0 0 2mm; font-size: 12pt; }
-.loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
-.loesung ul { margin: 0; padding-left: 5mm; }
-.ableitungen { margin: 0; }
-.intervall, .klammer { white-space: nowrap; }
-.horner { border-collapse: collapse; margin: 1mm 0 1mm 2mm; }
-.horner td { padding: 0.3mm 2mm; text-align: right; }
-.horner td:first-child { border-right: 0.6pt solid #000; }
-.horner .summe td { border-top: 0.6pt solid #000; }
-@media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
-                padding-top: 8mm; border-top: 2px dashed #888; }
-                .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
-                .formel { white-space: nowrap; }
-                .aufgabe, .loesung .text { overflow-x: auto; } }
-@media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
-                                       svg.graph { width: 100%; } }
-)css";
+using document::Line;
+using document::math;
+using document::StepList;
+using document::text;
 
-std::string point_text(std::string_view letter, const SheetPoint& p) {
-    return std::string(letter) + "(" + coordinate_text(p.x) + "|" + coordinate_text(p.y) + ")";
+int group_of(Part part) { return static_cast<int>(part); }
+
+document::Formula point_formula(std::string_view letter, const SheetPoint& p) {
+    return math(letter) + document::open() + whole_number_formula(static_cast<Integer>(p.x)) +
+           document::separator("|") + whole_number_formula(static_cast<Integer>(p.y)) +
+           document::close();
+}
+
+document::Block part_heading_block(Part part) {
+    return document::heading(3, text(part_heading(part)), group_of(part));
 }
 
 // The results alone: in a class test's answer key each line weighs the same.
-void append_zeros(std::string& out, const SheetSolution& s, StepWeights* w) {
-    out += "<h3>Nullstellen</h3>\n<ul>\n";
+void add_zeros(std::vector<document::Block>& out, const SheetSolution& s) {
+    out.push_back(part_heading_block(Part::zeros));
+    StepList steps;
     if (s.every_x_is_zero) {
-        weigh_next_line(w, out, Part::zeros, 1);
-        out += "<li>Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse.</li>\n";
+        steps.weigh_next(group_of(Part::zeros), 1);
+        steps.add(text("Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse."));
     }
     for (const SheetPoint& p : s.zeros) {
         // The origin is a zero of x² in f(x) = x²·(c·x² + b·x + a); the
         // others are roots of the factor.
         const double of_g = p.x - s.shift;
-        weigh_next_line(w, out, Part::zeros, 1);
-        out += "<li>N(" +
-               (of_g == 0.0 ? coordinate_text(p.x) : zero_text(of_g, s.coefficients, s.shift)) +
-               "|0)</li>\n";
+        steps.weigh_next(group_of(Part::zeros), 1);
+        steps.add(math(math("N(") +
+                       (of_g == 0.0 ? whole_number_formula(static_cast<Integer>(p.x))
+                                    : zero_formula(of_g, s.coefficients, s.shift)) +
+                       document::separator("|") + math("0)")));
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
-void append_extrema(std::string& out, const SheetSolution& s, StepWeights* w) {
-    out += "<h3>Extrempunkte</h3>\n<ul>\n";
+void add_extrema(std::vector<document::Block>& out, const SheetSolution& s) {
+    out.push_back(part_heading_block(Part::extrema));
+    StepList steps;
     if (s.extrema.empty()) {
-        weigh_next_line(w, out, Part::extrema, 1);
-        out += "<li>keine</li>\n";
+        steps.weigh_next(group_of(Part::extrema), 1);
+        steps.add(text("keine"));
     }
     for (const SheetPoint& p : s.extrema) {
-        weigh_next_line(w, out, Part::extrema, 1);
-        out += "<li>";
+        steps.weigh_next(group_of(Part::extrema), 1);
         switch (p.kind) {
             case PointKind::maximum:
-                out += point_text("H", p) + ": Hochpunkt";
+                steps.add(Line{}.math(point_formula("H", p)).text(": Hochpunkt"));
                 break;
             case PointKind::minimum:
-                out += point_text("T", p) + ": Tiefpunkt";
+                steps.add(Line{}.math(point_formula("T", p)).text(": Tiefpunkt"));
                 break;
             default:
-                out += point_text("S", p) + ": Sattelpunkt, kein Extrempunkt";
+                steps.add(
+                    Line{}.math(point_formula("S", p)).text(": Sattelpunkt, kein Extrempunkt"));
                 break;
         }
-        out += "</li>\n";
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
-void append_inflections(std::string& out, const SheetSolution& s, StepWeights* w) {
-    out += "<h3>Wendepunkte</h3>\n<ul>\n";
+void add_inflections(std::vector<document::Block>& out, const SheetSolution& s) {
+    out.push_back(part_heading_block(Part::inflections));
+    StepList steps;
     if (s.inflections.empty()) {
-        weigh_next_line(w, out, Part::inflections, 1);
-        out += "<li>keine</li>\n";
+        steps.weigh_next(group_of(Part::inflections), 1);
+        steps.add(text("keine"));
     }
     for (const SheetPoint& p : s.inflections) {
-        weigh_next_line(w, out, Part::inflections, 1);
-        out += "<li>" + point_text("W", p) + ": Wendepunkt</li>\n";
+        steps.weigh_next(group_of(Part::inflections), 1);
+        steps.add(Line{}.math(point_formula("W", p)).text(": Wendepunkt"));
     }
-    out += "</ul>\n";
+    out.push_back(std::move(steps).block());
 }
 
-std::string function_line(const SheetExercise& e) {
+Line function_line(const SheetExercise& e) {
     if (e.own) {
-        return "<p class=\"funktion\">f(x) = " + own_polynomial_text(*e.own) + "</p>\n";
+        return math(math("f(x) =") + own_function_formula(*e.own));
     }
     const Polynomial f = e.shift == 0 ? polynomial_of(e.g) : shifted_polynomial(e.g, e.shift);
-    return "<p class=\"funktion\">f(x) = " + polynomial_text(f) + "</p>\n";
+    return math(math("f(x) =") + polynomial_formula(f));
 }
 
 // What makes the exercise equally hard as its versions: its shape.
@@ -156,65 +123,49 @@ std::string points_text(int points) {
 }
 
 // Beside an exercise: the points of each part and their sum.
-std::string exercise_points_line(const SheetContent& c, const curve::Shape& shape) {
-    std::string line = "<p class=\"punkte\">";
+Line exercise_points_line(const SheetContent& c, const curve::Shape& shape) {
+    std::string line;
     for (const Part part : textbook_order) {
         if (c.parts.has(part)) {
             line += std::string(part_heading(part)) + ": " +
                     std::to_string(part_points(c.test, part, shape)) + " P., ";
         }
     }
-    return line + "zusammen " + points_text(exercise_points(c, shape)) + "</p>\n";
+    return text(line + "zusammen " + points_text(exercise_points(c, shape)));
 }
 
 // Under a version's exercises: the total, a line for the points reached and
 // the grade key.
-std::string grading(const SheetContent& c, int total) {
-    std::string key = "<div class=\"bewertung\">\n<p>Erreichte Punkte: ______ von " +
-                      std::to_string(total) + " \u00B7 " +
-                      (c.test.upper_school ? "Notenpunkte" : "Note") + ": ______</p>\n";
-    key +=
-        "<table class=\"noten\">\n<caption>Notenschl\u00FCssel</caption>\n<tr><th scope=\"row\">" +
-        std::string(c.test.upper_school ? "Notenpunkte" : "Note") + "</th>";
-    const std::vector<GradeRow> rows = grade_key(c.test, total);
-    for (const GradeRow& row : rows) {
-        key += "<td>" + row.grade + "</td>";
+document::GradeKey grading(const SheetContent& c, int total) {
+    const std::string grade = c.test.upper_school ? "Notenpunkte" : "Note";
+    document::GradeKey key;
+    key.reached = text("Erreichte Punkte: ______ von " + std::to_string(total) + " \u00B7 " +
+                       grade + ": ______");
+    key.caption = text("Notenschl\u00FCssel");
+    key.grade_label = text(grade);
+    key.points_label = text("Punkte");
+    for (const GradeRow& row : grade_key(c.test, total)) {
+        key.columns.push_back({row.grade, row.from == row.to ? std::to_string(row.from)
+                                                             : std::to_string(row.from) + "\u2013" +
+                                                                   std::to_string(row.to)});
     }
-    key += "</tr>\n<tr><th scope=\"row\">Punkte</th>";
-    for (const GradeRow& row : rows) {
-        key += "<td>" +
-               (row.from == row.to ? std::to_string(row.from)
-                                   : std::to_string(row.from) + "\u2013" + std::to_string(row.to)) +
-               "</td>";
-    }
-    return key + "</tr>\n</table>\n</div>\n";
+    return key;
 }
 
-// The answer key: the points beside each part's heading of the solution.
-// The parts follow the derivatives in the textbook's order; a heading may
-// hold a formula's markup.
-void add_points_to_headings(std::string& solution, const SheetContent& c,
-                            const curve::Shape& shape) {
-    std::size_t at = solution.find("<h3>");
-    if (at != std::string::npos && solution.compare(at, 15, "<h3>Ableitungen") == 0) {
-        at = solution.find("<h3>", at + 1);
-    }
-    for (const Part part : textbook_order) {
-        if (!c.parts.has(part) || at == std::string::npos) {
-            continue;
+// The answer key: the points beside each part's heading of the solution,
+// and beside each step its share of the part's points.
+void add_points(std::vector<document::Block>& solution, const SheetContent& c,
+                const curve::Shape& shape) {
+    for (document::Block& b : solution) {
+        if (b.kind == document::Block::Kind::heading && b.group >= 0) {
+            b.points =
+                text("(" + std::to_string(part_points(c.test, static_cast<Part>(b.group), shape)) +
+                     " P.)");
         }
-        const std::size_t end = solution.find("</h3>", at);
-        const std::string points = " <span class=\"punkte\">(" +
-                                   std::to_string(part_points(c.test, part, shape)) + " P.)</span>";
-        solution.insert(end, points);
-        at = solution.find("<h3>", end + points.size());
     }
-}
-
-// The answer key: beside each step its share of the part's points.
-void add_step_points(std::string& solution, const StepWeights& weights, const SheetContent& c,
-                     const curve::Shape& shape) {
-    std::vector<int> line_points;
+    StepWeights weights;
+    note_weights(solution, &weights);
+    std::vector<int> step_points;
     for (const Part part : textbook_order) {
         if (!c.parts.has(part)) {
             continue;
@@ -229,25 +180,18 @@ void add_step_points(std::string& solution, const StepWeights& weights, const Sh
         std::size_t i = 0;
         for (const StepWeight& step : weights) {
             if (step.part == part) {
-                line_points.resize(std::max(line_points.size(), step.line + 1), 0);
-                line_points[step.line] += shares[i++];
+                step_points.resize(std::max(step_points.size(), step.line + 1), 0);
+                step_points[step.line] += shares[i++];
             }
         }
     }
-    std::string marked;
-    marked.reserve(solution.size() + 40 * line_points.size());
-    std::size_t line = 0;
-    std::size_t copied = 0;
-    for (std::size_t at = solution.find("<li>"); at != std::string::npos;
-         at = solution.find("<li>", at + 1), ++line) {
-        if (line < line_points.size() && line_points[line] > 0) {
-            marked.append(solution, copied, at + 4 - copied);
-            marked += "<span class=\"schritt\">" + std::to_string(line_points[line]) + " P.</span>";
-            copied = at + 4;
+    std::size_t step = 0;
+    document::for_each_step(solution, [&](document::Step& s) {
+        if (step < step_points.size() && step_points[step] > 0) {
+            s.points = text(std::to_string(step_points[step]) + " P.");
         }
-    }
-    marked.append(solution, copied);
-    solution = std::move(marked);
+        ++step;
+    });
 }
 
 }  // namespace
@@ -309,150 +253,144 @@ std::string group_name(std::size_t i) { return std::string(1, static_cast<char>(
 namespace {
 
 // The results alone, one line each, for the parts beside the points.
-void append_brief_part(std::string& out, const ExactAnalysis& exact, Part part, StepWeights* w) {
-    weigh_next_line(w, out, part, 1);
-    out += "<h3>" + std::string(part_heading(part)) + "</h3>\n<ul>\n<li>" +
-           brief_result(exact, part) + "</li>\n</ul>\n";
+void add_brief_part(std::vector<document::Block>& out, const ExactAnalysis& exact, Part part) {
+    out.push_back(part_heading_block(part));
+    StepList steps;
+    steps.weigh_next(group_of(part), 1);
+    steps.add(brief_result(exact, part));
+    out.push_back(std::move(steps).block());
 }
 
-void append_solution_text(std::string& out, const SheetExercise& exercise, const SheetContent& c,
-                          SheetSolution& solution, StepWeights* w) {
+std::vector<document::Block> solution_blocks(const SheetExercise& exercise, const SheetContent& c,
+                                             SheetSolution& solution) {
     if (exercise.own) {
         const curve::PolynomialDiscussion d = curve::discuss(*exercise.own);
-        append_own_solution(out, d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored,
-                            w);
         solution = own_sheet_solution(d);
-        return;
+        return own_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored);
     }
     // Brief or worked, every point is decided exactly and the same way, so
     // that a short sheet never leaves open what the full one decides.
     const ExactAnalysis exact = analyse_shifted_exactly(exercise.g, exercise.shift);
     solution = sheet_solution(exact);
     if (c.style == SolutionStyle::worked) {
-        append_worked_solution(out, exact, c.parts, w);
-        return;
+        return worked_solution(exact, c.parts);
     }
+    std::vector<document::Block> out;
     for (const Part part : textbook_order) {
         if (!c.parts.has(part)) {
             continue;
         }
         if (part == Part::zeros) {
-            append_zeros(out, solution, w);
+            add_zeros(out, solution);
         } else if (part == Part::extrema) {
-            append_extrema(out, solution, w);
+            add_extrema(out, solution);
         } else if (part == Part::inflections) {
-            append_inflections(out, solution, w);
+            add_inflections(out, solution);
         } else {
-            append_brief_part(out, exact, part, w);
+            add_brief_part(out, exact, part);
         }
     }
+    return out;
 }
 
 }  // namespace
 
-void write_sheet(TextOutput& out, const SheetContent& content) {
-    // The title is the user's text: isolated, so that a right-to-left one,
-    // or one with an unclosed direction override, leaves the rest of the
-    // heading (" – Gruppe A") as it is.
-    const std::string title = html_escaped(content.title);
-    const std::string heading = "<bdi>" + title + "</bdi>";
+void write_document(TextOutput& out, const SheetContent& content, document::Writer& writer) {
     const bool named_groups = content.groups.size() > 1;
-    const auto group_heading = [&](std::string_view first, std::size_t g) {
-        return std::string(first) + (named_groups ? " \u2013 Gruppe " + group_name(g) : "");
+    const auto group_suffix = [&](std::size_t g) {
+        return named_groups ? " \u2013 Gruppe " + group_name(g) : std::string();
     };
-    // The sheet runs no script and loads nothing: its own policy says so to
-    // every browser that opens it, wherever it was saved.
-    out.put(
-        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<meta "
-        "http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
-        "'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'\">\n<title>");
-    out.put(title);
-    out.put("</title>\n<style>");
-    out.put(graph_style());
-    out.put(page_style);  // last: its rules for small screens win
-    out.put("</style>\n</head>\n<body>\n<main>\n");
-
-    const std::string task = task_sentence(content.parts);
     std::string piece;
+    document::Head head;
+    head.title = content.title;
+    head.remake = content.remake;
+    writer.begin(piece, head);
+    out.put(piece);
+
+    const Line task = text(task_sentence(content.parts));
     const bool exercises_too = content.half != SheetHalf::solutions;
     const bool solutions_too = content.half != SheetHalf::exercises;
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
-        piece = g == 0 ? "<section class=\"aufgaben\">\n" : "<section class=\"aufgaben gruppe\">\n";
-        piece += "<h1>" + group_heading(heading, g) + "</h1>\n";
-        piece +=
-            content.test.on
-                ? "<p "
-                  "class=\"kopf\"><span>Name:</span><span>Klasse:</span><span>Datum:</span></p>\n"
-                : "<p class=\"kopf\"><span>Name:</span><span>Datum:</span></p>\n";
-        if (content.test.minutes || !content.test.aids.empty()) {
-            piece += "<p class=\"rahmen\">";
-            if (content.test.minutes) {
-                piece += "Bearbeitungszeit: " + std::to_string(*content.test.minutes) + " Minuten";
-            }
-            if (!content.test.aids.empty()) {
-                piece += std::string(content.test.minutes ? " \u00B7 " : "") +
-                         "Hilfsmittel: " + html_escaped(content.test.aids);
-            }
-            piece += "</p>\n";
+        document::Section section;
+        section.kind = document::Section::Kind::exercises;
+        section.new_page = g > 0;
+        section.heading = Line{}.isolated(content.title).text(group_suffix(g));
+        section.fields = content.test.on ? std::vector<std::string>{"Name:", "Klasse:", "Datum:"}
+                                         : std::vector<std::string>{"Name:", "Datum:"};
+        if (content.test.minutes) {
+            section.frame.text("Bearbeitungszeit: " + std::to_string(*content.test.minutes) +
+                               " Minuten");
         }
-        piece += "<p class=\"auftrag\">" + task + "</p>\n";
+        if (!content.test.aids.empty()) {
+            section.frame.text(std::string(content.test.minutes ? " \u00B7 " : "") +
+                               "Hilfsmittel: " + content.test.aids);
+        }
+        section.task = task;
+        piece.clear();
+        writer.begin_section(piece, section);
         out.put(piece);
         const std::vector<SheetExercise>& exercises = content.groups[g];
         int total = 0;
         for (std::size_t i = 0; i < exercises.size(); ++i) {
-            piece = "<div class=\"aufgabe\">\n<h2>Aufgabe " + std::to_string(i + 1) + "</h2>\n";
-            piece += function_line(exercises[i]);
+            document::Task t;
+            t.heading = text("Aufgabe " + std::to_string(i + 1));
+            t.function = function_line(exercises[i]);
             if (content.test.on) {
                 const curve::Shape shape = shape_of_exercise(exercises[i]);
-                piece += exercise_points_line(content, shape);
+                t.points = exercise_points_line(content, shape);
                 total += exercise_points(content, shape);
             }
-            piece += "</div>\n";
+            piece.clear();
+            writer.task(piece, section, t);
             out.put(piece);
         }
         if (content.test.on) {
-            out.put(grading(content, total));
+            section.grading = grading(content, total);
         }
-        out.put("</section>\n");
+        piece.clear();
+        writer.end_section(piece, section);
+        out.put(piece);
     }
-    std::size_t graphs = 0;
     for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
+        document::Section section;
+        section.kind = document::Section::Kind::solutions;
         // Alone, the solutions begin the sheet: no page before them.
-        const bool first = g == 0 && !exercises_too;
-        out.put(std::string(first ? "<section class=\"loesungen erste\">\n"
-                                  : "<section class=\"loesungen\">\n") +
-                "<div class=\"anfang\">\n<h1>" + group_heading("L\u00F6sungen", g) + "</h1>\n");
+        section.new_page = g > 0 || exercises_too;
+        section.heading = text("L\u00F6sungen" + group_suffix(g));
+        piece.clear();
+        writer.begin_section(piece, section);
+        out.put(piece);
         const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
-            std::optional<curve::Shape> shape;
-            if (content.test.on) {
-                shape = shape_of_exercise(exercises[i]);
-            }
-            piece = "<div class=\"loesung\">\n<div class=\"text\">\n<h2>Aufgabe " +
-                    std::to_string(i + 1) +
-                    (shape ? " <span class=\"punkte\">(" +
-                                 points_text(exercise_points(content, *shape)) + ")</span>"
-                           : std::string()) +
-                    "</h2>\n";
-            piece += function_line(exercises[i]);
+            document::Task t;
+            t.heading = text("Aufgabe " + std::to_string(i + 1));
+            t.function = function_line(exercises[i]);
             SheetSolution solution;
-            std::string text;
-            StepWeights weights;
-            append_solution_text(text, exercises[i], content, solution, shape ? &weights : nullptr);
-            if (shape) {
-                add_step_points(text, weights, content, *shape);
-                add_points_to_headings(text, content, *shape);
+            t.solution = solution_blocks(exercises[i], content, solution);
+            t.worked = content.style == SolutionStyle::worked;
+            if (content.test.on) {
+                const curve::Shape shape = shape_of_exercise(exercises[i]);
+                t.heading_points = text("(" + points_text(exercise_points(content, shape)) + ")");
+                add_points(t.solution, content, shape);
             }
-            piece += text;
-            piece += "</div>\n";
-            append_graph_svg(piece, solution, ++graphs);
-            piece += i == 0 ? "</div>\n</div>\n" : "</div>\n";  // the first closes .anfang
+            t.graph = graph_of(solution);
+            piece.clear();
+            writer.task(piece, section, t);
             out.put(piece);
         }
-        out.put(exercises.empty() ? "</div>\n</section>\n" : "</section>\n");
+        piece.clear();
+        writer.end_section(piece, section);
+        out.put(piece);
     }
-    out.put("</main>\n</body>\n</html>\n");
+    piece.clear();
+    writer.end(piece);
+    out.put(piece);
     out.flush();
+}
+
+void write_sheet(TextOutput& out, const SheetContent& content) {
+    document::html::SheetWriter writer;
+    write_document(out, content, writer);
 }
 
 namespace {

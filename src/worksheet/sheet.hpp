@@ -12,6 +12,7 @@
 #include "console/console.hpp"
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
+#include "document/sheet.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/parts.hpp"
 
@@ -69,10 +70,16 @@ struct SheetContent {
     Parts parts = Parts::standard();
     SheetHalf half = SheetHalf::both;
     ClassTest test = {};  // a class test: header, points and grade key
+    // The command that makes the same sheet again, named in the file.
+    std::string remake = {};
 };
 
 // The exercise pages of every version, each on new pages, then the
 // solutions of every version, each again on new pages; or one of the two.
+// The writer sets them in its format.
+void write_document(TextOutput& out, const SheetContent& content, document::Writer& writer);
+
+// The same as an HTML page.
 void write_sheet(TextOutput& out, const SheetContent& content);
 
 // The bytes write_sheet writes, counted by writing into nothing.

@@ -292,13 +292,13 @@ Line roots_with_multiplicity(const Factoring& f) {
 }
 
 document::Block part_heading_block(Part part) {
-    return document::heading(3, text(part_heading(part)));
+    return document::heading(3, text(part_heading(part)), static_cast<int>(part));
 }
 
 int group_of(Part part) { return static_cast<int>(part); }
 
 void add_zeros_by_guessing(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(document::heading(3, text("Nullstellen")));
+    out.push_back(part_heading_block(Part::zeros));
     StepList steps;
     steps.weigh_next(group_of(Part::zeros), 1);
     steps.add(math(math("f(x) = 0 \u21D4") + polynomial_formula(e.f) + math("= 0")));
@@ -320,7 +320,7 @@ void add_zeros(std::vector<document::Block>& out, const ExactAnalysis& e) {
         add_zeros_by_guessing(out, e);
         return;
     }
-    out.push_back(document::heading(3, text("Nullstellen")));
+    out.push_back(part_heading_block(Part::zeros));
     StepList steps;
     // The equation weighs 1, the closing line 1 for each zero.
     steps.weigh_next(group_of(Part::zeros), 1);
@@ -376,7 +376,7 @@ void add_sufficient(StepList& steps, StepList&& candidates) {
 }
 
 void add_extrema(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(document::heading(3, text("Extrempunkte")));
+    out.push_back(part_heading_block(Part::extrema));
     StepList steps;
     steps.weigh_next(group_of(Part::extrema), 1);  // the necessary condition
     if (e.zero_polynomial) {
@@ -474,7 +474,7 @@ void add_extrema(std::vector<document::Block>& out, const ExactAnalysis& e) {
 }
 
 void add_inflections(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(document::heading(3, text("Wendepunkte")));
+    out.push_back(part_heading_block(Part::inflections));
     StepList steps;
     steps.weigh_next(group_of(Part::inflections), 1);  // the necessary condition
     if (e.zero_polynomial) {
@@ -767,132 +767,6 @@ void add_intervals(std::vector<document::Block>& out, const ExactAnalysis& e, Pa
     out.push_back(std::move(steps).block());
 }
 
-// What a reader sees of one word of HTML: its tags left out, a character
-// reference ("&lt;") as one sign.
-std::string visible_text(std::string_view word) {
-    std::string text;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        const char closing = c == '<' ? '>' : (c == '&' ? ';' : '\0');
-        const std::size_t end = closing == '\0' ? std::string_view::npos : word.find(closing, i);
-        if (end == std::string_view::npos) {
-            text += c;
-            continue;
-        }
-        if (c == '&') {
-            text += '#';
-        }
-        i = end;
-    }
-    return text;
-}
-
-// A word of German prose: two or more letters, perhaps in brackets or
-// followed by a mark.
-bool is_prose(std::string_view visible) {
-    if (visible.starts_with('(')) {
-        visible.remove_prefix(1);
-    }
-    while (!visible.empty() &&
-           std::string_view(".,:;)").find(visible.back()) != std::string_view::npos) {
-        visible.remove_suffix(1);
-    }
-    std::size_t letters = 0;
-    while (!visible.empty()) {
-        const char c = visible.front();
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            visible.remove_prefix(1);
-        } else if (visible.starts_with("\u00E4") || visible.starts_with("\u00F6") ||
-                   visible.starts_with("\u00FC") || visible.starts_with("\u00DF") ||
-                   visible.starts_with("\u00C4") || visible.starts_with("\u00D6") ||
-                   visible.starts_with("\u00DC")) {
-            visible.remove_prefix(2);
-        } else {
-            return false;
-        }
-        ++letters;
-    }
-    return letters >= 2;
-}
-
-// A formula may be cut after these: the steps of a chain.
-bool ends_a_step(std::string_view visible, bool equals_before) {
-    return visible == "\u21D2" || visible == "\u21D4" || (visible == "=" && equals_before) ||
-           visible.ends_with(',') || visible.ends_with(':') || visible.ends_with(';');
-}
-
-// Tags that are part of a formula; every other tag stands outside of it.
-bool is_formula_tag(std::string_view tag) { return tag == "<sub>" || tag == "</sub>"; }
-
-// Splits the tags that stand outside of a formula from the front (or the
-// back) of a word.
-std::string_view outer_tags(std::string_view word, bool front) {
-    std::size_t length = 0;
-    for (;;) {
-        const std::string_view rest =
-            front ? word.substr(length) : word.substr(0, word.size() - length);
-        const std::size_t at = front ? 0 : rest.rfind('<');
-        if (rest.empty() || (front ? rest.front() != '<' : rest.back() != '>') ||
-            at == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = front ? rest.find('>') : rest.size() - 1;
-        if (end == std::string_view::npos) {
-            break;
-        }
-        const std::string_view tag = rest.substr(at, end - at + 1);
-        if (is_formula_tag(tag)) {
-            break;
-        }
-        length += tag.size();
-    }
-    return front ? word.substr(0, length) : word.substr(word.size() - length);
-}
-
-void append_step(std::string& out, const std::vector<std::string_view>& words) {
-    if (words.empty()) {
-        return;
-    }
-    const std::string_view before = outer_tags(words.front(), true);
-    const std::string_view after = outer_tags(words.back(), false);
-    const bool formula = words.size() > 1;
-    out += before;
-    out += formula ? "<span class=\"formel\">" : "";
-    // A bracket is kept on one line: one that spans words, "(x³ − 7x² +
-    // 21x − 27)", and a point, "T(3|−27)", after whose "|" a browser would
-    // break.
-    int depth = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string_view word = words[i];
-        if (i == 0) {
-            word.remove_prefix(before.size());
-        }
-        if (i + 1 == words.size()) {
-            word.remove_suffix(after.size());
-        }
-        const std::string visible = visible_text(word);
-        const int opened = static_cast<int>(std::count(visible.begin(), visible.end(), '('));
-        const int closed = static_cast<int>(std::count(visible.begin(), visible.end(), ')'));
-        const int depth_after = std::max(0, depth + opened - closed);
-        const bool point =
-            depth == 0 && depth_after == 0 && opened > 0 && visible.find('|') != std::string::npos;
-        if (depth == 0 && (depth_after > 0 || point)) {
-            out += "<span class=\"klammer\">";
-        }
-        out += word;
-        if ((depth > 0 || point) && depth_after == 0) {
-            out += "</span>";
-        }
-        depth = depth_after;
-        out += i + 1 == words.size() ? "" : " ";
-    }
-    if (depth > 0) {
-        out += "</span>";  // a bracket the step leaves open
-    }
-    out += formula ? "</span>" : "";
-    out += after;
-}
-
 }  // namespace
 
 document::Line interval_borders(Part part, const document::Line& borders,
@@ -914,71 +788,6 @@ document::Line interval_borders(Part part, const document::Line& borders,
             .text(" wechselt dort nicht das Vorzeichen)");
     }
     return line;
-}
-
-std::string interval_borders_line(Part part, std::string_view borders, std::string_view others) {
-    return "<li>" + document::html::line_text(interval_borders(part, text(borders), text(others))) +
-           "</li>\n";
-}
-
-std::string with_formula_spans(std::string_view html) {
-    std::string out;
-    out.reserve(html.size() + html.size() / 2);
-    std::vector<std::string_view> step;
-    bool equals_in_step = false;
-    const auto finish_step = [&] {
-        append_step(out, step);
-        step.clear();
-        equals_in_step = false;
-    };
-    std::size_t at = 0;
-    while (at < html.size()) {
-        // A table (the Horner scheme) is no formula: its cells are copied as
-        // they are, so that no span opens in one cell and closes in another.
-        if (html.substr(at).starts_with("<table")) {
-            const std::size_t table_end = html.find("</table>", at);
-            if (table_end != std::string_view::npos) {
-                finish_step();
-                const std::size_t after = table_end + std::string_view("</table>").size();
-                out += html.substr(at, after - at);
-                at = after;
-                continue;
-            }
-        }
-        // One word: up to a blank or a line end outside of a tag.
-        std::size_t end = at;
-        bool in_tag = false;
-        while (end < html.size() && (in_tag || (html[end] != ' ' && html[end] != '\n'))) {
-            in_tag = html[end] == '<' || (in_tag && html[end] != '>');
-            ++end;
-        }
-        const std::string_view word = html.substr(at, end - at);
-        const std::string visible = visible_text(word);
-        if (is_prose(visible) || visible.empty()) {
-            if (!step.empty()) {
-                finish_step();
-                out += ' ';  // the blank held back after the step's last word
-            }
-            out += word;
-        } else {
-            step.push_back(word);
-            const bool cut = ends_a_step(visible, equals_in_step);
-            equals_in_step = equals_in_step || visible == "=";
-            if (cut) {
-                finish_step();
-            }
-        }
-        if (end < html.size()) {
-            // A blank within a step is written with the step.
-            if (html[end] == '\n' || step.empty()) {
-                finish_step();
-                out += html[end];
-            }
-        }
-        at = end + 1;
-    }
-    finish_step();
-    return out;
 }
 
 std::vector<document::Block> worked_solution(const ExactAnalysis& e, Parts parts) {
@@ -1032,25 +841,16 @@ void note_weights(const std::vector<document::Block>& blocks, StepWeights* weigh
     }
 }
 
-void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
-                            StepWeights* weights) {
-    const std::vector<document::Block> blocks = worked_solution(e, parts);
-    note_weights(blocks, weights);
-    std::string text_of_blocks;
-    document::html::write_blocks(text_of_blocks, blocks);
-    out += with_formula_spans(text_of_blocks);
-}
-
-std::string brief_result(const ExactAnalysis& e, Part part) {
+document::Line brief_result(const ExactAnalysis& e, Part part) {
     switch (part) {
         case Part::symmetry:
-            return std::string(symmetry_result(symmetry_of(e.f)));
+            return text(symmetry_result(symmetry_of(e.f)));
         case Part::infinity:
-            return document::html::line_text(limits_result(limits_of(e.f)));
+            return limits_result(limits_of(e.f));
         case Part::monotonicity:
-            return document::html::line_text(intervals_result(part, monotonic_intervals(e)));
+            return intervals_result(part, monotonic_intervals(e));
         case Part::curvature:
-            return document::html::line_text(intervals_result(part, curvature_intervals(e)));
+            return intervals_result(part, curvature_intervals(e));
         case Part::zeros:
         case Part::extrema:
         case Part::inflections:

@@ -27,33 +27,15 @@ namespace worksheet {
 // The weights of the steps, as a class test's answer key shares its points.
 void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);
 
-// Appends the worked solution of the chosen parts as HTML, in the
-// textbook's order.
-// With weights, each step that earns points in a class test is noted.
-void append_worked_solution(std::string& out, const ExactAnalysis& e, Parts parts,
-                            StepWeights* weights = nullptr);
-
 // The result alone of symmetry, behaviour for x → ±∞, monotonicity or
-// curvature, as one line of HTML text: "streng monoton fallend auf ]−∞; 3],
-// streng monoton steigend auf [3; ∞[". Empty for the other parts.
-[[nodiscard]] std::string brief_result(const ExactAnalysis& e, Part part);
+// curvature, as one line: "streng monoton fallend auf ]−∞; 3], streng
+// monoton steigend auf [3; ∞[". Empty for the other parts.
+[[nodiscard]] document::Line brief_result(const ExactAnalysis& e, Part part);
 
 // The line that names the borders of the intervals of monotonicity (the Hoch-
 // und Tiefpunkte) or curvature (the Wendepunkte) and the places where the
 // derivative is 0 without changing its sign.
 [[nodiscard]] document::Line interval_borders(Part part, const document::Line& borders,
                                               const document::Line& others);
-
-// The line that names the borders of the intervals of monotonicity (the Hoch-
-// and Tiefpunkte) or curvature (the Wendepunkte), "x = 1 und x = 3", and
-// the places where the derivative is 0 without changing its sign.
-[[nodiscard]] std::string interval_borders_line(Part part, std::string_view borders,
-                                                std::string_view others);
-
-// Lines of HTML with each step of a formula in <span class="formel">, so that
-// a narrow screen wraps a line between its steps (after ⇒, ⇔, a comma or
-// colon, or a further = of a chain) and never inside one. Prose between
-// formulas wraps as usual; a tag other than <sub> stays outside the spans.
-[[nodiscard]] std::string with_formula_spans(std::string_view html);
 
 }  // namespace worksheet

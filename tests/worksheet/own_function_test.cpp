@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/html.hpp"
 #include "support/text.hpp"
 #include "worksheet/function_text.hpp"
 
@@ -20,8 +21,11 @@ std::string marked_solution_of(const std::string& typed, bool brief = false) {
     const worksheet::FunctionText parsed = worksheet::parse_function(typed);
     EXPECT_EQ("", parsed.error) << typed;
     std::string out;
-    worksheet::append_own_solution(out, curve::discuss(parsed.polynomial), worksheet::Parts::all(),
-                                   brief, parsed.factored);
+    document::html::write_blocks(
+        out,
+        worksheet::own_solution(curve::discuss(parsed.polynomial), worksheet::Parts::all(), brief,
+                                parsed.factored),
+        !brief);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
+#include "document/html.hpp"
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
 #include "worksheet/solution.hpp"
@@ -151,7 +152,7 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
          "class=\"formel\">x<sub>2</sub> = 3</span></li>"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.marked, worksheet::with_formula_spans(c.line)) << c.line;
+        EXPECT_EQ(c.marked, document::html::with_formula_spans(c.line)) << c.line;
     }
     // The sheet uses it.
     EXPECT_EQ(1u, occurrences(sheet_with_spans("T", {{0, 0, 1}}),
