@@ -20,8 +20,9 @@ struct Head {
     std::string title;  // the user's text, as it is
     std::string language = "de";
     // The command that makes the same sheet again, for a comment or the
-    // file's properties.
+    // file's properties, and the words that introduce it.
     std::string remake;
+    std::string remake_label;
 };
 
 // The grade key under a class test's exercises.

@@ -12,16 +12,9 @@
 namespace document {
 namespace {
 
-// The picture in SVG user units; the page scales it to the printed width.
-constexpr double picture_width = 360.0;
 constexpr double picture_height = 262.0;
 constexpr double plot_left = 60.0;
 constexpr double plot_top = 10.0;
-constexpr double plot_width = 288.0;
-constexpr double plot_height = 220.0;
-// Printed 72 mm wide, a unit is 0.2 mm: text of 14.5 units is 8.2 pt.
-constexpr double printed_width_mm = 72.0;
-constexpr double text_size = 14.5;
 constexpr double gap = 5.0;  // between a mark or the frame and its text
 constexpr double plot_right = plot_left + plot_width;
 constexpr double plot_bottom = plot_top + plot_height;
@@ -400,20 +393,25 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
     return bad + (x_axis ? 5.0 : 0.0) + (y_axis ? 5.0 : 0.0);
 }
 
-void append_points(std::string& out, const Graph& graph, const PlotMapping& map,
-                   const std::vector<PixelPoint>& curve) {
-    const std::vector<GraphMark>& marks = graph.marks;
-    std::vector<PixelPoint> at(marks.size());
-    std::transform(marks.begin(), marks.end(), at.begin(), [&](const GraphMark& mark) {
+std::vector<PixelPoint> mark_points(const Graph& graph, const PlotMapping& map) {
+    std::vector<PixelPoint> at(graph.marks.size());
+    std::transform(graph.marks.begin(), graph.marks.end(), at.begin(), [&](const GraphMark& mark) {
         return PixelPoint{map.u(mark.x), map.v(mark.y)};
     });
-    for (const PixelPoint& p : at) {
-        out += "<circle class=\"point\" cx=\"";
-        append_number(out, p.u);
-        out += "\" cy=\"";
-        append_number(out, p.v);
-        out += "\" r=\"3\"/>\n";
-    }
+    return at;
+}
+
+// Where each label stands: its reference point, anchor and box.
+struct PlacedLabel {
+    PixelPoint reference;
+    std::string_view anchor;
+    Box box;
+};
+
+std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map,
+                                      const std::vector<PixelPoint>& curve) {
+    const std::vector<GraphMark>& marks = graph.marks;
+    const std::vector<PixelPoint> at = mark_points(graph, map);
     // Each label in the least bad of its places, one after the other: first
     // those with the fewest good places (clear of the curve, the marks and
     // the frame), so that another label does not take their only one.
@@ -463,14 +461,38 @@ void append_points(std::string& out, const Graph& graph, const PlotMapping& map,
         box_of[m] = label_box(reference[m], place.anchor, widths[m]);
         placed.push_back(box_of[m]);
     }
+    std::vector<PlacedLabel> labels(marks.size());
     for (std::size_t m = 0; m < marks.size(); ++m) {
-        // A label away from its mark is tied to it by a thin line.
-        const Box& box = box_of[m];
-        if (!overlap(grown(box, gap + 3.5), {at[m].u, at[m].v, at[m].u, at[m].v})) {
+        labels[m] = {reference[m], anchor[m], box_of[m]};
+    }
+    return labels;
+}
+
+// A label away from its mark is tied to it by a thin line, from the mark to
+// the nearest point of the label's box.
+bool needs_leader(const PixelPoint& mark, const Box& box) {
+    return !overlap(grown(box, gap + 3.5), {mark.u, mark.v, mark.u, mark.v});
+}
+
+void append_points(std::string& out, const Graph& graph, const PlotMapping& map,
+                   const std::vector<PixelPoint>& curve) {
+    const std::vector<PixelPoint> at = mark_points(graph, map);
+    for (const PixelPoint& p : at) {
+        out += "<circle class=\"point\" cx=\"";
+        append_number(out, p.u);
+        out += "\" cy=\"";
+        append_number(out, p.v);
+        out += "\" r=\"3\"/>\n";
+    }
+    const std::vector<PlacedLabel> labels = place_labels(graph, map, curve);
+    for (std::size_t m = 0; m < at.size(); ++m) {
+        const Box& box = labels[m].box;
+        if (needs_leader(at[m], box)) {
             append_line(out, "leader", at[m].u, at[m].v, std::clamp(at[m].u, box.left, box.right),
                         std::clamp(at[m].v, box.top, box.bottom));
         }
-        append_text(out, "label", reference[m].u, reference[m].v, anchor[m], texts[m]);
+        append_text(out, "label", labels[m].reference.u, labels[m].reference.v, labels[m].anchor,
+                    graph.marks[m].label);
     }
 }
 
@@ -494,6 +516,26 @@ std::string graph_style() {
         "svg .leader { stroke: #b00000; stroke-width: 0.6; }\n"
         "svg .axisname { font-style: italic; fill: #000; }\n";
     return style;
+}
+
+std::vector<LabelPlace> label_places(const Graph& graph) {
+    const PlotMapping map{{graph.x, graph.y}};
+    const std::vector<PixelPoint> at = mark_points(graph, map);
+    const std::vector<PlacedLabel> labels = place_labels(graph, map, curve_vertices(graph, map));
+    std::vector<LabelPlace> places(labels.size());
+    for (std::size_t m = 0; m < labels.size(); ++m) {
+        const PlacedLabel& l = labels[m];
+        LabelPlace& place = places[m];
+        place.anchor = l.anchor == "start" ? LabelPlace::Anchor::start
+                       : l.anchor == "end" ? LabelPlace::Anchor::end
+                                           : LabelPlace::Anchor::middle;
+        place.right_mm = (l.reference.u - at[m].u) * unit_mm;
+        place.down_mm = (l.reference.v - at[m].v) * unit_mm;
+        place.leader = needs_leader(at[m], l.box);
+        place.leader_right_mm = (std::clamp(at[m].u, l.box.left, l.box.right) - at[m].u) * unit_mm;
+        place.leader_down_mm = (std::clamp(at[m].v, l.box.top, l.box.bottom) - at[m].v) * unit_mm;
+    }
+    return places;
 }
 
 void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix) {

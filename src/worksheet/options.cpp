@@ -43,6 +43,7 @@ enum class Id : unsigned char {
     points,
     shares,
     upper_school,
+    format,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -55,7 +56,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 26> known_options = {{
+constexpr std::array<KnownOption, 27> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -82,7 +83,43 @@ constexpr std::array<KnownOption, 26> known_options = {{
     {"punkte", '\0', Value::required, Id::points},
     {"notenschluessel", '\0', Value::required, Id::shares},
     {"notenpunkte", '\0', Value::none, Id::upper_school},
+    {"format", '\0', Value::required, Id::format},
 }};
+
+// The formats of --format, as written, and the endings of a file name that
+// choose them.
+struct FormatName {
+    std::string_view name;
+    SheetFormat format;
+    std::array<std::string_view, 2> endings;
+};
+constexpr std::array<FormatName, 2> format_names = {{
+    {"html", SheetFormat::html, {".html", ".htm"}},
+    {"latex", SheetFormat::latex, {".tex", ".tex"}},
+}};
+
+// The format a file's name asks for by its ending, if any.
+std::optional<SheetFormat> format_of_name(std::string_view file) {
+    std::string lower(
+        file.substr(file.rfind('.') == std::string_view::npos ? file.size() : file.rfind('.')));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    for (const FormatName& f : format_names) {
+        if (lower == f.endings[0] || lower == f.endings[1]) {
+            return f.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view name_of(SheetFormat format) {
+    for (const FormatName& f : format_names) {
+        if (f.format == format) {
+            return f.name;
+        }
+    }
+    return "html";
+}
 
 // The values of --werte, as written and as meant.
 constexpr std::array<std::pair<std::string_view, curve::Values>, 3> value_names = {{
@@ -255,6 +292,8 @@ public:
     CommandLine run() {
         bool options_end = false;
         for (next_ = 1; next_ < arguments_.size() && line_.error.empty();) {
+            const std::size_t first = next_;
+            output_at_ = std::string::npos;
             const std::string& word = arguments_[next_++];
             // The option just before, where its value could have been given.
             const std::string option_before = std::exchange(after_optional_value_, "");
@@ -267,6 +306,7 @@ public:
             } else {
                 short_options(word);
             }
+            keep_for_remaking(first, word);
         }
         const Options& o = line_.options;
         if (line_.error.empty() && o.all && o.count_given) {
@@ -297,10 +337,44 @@ public:
                 "--alle und --gruppen schlie\u00DFen einander aus: jede Gruppe braucht andere "
                 "Aufgaben";
         }
+        if (line_.error.empty()) {
+            settle_format();
+        }
         return line_;
     }
 
 private:
+    // The words just read, for the command that makes the sheet again: all
+    // but the output file's name, which names where a sheet went, not what
+    // it holds (and a path of the teacher's machine has no place in it).
+    void keep_for_remaking(std::size_t first, const std::string& word) {
+        std::vector<std::string>& kept = line_.options.arguments;
+        if (output_at_ == std::string::npos) {
+            kept.insert(kept.end(), arguments_.begin() + static_cast<std::ptrdiff_t>(first),
+                        arguments_.begin() + static_cast<std::ptrdiff_t>(next_));
+        } else if (output_at_ > 1) {
+            kept.push_back(word.substr(0, output_at_));  // the short options before -o
+        }
+    }
+
+    // The format: as given, else as the output file's name ends, else HTML.
+    // A name whose ending asks for another format than the one given is an
+    // error, not a file that the program meant to open it cannot read.
+    void settle_format() {
+        Options& o = line_.options;
+        const std::optional<SheetFormat> by_name =
+            o.output.empty() || o.output == "-" ? std::nullopt : format_of_name(o.output);
+        if (o.format && by_name && *o.format != *by_name) {
+            line_.error = "--format=" + std::string(name_of(*o.format)) + " passt nicht zu " +
+                          in_quotes(o.output, shown_value_length) + " (" +
+                          std::string(name_of(*by_name)) + ")";
+            return;
+        }
+        if (!o.format) {
+            o.format = by_name.value_or(SheetFormat::html);
+        }
+    }
+
     void operand(const std::string& word, const std::string& option_before) {
         if (word.empty()) {
             line_.error = "ein leerer Dateiname ist keine Eingabe";
@@ -361,6 +435,9 @@ private:
             return;
         }
         Found found{match, written, std::nullopt};
+        if (match->id == Id::output) {
+            output_at_ = 0;
+        }
         if (equals != std::string::npos) {
             if (match->value == Value::none) {
                 line_.error =
@@ -397,6 +474,9 @@ private:
                 return;
             }
             Found found{&*known, std::string("-") + letter, std::nullopt};
+            if (known->id == Id::output) {
+                output_at_ = at;
+            }
             if (known->value == Value::required) {
                 if (at + 1 < word.size()) {
                     found.value = word.substr(at + 1);
@@ -533,6 +613,20 @@ private:
                 } else if (given_once(found, value)) {
                     o.values = named->second;
                     o.values_given = true;
+                }
+                break;
+            }
+            case Id::format: {
+                const auto known =
+                    std::find_if(format_names.begin(), format_names.end(),
+                                 [&](const FormatName& f) { return f.name == value; });
+                if (known == format_names.end()) {
+                    line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
+                                  " f\u00FCr " + in_quotes(found.written, shown_value_length) +
+                                  ": erwartet wird html oder latex";
+                } else if (given_once(found, std::string(known->name),
+                                      in_quotes(value, shown_value_length))) {
+                    o.format = known->format;
                 }
                 break;
             }
@@ -680,6 +774,9 @@ private:
 
     const std::vector<std::string>& arguments_;
     std::size_t next_ = 1;
+    // Where the output option began in the word just read: 0 for a long
+    // one, its place in a cluster of short ones; npos where there was none.
+    std::size_t output_at_ = std::string::npos;
     CommandLine line_;
     std::string after_optional_value_;  // an optional-valued option just read without "="
     bool shares_given_ = false;

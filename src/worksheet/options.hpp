@@ -48,6 +48,11 @@ struct Options {
     bool values_given = false;
     bool help = false;
     bool version = false;
+    // The file's format: given by --format or by the output file's ending.
+    std::optional<SheetFormat> format;
+    // The arguments as given, without the program's name, to name the
+    // command that makes the sheet again.
+    std::vector<std::string> arguments;
 };
 
 struct CommandLine {

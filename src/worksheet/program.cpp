@@ -16,6 +16,7 @@
 #include "console/standard_streams.hpp"
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
+#include "document/latex.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/options.hpp"
 #include "worksheet/selection.hpp"
@@ -304,20 +305,62 @@ bool open_output(const Options& options, std::optional<console::ReplacingOutput>
     return true;
 }
 
+// An argument as a POSIX shell reads it back: as it is where it holds only
+// signs no shell gives a meaning, otherwise in single quotes.
+std::string shell_word(std::string_view argument) {
+    const bool plain =
+        !argument.empty() && argument.find_first_not_of(
+                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                 "0123456789_-=,./:+@%") == std::string_view::npos;
+    if (plain) {
+        return std::string(argument);
+    }
+    std::string quoted = "'";
+    for (const char c : argument) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// The command that makes the same sheet again: the arguments as given, a
+// start value drawn at random named.
+std::string remake_command(const Options& options, std::optional<std::uint64_t> drawn_seed) {
+    std::string command(program_name);
+    for (const std::string& argument : options.arguments) {
+        const bool bare_random = argument == "--zufall";
+        command +=
+            " " + shell_word(bare_random && drawn_seed ? "--zufall=" + std::to_string(*drawn_seed)
+                                                       : utf8_from_argument(argument));
+    }
+    return command;
+}
+
+void write_in_format(TextOutput& out, const SheetContent& content, SheetFormat format) {
+    if (format == SheetFormat::latex) {
+        document::latex::SheetWriter writer;
+        write_document(out, content, writer);
+        return;
+    }
+    write_sheet(out, content);
+}
+
 // Writes the sheet to standard output, or into the output file opened
 // before the work began.
 int write_output(const Options& options, console::ReplacingOutput* file,
-                 const std::vector<std::vector<SheetExercise>>& groups) {
+                 const std::vector<std::vector<SheetExercise>>& groups,
+                 std::optional<std::uint64_t> drawn_seed = std::nullopt) {
     const std::string title = utf8_from_argument(options.title);
-    const SheetContent content{title,         groups,       style_of(options),
-                               options.parts, options.half, options.class_test};
-    if (!size_is_comfortable(content)) {
+    SheetContent content{title,         groups,       style_of(options),
+                         options.parts, options.half, options.class_test};
+    content.remake = remake_command(options, drawn_seed);
+    const SheetFormat format = options.format.value_or(SheetFormat::html);
+    if (format == SheetFormat::html && !size_is_comfortable(content)) {
         return EXIT_FAILED;
     }
     if (file == nullptr) {
         console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);
-        write_sheet(out, content);
+        write_in_format(out, content, format);
         if (out.error() != 0) {
             tell(std::string(standard_output_name) + ": " + reason(out.error()));
             return EXIT_FAILED;
@@ -325,7 +368,7 @@ int write_output(const Options& options, console::ReplacingOutput* file,
         return EXIT_DONE;
     }
     TextOutput out(file->sink());
-    write_sheet(out, content);
+    write_in_format(out, content, format);
     int error = out.error();
     if (error == 0) {
         error = file->commit();
@@ -452,6 +495,11 @@ SelectionRule selection_rule(const Options& options) {
     return rule;
 }
 
+// The start value the program drew, where it drew one.
+std::optional<std::uint64_t> drawn_seed(const Options& options, const SelectionRule& rule) {
+    return rule.random && !options.seed ? std::optional(rule.seed) : std::nullopt;
+}
+
 // False, after telling so, where the source has no exercise of the kind
 // asked for; a warning where it has fewer than asked for.
 bool enough_exercises(const Options& options, const KindRule& kind, const std::string& source,
@@ -514,7 +562,7 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
         });
         groups.push_back(std::move(version));
     }
-    return write_output(options, file, groups);
+    return write_output(options, file, groups, drawn_seed(options, rule));
 }
 }  // namespace
 
@@ -615,7 +663,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         tell_repeated_positions(source, repeated);
     }
     return write_output(options, file ? &*file : nullptr,
-                        shifted(groups, options.shift_reach, rule.seed));
+                        shifted(groups, options.shift_reach, rule.seed), drawn_seed(options, rule));
 }
 
 }  // namespace worksheet

@@ -304,6 +304,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
     document::Head head;
     head.title = content.title;
     head.remake = content.remake;
+    head.remake_label = "Dasselbe Blatt entsteht noch einmal mit:";
     writer.begin(piece, head);
     out.put(piece);
 

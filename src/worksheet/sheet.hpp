@@ -58,6 +58,9 @@ struct SheetExercise {
     curve::FactoredForm own_factored = {};  // where it was written as a product
 };
 
+// The sheet's file format.
+enum class SheetFormat : unsigned char { html, latex };
+
 // Which half of the sheet is written: a class test is handed out without
 // its solutions, and the solutions are kept apart.
 enum class SheetHalf : unsigned char { both, exercises, solutions };

@@ -9,11 +9,16 @@ generator=$2
 sums=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+sums=$(realpath "$sums")
+sheet_program=$(realpath "$sheet_program")
 printf 'n\n' | "$generator" >"$work/bank.txt"
+# From within, so that the bank's name, which the sheet names in the
+# command that makes it again, is the same on every machine.
+cd "$work"
 failed=0
 while read -r sum options; do
     [[ -z $sum || $sum == \#* ]] && continue
-    read -r -a words <<<"${options//BANK/$work/bank.txt}"
+    read -r -a words <<<"${options//BANK/bank.txt}"
     actual=$("$sheet_program" "${words[@]}" | sha256sum | cut -d' ' -f1)
     if [[ $actual != "$sum" ]]; then
         echo "changed: aufgabenblatt $options" >&2

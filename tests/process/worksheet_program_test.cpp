@@ -580,6 +580,60 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
 }
 
 // A sheet straight from the bounds is the sheet of the generator's bank.
+// The command that makes the sheet again, as its head names it.
+std::string command_of(const std::string& html) {
+    const std::string start = "<meta name=\"generator\" content=\"";
+    const std::size_t at = html.find(start);
+    if (at == std::string::npos) {
+        return {};
+    }
+    std::string command =
+        html.substr(at + start.size(), html.find('"', at + start.size()) - at - start.size());
+    for (const auto& [reference, sign] : std::vector<std::pair<std::string, std::string>>{
+             {"&#39;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+        for (std::size_t found; (found = command.find(reference)) != std::string::npos;) {
+            command.replace(found, reference.size(), sign);
+        }
+    }
+    return command;
+}
+
+std::string without_command(std::string html) {
+    const std::string start = "<meta name=\"generator\"";
+    const std::size_t at = html.find(start);
+    return at == std::string::npos ? html : html.erase(at, html.find('\n', at) + 1 - at);
+}
+
+TEST_F(WorksheetProgram, TheFileNamesTheCommandThatMakesItAgain) {
+    write_file(scratch_ / "bank.txt", small_transcript());
+    // A start value drawn, signs a shell reads otherwise, a title of
+    // quotes; the output file is no part of the command.
+    const std::string scratch = scratch_.string();
+    const Outcome run = run_command(
+        {"/bin/sh", "-c",
+         "cd '" + scratch + "' && '" + worksheet_path +
+             "' -n 5 --zufall --teile=alle \"--titel=9b's \\\"Test\\\" & <Wiederholung> $HOME\" "
+             "-o blatt.html bank.txt"},
+        "");
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::string sheet = read_file(scratch_ / "blatt.html");
+    std::string command = command_of(sheet);
+    ASSERT_TRUE(command.starts_with("aufgabenblatt -n 5 --zufall=")) << command;
+    EXPECT_EQ(std::string::npos, command.find("blatt.html")) << command;
+    EXPECT_NE(std::string::npos, run.err.find(command.substr(25, command.find(' ', 25) - 25)))
+        << "the start value told is the one named";
+    command.replace(0, std::string("aufgabenblatt").size(), "'" + worksheet_path + "'");
+    const Outcome again = run_command({"/bin/sh", "-c", "cd '" + scratch + "' && " + command}, "");
+    ASSERT_EQ(0, again.status) << again.err;
+    EXPECT_EQ(sheet, again.out);
+    // The LaTeX file names the same command in a comment of its own.
+    const Outcome latex = run_command(
+        {"/bin/sh", "-c", "cd '" + scratch + "' && " + command + " --format=latex"}, "");
+    ASSERT_EQ(0, latex.status) << latex.err;
+    EXPECT_NE(std::string::npos,
+              latex.out.find("\n%   " + command_of(sheet) + " --format=latex\n"));
+}
+
 TEST_F(WorksheetProgram, SheetFromTheBoundsEqualsTheSheetOfTheBank) {
     const std::vector<std::vector<std::string>> option_sets = {
         {},
@@ -598,7 +652,9 @@ TEST_F(WorksheetProgram, SheetFromTheBoundsEqualsTheSheetOfTheBank) {
             options.push_back(bounds);
             const Outcome direct = run_worksheet(options, "");
             ASSERT_EQ(0, direct.status) << direct.err;
-            EXPECT_EQ(piped.out, direct.out) << bounds << " " << options.size();
+            // Alike but for the command each names in its head.
+            EXPECT_EQ(without_command(piped.out), without_command(direct.out))
+                << bounds << " " << options.size();
             EXPECT_EQ(piped.err, direct.err);
         }
     }

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Each kind of sheet as LaTeX compiles with lualatex and with pdflatex, and
+# the PDF's text holds every number the same sheet's HTML shows.
+# Usage: check_latex.sh SOURCE_DIR AUFGABENBLATT WORK_DIR
+# Skipped (77) where lualatex, pdflatex or pdftotext is missing, unless
+# AUFGABEN_REQUIRE_LATEX=1, as in CI.
+set -euo pipefail
+source_dir=$1
+sheet_program=$2
+work=$3
+missing=
+for tool in lualatex pdflatex pdftotext python3; do
+    command -v "$tool" >/dev/null || missing+=" $tool"
+done
+if [[ -n $missing ]]; then
+    if [[ ${AUFGABEN_REQUIRE_LATEX:-0} == 1 ]]; then
+        echo "missing:$missing" >&2
+        exit 1
+    fi
+    echo "skipped, missing:$missing" >&2
+    exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+sheets=(
+    # A class test of two groups, every part, the functions shifted.
+    "--grenzen=-30,30 -n 4 --zufall=3 --gruppen=2 --teile=alle --verschieben=4 --klassenarbeit --zeit=90 --hilfsmittel=Taschenrechner"
+    # Own functions of every kind of solving, in a class test.
+    "--klassenarbeit --teile=alle --funktion=x^3-3x+1 --funktion=(x-1)^2(x+2) --funktion=0.5x^4-2x^2 --funktion=x^4-1000000x^2+1 --funktion=x^4+5x^2+4 --funktion=(x^2-2)^2 --funktion=0 --funktion=2x+3"
+    # Built from nice points, with roots, and the brief solutions.
+    "--grad=3,4 -n 4 --zufall=5 --werte=wurzeln --teile=alle"
+    "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
+)
+# A title of signs LaTeX gives a meaning, and of scripts its fonts lack.
+title='Test 100 % & $x_1$ #1 ~^ {a} \relax ü „ok“ مرحبا'
+failed=0
+n=0
+for options in "${sheets[@]}"; do
+    n=$((n + 1))
+    read -r -a words <<<"$options"
+    "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
+    "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.tex"
+    for engine in lualatex pdflatex; do
+        mkdir -p "$engine"
+        if ! "$engine" -interaction=nonstopmode -halt-on-error -output-directory="$engine" \
+            "sheet$n.tex" >"$engine/sheet$n.out" 2>&1; then
+            echo "$engine fails on sheet $n ($options):" >&2
+            grep -A3 '^!' "$engine/sheet$n.out" >&2 || tail -20 "$engine/sheet$n.out" >&2
+            failed=1
+            continue
+        fi
+        pdftotext -enc UTF-8 "$engine/sheet$n.pdf" "$engine/sheet$n.txt"
+        if ! python3 "$source_dir/tests/document/same_numbers.py" "sheet$n.html" \
+            "$engine/sheet$n.txt" >/dev/null; then
+            echo "$engine: the PDF of sheet $n ($options) lacks numbers of its HTML" >&2
+            python3 "$source_dir/tests/document/same_numbers.py" "sheet$n.html" \
+                "$engine/sheet$n.txt" || true
+            failed=1
+        fi
+    done
+done
+exit $failed

@@ -1,0 +1,122 @@
+#include "document/formula.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/document.hpp"
+#include "document/html.hpp"
+#include "document/latex.hpp"
+
+namespace {
+
+using document::Formula;
+using document::math;
+
+// x₁,₂ = (0 ± √2) / ½: the divisor a fraction, the root over a whole number.
+Formula divided_by_a_fraction() {
+    return document::indexed(document::name("x"), document::number("1,2")) +
+           document::relation("=") + document::open() + document::number("0") +
+           document::operation("\u00B1") + document::root(document::number("2")) +
+           document::close() + document::operation("/") +
+           document::fraction(document::number("1"), document::number("2"));
+}
+
+TEST(Formula, PlainNotationIsReadIntoAtoms) {
+    const Formula f = math("f\u2032(x) = \u22122x\u00B3 + 4 \u21D2 x \u2260 0");
+    std::vector<document::Atom> atoms;
+    for (const document::Node& n : f.nodes) {
+        atoms.push_back(n.atom);
+    }
+    using A = document::Atom;
+    EXPECT_EQ((std::vector<A>{A::name, A::open, A::name, A::close, A::relation, A::sign, A::number,
+                              A::power, A::operation, A::number, A::relation, A::name, A::relation,
+                              A::number}),
+              atoms);
+    EXPECT_EQ("f\u2032", f.nodes[0].text);  // the primes belong to the name
+    // The superscript is the exponent of the letter before it.
+    EXPECT_EQ("x", f.nodes[7].parts[0].nodes[0].text);
+    EXPECT_EQ("3", f.nodes[7].parts[1].nodes[0].text);
+    // A minus after a bracket or a relation is a sign, elsewhere an operation.
+    EXPECT_EQ(A::sign, math("(\u2212x)").nodes[1].atom);
+    EXPECT_EQ(A::operation, math("x \u2212 1").nodes[1].atom);
+}
+
+TEST(Formula, EachWriterSetsEveryAtom) {
+    struct Case {
+        Formula formula;
+        const char* html;
+        const char* latex;
+    };
+    const std::vector<Case> cases = {
+        {divided_by_a_fraction(), "x<sub>1,2</sub> = (0 \u00B1 \u221A2) / 1/2",
+         "x_{1{,}2} = (0 \\pm \\sqrt2) / \\frac12"},
+        // √(35/12) and √105 / 4 read differently as structures, whatever a
+        // line of text makes of them.
+        {document::root(document::fraction(document::number("35"), document::number("12"))),
+         "\u221A35/12", "\\sqrt{\\frac{35}{12}}"},
+        {document::fraction(document::root(document::number("105")), document::number("4")),
+         "\u221A105/4", "\\frac{\\sqrt{105}}4"},
+        // A relation at the front of a formula or a bracket has no blank
+        // before it.
+        {math("N(") + document::relation("\u2248") + document::number("1,41") +
+             document::separator("|") + math("0)"),
+         "N(\u2248 1,41|0)", "N(\\approx 1{,}41\\mid 0)"},
+        {document::together(document::open("]") + math("\u2212\u221E") + document::separator(";") +
+                            document::number("3") + document::close("]")),
+         "<span class=\"intervall\">]\u2212\u221E; 3]</span>", "\\mathopen{]}-\\infty;\\ 3]"},
+        {math("f(x) \u2192 0") + document::words("f\u00FCr") + math("x \u2192 \u00B1\u221E"),
+         "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E",
+         "f(x) \\to 0\\text{ f\u00FCr }x \\to \\pm\\infty"},
+        {math("x < 0"), "x &lt; 0", "x < 0"},
+        {document::small_fraction(document::number("1"), document::number("2")) +
+             document::power(document::name("x"), document::number("4")),
+         "\u00B9\u2044\u2082x\u2074", "\\tfrac12x^4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.html, document::html::formula_text(c.formula));
+        EXPECT_EQ(c.latex, document::latex::formula_text(c.formula));
+    }
+}
+
+TEST(Formula, LatexWordsAreEscapedAndKeepTheirBlanks) {
+    document::Line line;
+    line.math(math("x = 2 \u21D2")).text("Hochpunkt; 100 % & $ # _ {} ~ ^ \\ | < >");
+    EXPECT_EQ(
+        "$x = 2 \\Rightarrow $ Hochpunkt; 100 \\% \\& \\$ \\# \\_ \\{\\} \\~{} \\^{} "
+        "\\textbackslash{} \\textbar{} \\textless{} \\textgreater{}",
+        document::latex::line_text(line));
+    // German letters and quotes as they are; a sign no font of both engines
+    // has by its code point.
+    EXPECT_EQ("„Übung“ \\unichar{1F600} \\unichar{645}",
+              document::latex::line_text(document::text("„Übung“ \U0001F600 \u0645")));
+}
+
+TEST(Document, WeightsAreCountedInReadingOrderWithNestedSteps) {
+    document::StepList outer;
+    outer.weigh_next(1, 1);
+    document::Step& first = outer.add(document::text("Notwendige Bedingung"));
+    document::StepList inner;
+    inner.add(document::text("a"));
+    inner.weigh_next(2, 2);
+    inner.weigh_next(3, 5);  // two weights for one step
+    inner.add(document::text("b"));
+    document::append(first, std::move(inner).block());
+    outer.add(document::text("c"));
+    outer.weigh_next(4, 1);
+    outer.add(document::text("d"));
+    std::vector<document::Block> blocks;
+    blocks.push_back(std::move(outer).block());
+    std::vector<document::WeightedStep> weights;
+    std::size_t seen = 0;
+    document::collect_weights(blocks, weights, seen);
+    EXPECT_EQ(5u, seen);
+    ASSERT_EQ(4u, weights.size());
+    const std::vector<std::size_t> before = {weights[0].steps_before, weights[1].steps_before,
+                                             weights[2].steps_before, weights[3].steps_before};
+    EXPECT_EQ((std::vector<std::size_t>{0, 2, 2, 4}), before);
+    EXPECT_EQ(5, weights[2].weight.weight);
+}
+
+}  // namespace
