@@ -549,9 +549,7 @@ void SheetWriter::end_section(std::string& out, const Section& section) {
     const GradeKey& key = *section.grading;
     out += "\n\\bigskip\n" + line_text(key.reached) + "\n\n\\textbf{" + line_text(key.caption) +
            "}\\\\[0.5ex]\n";
-    // The 16 grades of the upper school in two tables, one under the other,
-    // so that each fits the page's width.
-    constexpr std::size_t per_table = 8;
+    constexpr std::size_t per_table = grade_columns_per_table;
     for (std::size_t first = 0; first < key.columns.size(); first += per_table) {
         const std::size_t count = std::min(per_table, key.columns.size() - first);
         out += std::string(first == 0 ? "" : "\\\\[1ex]\n") + "\\begin{tabular}{|l|" +

@@ -38,6 +38,10 @@ struct GradeKey {
     std::vector<Column> columns;
 };
 
+// A page holds this many columns of a grade key side by side; a longer key
+// (the 16 grades of the upper school) is set as tables one under another.
+inline constexpr std::size_t grade_columns_per_table = 8;
+
 struct Section {
     enum class Kind : unsigned char { exercises, solutions };
     Kind kind = Kind::exercises;

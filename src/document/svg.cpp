@@ -12,9 +12,6 @@
 namespace document {
 namespace {
 
-constexpr double picture_height = 262.0;
-constexpr double plot_left = 60.0;
-constexpr double plot_top = 10.0;
 constexpr double gap = 5.0;  // between a mark or the frame and its text
 constexpr double plot_right = plot_left + plot_width;
 constexpr double plot_bottom = plot_top + plot_height;

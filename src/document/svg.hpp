@@ -22,6 +22,9 @@ void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix);
 // The picture in SVG user units; the page scales it to the printed width.
 // Printed 72 mm wide, a unit is 0.2 mm: text of 14.5 units is 8.2 pt.
 inline constexpr double picture_width = 360.0;
+inline constexpr double picture_height = 262.0;
+inline constexpr double plot_left = 60.0;
+inline constexpr double plot_top = 10.0;
 inline constexpr double plot_width = 288.0;
 inline constexpr double plot_height = 220.0;
 inline constexpr double printed_width_mm = 72.0;

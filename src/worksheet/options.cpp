@@ -93,9 +93,10 @@ struct FormatName {
     SheetFormat format;
     std::array<std::string_view, 2> endings;
 };
-constexpr std::array<FormatName, 2> format_names = {{
+constexpr std::array<FormatName, 3> format_names = {{
     {"html", SheetFormat::html, {".html", ".htm"}},
     {"latex", SheetFormat::latex, {".tex", ".tex"}},
+    {"docx", SheetFormat::docx, {".docx", ".docx"}},
 }};
 
 // The format a file's name asks for by its ending, if any.
@@ -623,7 +624,7 @@ private:
                 if (known == format_names.end()) {
                     line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
                                   " f\u00FCr " + in_quotes(found.written, shown_value_length) +
-                                  ": erwartet wird html oder latex";
+                                  ": erwartet wird html, latex oder docx";
                 } else if (given_once(found, std::string(known->name),
                                       in_quotes(value, shown_value_length))) {
                     o.format = known->format;

@@ -16,6 +16,7 @@
 #include "console/standard_streams.hpp"
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
+#include "document/docx.hpp"
 #include "document/latex.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/options.hpp"
@@ -336,10 +337,19 @@ std::string remake_command(const Options& options, std::optional<std::uint64_t> 
 }
 
 void write_in_format(TextOutput& out, const SheetContent& content, SheetFormat format) {
-    if (format == SheetFormat::latex) {
-        document::latex::SheetWriter writer;
-        write_document(out, content, writer);
-        return;
+    switch (format) {
+        case SheetFormat::latex: {
+            document::latex::SheetWriter writer;
+            write_document(out, content, writer);
+            return;
+        }
+        case SheetFormat::docx: {
+            document::docx::SheetWriter writer;
+            write_document(out, content, writer);
+            return;
+        }
+        case SheetFormat::html:
+            break;
     }
     write_sheet(out, content);
 }

@@ -59,7 +59,7 @@ struct SheetExercise {
 };
 
 // The sheet's file format.
-enum class SheetFormat : unsigned char { html, latex };
+enum class SheetFormat : unsigned char { html, latex, docx };
 
 // Which half of the sheet is written: a class test is handed out without
 // its solutions, and the solutions are kept apart.

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Each kind of sheet as a Word file: its parts read independently (Python's
+# zip, XML and zlib), its formulas Office Math, and converted to PDF by
+# LibreOffice it holds every number of the same sheet's HTML (the graphs'
+# numbers are pixels of their pictures there).
+# Usage: check_docx.sh SOURCE_DIR AUFGABENBLATT WORK_DIR
+# Skipped (77) where LibreOffice, pdftotext or Python is missing, unless
+# AUFGABEN_REQUIRE_OFFICE=1, as in CI.
+set -euo pipefail
+source_dir=$1
+sheet_program=$2
+work=$3
+missing=
+for tool in soffice pdftotext python3; do
+    command -v "$tool" >/dev/null || missing+=" $tool"
+done
+if [[ -n $missing ]]; then
+    if [[ ${AUFGABEN_REQUIRE_OFFICE:-0} == 1 ]]; then
+        echo "missing:$missing" >&2
+        exit 1
+    fi
+    echo "skipped, missing:$missing" >&2
+    exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work/profile"
+cd "$work"
+
+sheets=(
+    "--grenzen=-30,30 -n 4 --zufall=3 --gruppen=2 --teile=alle --verschieben=4 --klassenarbeit --zeit=90 --hilfsmittel=Taschenrechner"
+    "--klassenarbeit --teile=alle --funktion=x^3-3x+1 --funktion=(x-1)^2(x+2) --funktion=0.5x^4-2x^2 --funktion=x^4-1000000x^2+1 --funktion=x^4+5x^2+4 --funktion=(x^2-2)^2 --funktion=0 --funktion=2x+3"
+    "--grad=3,4 -n 4 --zufall=5 --werte=wurzeln --teile=alle"
+    "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
+)
+title='Test & <Probe> "ü" مرحبا'
+failed=0
+n=0
+for options in "${sheets[@]}"; do
+    n=$((n + 1))
+    read -r -a words <<<"$options"
+    "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
+    "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.docx"
+    if ! python3 "$source_dir/tests/document/read_docx.py" "sheet$n.docx" "sheet$n.xml.txt"; then
+        echo "the Word file of sheet $n ($options) is not as the format asks" >&2
+        failed=1
+        continue
+    fi
+    python3 "$source_dir/tests/document/same_numbers.py" --without-graphs "sheet$n.html" \
+        "sheet$n.xml.txt" >/dev/null || {
+        echo "the Word file's own text of sheet $n lacks numbers of its HTML" >&2
+        failed=1
+    }
+    # A profile of its own, so that no other LibreOffice is asked.
+    if ! soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf \
+        "sheet$n.docx" >"sheet$n.soffice.out" 2>&1 || [[ ! -s sheet$n.pdf ]]; then
+        echo "LibreOffice did not convert sheet $n ($options):" >&2
+        cat "sheet$n.soffice.out" >&2
+        failed=1
+        continue
+    fi
+    pdftotext -enc UTF-8 "sheet$n.pdf" "sheet$n.txt"
+    if ! python3 "$source_dir/tests/document/same_numbers.py" --without-graphs "sheet$n.html" \
+        "sheet$n.txt" >/dev/null; then
+        echo "converted by LibreOffice, sheet $n ($options) lacks numbers of its HTML" >&2
+        python3 "$source_dir/tests/document/same_numbers.py" --without-graphs "sheet$n.html" \
+            "sheet$n.txt" || true
+        failed=1
+    fi
+done
+exit $failed
