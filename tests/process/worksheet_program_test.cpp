@@ -604,6 +604,51 @@ std::string without_command(std::string html) {
     return at == std::string::npos ? html : html.erase(at, html.find('\n', at) + 1 - at);
 }
 
+TEST_F(WorksheetProgram, FormatIsGivenOrFollowsTheFilesEnding) {
+    write_file(scratch_ / "bank.txt", small_transcript());
+    const std::string bank = (scratch_ / "bank.txt").string();
+    const auto made = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back(bank);
+        return run_worksheet(arguments);
+    };
+    // By its ending, any case, or as given; HTML otherwise.
+    struct Case {
+        std::vector<std::string> options;
+        std::string file;
+        std::string begins;
+    };
+    const std::vector<Case> cases = {
+        {{"-o", "a.TEX"}, "a.TEX", "% Kurvendiskussion\n"},
+        {{"-o", "b.docx"}, "b.docx", "PK\x03\x04"},
+        {{"--format=docx", "-o", "c.bin"}, "c.bin", "PK\x03\x04"},
+        {{"-o", "d.htm"}, "d.htm", "<!DOCTYPE html>"},
+        {{"-o", "e.txt"}, "e.txt", "<!DOCTYPE html>"},
+        {{"--format=latex", "-o", "f.tex"}, "f.tex", "% Kurvendiskussion\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options[options.size() - 1] = (scratch_ / c.file).string();
+        const Outcome run = made(options);
+        ASSERT_EQ(0, run.status) << run.err;
+        EXPECT_TRUE(read_file(scratch_ / c.file).starts_with(c.begins)) << c.file;
+    }
+    EXPECT_TRUE(made({"--format=latex"}).out.starts_with("% Kurvendiskussion\n"));
+    // A format the program does not write, and an ending against the
+    // format given, are told before anything is written.
+    const Outcome unknown = made({"--format=pdf"});
+    EXPECT_EQ(2, unknown.status);
+    EXPECT_NE(
+        std::string::npos,
+        unknown.err.find("ung\u00FCltiger Wert \u201Epdf\u201C f\u00FCr \u201E--format\u201C: "
+                         "erwartet wird html, latex oder docx"))
+        << unknown.err;
+    const Outcome against = made({"--format=latex", "-o", (scratch_ / "g.docx").string()});
+    EXPECT_EQ(2, against.status);
+    EXPECT_NE(std::string::npos, against.err.find("--format=latex passt nicht zu")) << against.err;
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "g.docx"));
+}
+
 TEST_F(WorksheetProgram, TheFileNamesTheCommandThatMakesItAgain) {
     write_file(scratch_ / "bank.txt", small_transcript());
     // A start value drawn, signs a shell reads otherwise, a title of
