@@ -1,5 +1,6 @@
 #include "document/html.hpp"
 
+#include "document/mathml.hpp"
 #include "document/svg.hpp"
 
 #include <algorithm>
@@ -47,6 +48,11 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .ableitungen { margin: 0; }
 .intervall, .klammer { white-space: nowrap; }
+/* A formula's words and MathML for screen readers, out of sight; the text
+   shown is hidden from them instead. */
+.vorgelesen { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0;
+              overflow: hidden; clip-path: inset(50%); white-space: nowrap; user-select: none; }
+@media print { .vorgelesen { display: none; } }
 .horner { border-collapse: collapse; margin: 1mm 0 1mm 2mm; }
 .horner td { padding: 0.3mm 2mm; text-align: right; }
 .horner td:first-child { border-right: 0.6pt solid #000; }
@@ -346,9 +352,38 @@ struct Setting {
     bool formula_spans = false;
 };
 
+bool has_formula(const Line& line) {
+    return std::any_of(line.pieces.begin(), line.pieces.end(),
+                       [](const Inline& piece) { return piece.is_formula; });
+}
+
+// The line as a screen reader should speak it: words as they are, each
+// formula as MathML.
+std::string spoken_line(const Line& line) {
+    std::string out;
+    for (const Inline& piece : line.pieces) {
+        if (piece.is_formula) {
+            out += mathml::formula_xml(piece.formula);
+        } else {
+            append_escaped(out, piece.text);
+        }
+    }
+    return out;
+}
+
+// A line that holds a formula twice: as the text the sheet shows, which
+// screen readers skip, and spoken, with MathML, which only they reach.
+std::string shown_and_spoken(const Line& line, const std::string& shown) {
+    if (!has_formula(line)) {
+        return shown;
+    }
+    return "<span aria-hidden=\"true\">" + shown + "</span><span class=\"vorgelesen\">" +
+           spoken_line(line) + "</span>";
+}
+
 std::string line_html(const Line& line, Setting setting) {
     const std::string text = line_text(line);
-    return setting.formula_spans ? with_formula_spans(text) : text;
+    return shown_and_spoken(line, setting.formula_spans ? with_formula_spans(text) : text);
 }
 
 void write_block(std::string& out, const Block& b, bool nested, Setting setting);
@@ -530,7 +565,9 @@ void SheetWriter::begin_section(std::string& out, const Section& section) {
 }
 
 void SheetWriter::task(std::string& out, const Section& section, const Task& task) {
-    const std::string function = "<p class=\"funktion\">" + line_text(task.function) + "</p>\n";
+    const std::string function = "<p class=\"funktion\">" +
+                                 shown_and_spoken(task.function, line_text(task.function)) +
+                                 "</p>\n";
     if (section.kind == Section::Kind::exercises) {
         out += "<div class=\"aufgabe\">\n<h2>" + line_text(task.heading) + "</h2>\n" + function;
         if (!task.points.empty()) {
@@ -540,7 +577,11 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
         ++tasks_in_section_;
         return;
     }
-    out += "<div class=\"loesung\">\n<div class=\"text\">\n<h2>" + line_text(task.heading);
+    // A long formula may make the text scroll sideways on a screen: the
+    // text can take the keyboard's focus, so that it scrolls without a
+    // mouse too.
+    out += "<div class=\"loesung\">\n<div class=\"text\" tabindex=\"0\">\n<h2>" +
+           line_text(task.heading);
     if (!task.heading_points.empty()) {
         out += " <span class=\"punkte\">" + line_text(task.heading_points) + "</span>";
     }

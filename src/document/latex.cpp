@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/fixed_chars.hpp"
 #include "document/svg.hpp"
 
 namespace document::latex {
@@ -141,6 +142,30 @@ void append_text(std::string& out, std::string_view text) {
     }
 }
 
+// A superscript digit or minus of a text such as "2·10⁷": what it raises,
+// or nothing.
+std::string_view raised(std::string_view c) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> signs = {{
+        {"\u2070", "0"},
+        {"\u00B9", "1"},
+        {"\u00B2", "2"},
+        {"\u00B3", "3"},
+        {"\u2074", "4"},
+        {"\u2075", "5"},
+        {"\u2076", "6"},
+        {"\u2077", "7"},
+        {"\u2078", "8"},
+        {"\u2079", "9"},
+        {"\u207B", "-"},
+    }};
+    for (const auto& [sign, plain] : signs) {
+        if (c == sign) {
+            return plain;
+        }
+    }
+    return {};
+}
+
 // A name or sign inside a formula.
 void append_math_text(std::string& out, std::string_view text) {
     std::size_t at = 0;
@@ -148,7 +173,20 @@ void append_math_text(std::string& out, std::string_view text) {
         const std::size_t length = std::min(sequence_length(text[at]), text.size() - at);
         const std::string_view c = text.substr(at, length);
         at += length;
-        if (length == 1 && c.front() == ',') {
+        if (!raised(c).empty()) {
+            // A run of raised signs: one exponent.
+            std::string exponent(raised(c));
+            while (at < text.size()) {
+                const std::size_t next = std::min(sequence_length(text[at]), text.size() - at);
+                const std::string_view more = raised(text.substr(at, next));
+                if (more.empty()) {
+                    break;
+                }
+                exponent += more;
+                at += next;
+            }
+            out += "^{" + exponent + "}";
+        } else if (length == 1 && c.front() == ',') {
             out += "{,}";  // a decimal comma, not a comma and a space
         } else if (const std::string_view sign = math_sign(c); !sign.empty()) {
             const bool command = sign.front() == '\\' && std::isalpha(sign.back()) != 0;
@@ -260,20 +298,32 @@ std::string line_text(const Line& line) {
 
 namespace {
 
-// A number for pgfplots: the shortest text that reads back as the same
-// double, whatever the locale.
-std::string coordinate(double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
+// A number with a decimal point, whatever the locale, to `places` places,
+// trailing zeros left out.
+std::string decimal(double v, int places) {
+    char buffer[400];  // the largest double has 309 digits before the point
+    const auto end = console::to_fixed_chars(buffer, buffer + sizeof buffer, v, places).ptr;
+    std::string text(buffer, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.ends_with('0')) {
+            text.pop_back();
+        }
+        if (text.ends_with('.')) {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
 }
 
-std::string millimetres(double mm) {
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::round(mm * 100.0) / 100.0).ptr;
-    return std::string(buffer, end) + "mm";
+// The places a coordinate needs to be exact to a ten-thousandth of the
+// window's width or height, far finer than print shows.
+int places_for(const GraphRange& r) {
+    const double span = r.high - r.low;
+    const int places = span > 0.0 ? static_cast<int>(std::ceil(4.0 - std::log10(span))) : 4;
+    return std::clamp(places, 0, 17);
 }
+
+std::string millimetres(double mm) { return decimal(mm, 2) + "mm"; }
 
 void write_blocks(std::string& out, const std::vector<Block>& blocks, int depth);
 
@@ -347,19 +397,20 @@ void write_blocks(std::string& out, const std::vector<Block>& blocks, int depth)
     }
 }
 
-std::string tick_list(const std::vector<GraphTick>& ticks, bool labels) {
+std::string tick_list(const std::vector<GraphTick>& ticks, int places) {
     std::string list;
     for (const GraphTick& t : ticks) {
-        if (!list.empty()) {
-            list += ", ";
-        }
-        if (labels) {
-            std::string label;
-            append_math_text(label, t.label);
-            list += "{$" + label + "$}";
-        } else {
-            list += coordinate(t.at);
-        }
+        list += (list.empty() ? "" : ", ") + decimal(t.at, places);
+    }
+    return list;
+}
+
+std::string tick_labels(const std::vector<GraphTick>& ticks) {
+    std::string list;
+    for (const GraphTick& t : ticks) {
+        std::string label;
+        append_math_text(label, t.label);
+        list += (list.empty() ? "{$" : ", {$") + label + "$}";
     }
     return list;
 }
@@ -410,31 +461,32 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
 }
 
 void write_graph(std::string& out, const Graph& g) {
+    const auto x_text = [&](double x) { return decimal(x, places_for(g.x)); };
+    const auto y_text = [&](double y) { return decimal(y, places_for(g.y)); };
     out += "\\begin{tikzpicture}\n\\begin{axis}[scale only axis, width=" +
            millimetres(plot_width * unit_mm) + ", height=" + millimetres(plot_height * unit_mm) +
-           ",\n  xmin=" + coordinate(g.x.low) + ", xmax=" + coordinate(g.x.high) +
-           ", ymin=" + coordinate(g.y.low) + ", ymax=" + coordinate(g.y.high) + ",\n  xtick={" +
-           tick_list(g.x_ticks, false) + "},\n  xticklabels={" + tick_list(g.x_ticks, true) +
-           "},\n  ytick={" + tick_list(g.y_ticks, false) + "},\n  yticklabels={" +
-           tick_list(g.y_ticks, true) +
+           ",\n  xmin=" + x_text(g.x.low) + ", xmax=" + x_text(g.x.high) +
+           ", ymin=" + y_text(g.y.low) + ", ymax=" + y_text(g.y.high) + ",\n  xtick={" +
+           tick_list(g.x_ticks, places_for(g.x)) + "},\n  xticklabels={" + tick_labels(g.x_ticks) +
+           "},\n  ytick={" + tick_list(g.y_ticks, places_for(g.y)) + "},\n  yticklabels={" +
+           tick_labels(g.y_ticks) +
            "},\n  grid=major, grid style={gray!30}, tick label style={font=\\footnotesize},\n"
            "  clip mode=individual]\n";
     if (g.y.low < 0.0 && 0.0 < g.y.high) {
-        out += "\\draw[thick] (axis cs:" + coordinate(g.x.low) +
-               ",0) -- (axis cs:" + coordinate(g.x.high) +
+        out += "\\draw[thick] (axis cs:" + x_text(g.x.low) + ",0) -- (axis cs:" + x_text(g.x.high) +
                ",0) node[above left, font=\\footnotesize\\itshape] {" + line_text(text(g.x_name)) +
                "};\n";
     }
     if (g.x.low < 0.0 && 0.0 < g.x.high) {
-        out += "\\draw[thick] (axis cs:0," + coordinate(g.y.low) + ") -- (axis cs:0," +
-               coordinate(g.y.high) + ") node[below right, font=\\footnotesize\\itshape] {" +
+        out += "\\draw[thick] (axis cs:0," + y_text(g.y.low) + ") -- (axis cs:0," +
+               y_text(g.y.high) + ") node[below right, font=\\footnotesize\\itshape] {" +
                line_text(text(g.y_name)) + "};\n";
     }
     for (const std::vector<GraphVertex>& run : curve_runs(g)) {
         out += "\\addplot[blue!70!black, thick, mark=none] coordinates {";
         for (std::size_t i = 0; i < run.size(); ++i) {
-            out += (i % 6 == 0 ? "\n  " : " ") + std::string("(") + coordinate(run[i].x) + "," +
-                   coordinate(run[i].y) + ")";
+            out += (i % 6 == 0 ? "\n  " : " ") + std::string("(") + x_text(run[i].x) + "," +
+                   y_text(run[i].y) + ")";
         }
         out += "};\n";
     }
@@ -442,7 +494,7 @@ void write_graph(std::string& out, const Graph& g) {
     for (std::size_t m = 0; m < g.marks.size(); ++m) {
         const GraphMark& mark = g.marks[m];
         const LabelPlace& place = places[m];
-        const std::string at = "axis cs:" + coordinate(mark.x) + "," + coordinate(mark.y);
+        const std::string at = "axis cs:" + x_text(mark.x) + "," + y_text(mark.y);
         out += "\\fill[red!70!black] (" + at + ") circle[radius=0.6mm];\n";
         if (place.leader) {
             out += "\\draw[red!70!black, very thin] (" + at +

@@ -461,7 +461,7 @@
         document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
         return;
       }
-      sheet = { bytes: answer.sheet, start: options.startwert };
+      sheet = { bytes: answer.sheet, start: options.startwert, arguments: argumentsOf(options) };
       const frame = $('blatt');
       frame.srcdoc = new TextDecoder().decode(answer.sheet);
       frame.hidden = false;
@@ -470,7 +470,7 @@
       frame.scrollIntoView({ block: 'start' });
       frame.focus({ preventScroll: true });
       // The program's warnings are the teacher's to read, set apart.
-      message(notes || 'Das Blatt ist fertig: „Drucken“ druckt es, „Speichern“ legt es als HTML-Datei ab.',
+      message(notes || 'Das Blatt ist fertig: „Drucken“ druckt es, „Speichern“ legt es als HTML-, Word- oder LaTeX-Datei ab.',
         false, Boolean(notes));
       document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
     };
@@ -524,11 +524,40 @@
       if (style) style.remove();
     }
   });
+  // The formats "Speichern" offers: the sheet shown, or the same sheet
+  // made again by the program in another format, as --format makes it.
+  const saveFormats = {
+    html: { ending: 'html', type: 'text/html;charset=utf-8' },
+    docx: { ending: 'docx', type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
+            name: 'Word-Datei' },
+    latex: { ending: 'tex', type: 'application/x-tex;charset=utf-8', name: 'LaTeX-Datei' },
+  };
   $('speichern').addEventListener('click', () => {
-    if (sheet && sheet.bytes) {
-      download([sheet.bytes], 'text/html;charset=utf-8',
-        sheet.start ? `arbeitsblatt-${sheet.start}.html` : 'arbeitsblatt.html');
+    if (!sheet || !sheet.bytes) return;
+    const format = saveFormats[$('speichern-format').value];
+    const name = `${sheet.start ? `arbeitsblatt-${sheet.start}` : 'arbeitsblatt'}.${format.ending}`;
+    if (format.ending === 'html') {
+      download([sheet.bytes], format.type, name);
+      return;
     }
+    const shown = sheet;
+    setSheetButtons(false, `Die ${format.name} wird erstellt.`);
+    message(`Die ${format.name} wird erstellt …`);
+    if (!sheetWorker) sheetWorker = workerFrom('blatt-worker');
+    sheetWorker.onmessage = (event) => {
+      const answer = event.data;
+      if ('ready' in answer || 'progress' in answer) return;
+      // Still the sheet in sight, which the form describes.
+      if (sheet === shown && shown.bytes) setSheetButtons(true);
+      if (answer.status !== 0) {
+        message(answer.messages.trim() || `Die ${format.name} konnte nicht erstellt werden.`, true);
+      } else {
+        download([answer.sheet], format.type, name);
+        message(`Die ${format.name} ist gespeichert.`);
+      }
+      document.dispatchEvent(new CustomEvent('datei-fertig', { detail: answer }));
+    };
+    sheetWorker.postMessage({ arguments: [...shown.arguments, `--format=${$('speichern-format').value}`] });
   });
 
   function fromAddress() {

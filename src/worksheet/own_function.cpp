@@ -823,7 +823,7 @@ std::vector<document::Block> own_solution(const curve::PolynomialDiscussion& d, 
         if (!parts.has(part)) {
             continue;
         }
-        out.push_back(document::heading(3, text(part_heading(part)), group_of(part)));
+        out.push_back(document::heading(3, part_heading_line(part), group_of(part)));
         StepList steps;
         // The first line of a part weighs 1: the reason, the equation, the
         // necessary condition or the borders.

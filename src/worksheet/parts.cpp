@@ -55,6 +55,15 @@ Parts Parts::all() {
 
 std::string_view part_heading(Part part) { return text_of(part).heading; }
 
+document::Line part_heading_line(Part part) {
+    const std::string_view heading = part_heading(part);
+    const std::size_t formula = heading.find("x \u2192");
+    if (formula == std::string_view::npos) {
+        return document::text(heading);
+    }
+    return document::text(heading.substr(0, formula)).math(document::math(heading.substr(formula)));
+}
+
 PartsChoice parse_parts(std::string_view typed) {
     const std::string normalized = composed_umlauts(typed);
     std::string_view list = normalized;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/document.hpp"
+
 namespace worksheet {
 
 enum class Part : unsigned char {
@@ -43,6 +45,9 @@ private:
 
 // The heading of a part in the solution: "Verhalten für x → ±∞".
 [[nodiscard]] std::string_view part_heading(Part part);
+
+// The same as a line of a document: its formula ("x → ±∞") as a formula.
+[[nodiscard]] document::Line part_heading_line(Part part);
 
 // A comma-separated list of part names (symmetrie, unendlich, nullstellen,
 // extrempunkte, wendepunkte, monotonie, kruemmung or krümmung, alle), in

@@ -32,7 +32,7 @@ document::Formula point_formula(std::string_view letter, const SheetPoint& p) {
 }
 
 document::Block part_heading_block(Part part) {
-    return document::heading(3, text(part_heading(part)), group_of(part));
+    return document::heading(3, part_heading_line(part), group_of(part));
 }
 
 // The results alone: in a class test's answer key each line weighs the same.

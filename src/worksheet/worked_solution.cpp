@@ -292,7 +292,7 @@ Line roots_with_multiplicity(const Factoring& f) {
 }
 
 document::Block part_heading_block(Part part) {
-    return document::heading(3, text(part_heading(part)), static_cast<int>(part));
+    return document::heading(3, part_heading_line(part), static_cast<int>(part));
 }
 
 int group_of(Part part) { return static_cast<int>(part); }

@@ -6,10 +6,14 @@
 //  - printed, the sheet gives the same pages and text as the same sheet
 //    without its screen styles and without the spans that steer line breaks
 //    on screen, so that those change nothing on paper; no bracket of a
-//    formula is broken across lines in print.
+//    formula is broken across lines in print;
+//  - for screen readers, every formula shown is hidden and spoken instead
+//    by its line with MathML, which Chromium parses and sets, and which
+//    holds the same signs; axe-core finds no accessibility violation.
 //
-// Usage: node check_layout.mjs SHEET.html SCRATCH_FOLDER BRACKETS.html
-// (the last a sheet with many brackets, printed for the brackets alone)
+// Usage: node check_layout.mjs SHEET.html SCRATCH_FOLDER BRACKETS.html AXE.js
+// (BRACKETS a sheet with many brackets, printed for the brackets alone;
+// AXE axe-core's axe.min.js)
 // Every request to anything but the sheet's own file fails.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -17,14 +21,16 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { check, finish, launchChromium, pageWithRequestsOnlyTo } from './chromium.mjs';
 
-const [sheetPath, scratch, bracketsPath] = process.argv.slice(2);
+const [sheetPath, scratch, bracketsPath, axePath] = process.argv.slice(2);
 mkdirSync(scratch, { recursive: true });
 const sheetUrl = pathToFileURL(resolve(sheetPath)).href;
 
 const browser = await launchChromium(scratch);
 
-async function openPage(url, width) {
+async function openPage(url, width, withScripts = false) {
   const page = await pageWithRequestsOnlyTo(browser, (address) => /^(file|data):/.test(address));
+  // The sheet forbids every script; axe-core has to run inside it.
+  if (withScripts) await page.setBypassCSP(true);
   await page.setViewport({ width, height: 844 });
   await page.goto(url, { waitUntil: 'load' });
   return page;
@@ -37,8 +43,9 @@ function measure() {
     return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
   };
   const solution = document.querySelector('.loesung');
-  // What is drawn: an element without area (an SVG definition) is not.
-  const content = [...document.querySelectorAll('main *')].map(box)
+  // What is drawn: an element without area (an SVG definition) is not, nor
+  // what is only spoken (clipped to a pixel).
+  const content = [...document.querySelectorAll('main *')].filter((e) => !e.closest('.vorgelesen')).map(box)
     .filter((b) => b.width > 0 && b.bottom > b.top);
   return {
     viewport: document.documentElement.clientWidth,
@@ -129,6 +136,62 @@ async function printedPages(url, stripScreenStyles, name) {
   }
   return texts;
 }
+
+// Every line with a formula is there twice: shown (hidden from screen
+// readers) and spoken, with MathML. Chromium parses the MathML as MathML
+// and sets it (made visible for the measurement), and the spoken line has
+// the signs of the shown one, once powers, fractions and roots are read as
+// their parts.
+async function checkSpokenFormulas(url, name) {
+  const page = await openPage(url, 1024, true);
+  const found = await page.evaluate(() => {
+    const flat = (text) => text.replace(/[\s\u00A0/\u221A]/g, '')
+      .replace(/[\u2070\u00B9\u00B2\u00B3\u2074-\u2079]/g,
+        (digit) => String('\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079'.indexOf(digit)))
+      .replace(/[\u2070-\u2089\u2044]/g, '');
+    const faults = [];
+    const formulas = document.querySelectorAll('.formel, .funktion');
+    for (const formula of formulas) {
+      const shown = formula.closest('[aria-hidden="true"]') ?? formula.querySelector('[aria-hidden="true"]');
+      const spoken = shown?.nextElementSibling;
+      if (!shown || !spoken || !spoken.classList.contains('vorgelesen') || !spoken.querySelector('math')) {
+        faults.push(`a formula without MathML: ${formula.textContent}`);
+      }
+    }
+    const spokenLines = [...document.querySelectorAll('.vorgelesen')];
+    for (const spoken of spokenLines) spoken.classList.remove('vorgelesen');
+    let measured = 0;
+    for (const math of document.querySelectorAll('math')) {
+      if (!(math instanceof MathMLElement)) faults.push('a math element not parsed as MathML');
+      if (math.getBoundingClientRect().width <= 0) faults.push(`a formula not set: ${math.textContent}`);
+      for (const fraction of math.querySelectorAll('mfrac')) {
+        const [top, bottom] = [...fraction.children].map((part) => part.getBoundingClientRect());
+        if (!(top.bottom <= bottom.top + 1)) faults.push(`a fraction not set above its line: ${fraction.textContent}`);
+      }
+      measured += 1;
+    }
+    for (const spoken of spokenLines) {
+      const shown = spoken.previousElementSibling;
+      if (flat(shown.textContent) !== flat(spoken.textContent)) {
+        faults.push(`spoken "${spoken.textContent}" for shown "${shown.textContent}"`);
+      }
+      spoken.classList.add('vorgelesen');
+    }
+    return { faults, formulas: formulas.length, measured };
+  });
+  for (const fault of found.faults.slice(0, 10)) check(false, `${name}: ${fault}`);
+  check(found.measured > 0, `${name}: no MathML at all`);
+  console.log(`${name}: ${found.formulas} formulas, ${found.measured} MathML formulas set`);
+  // axe-core, from npm ci, run inside the sheet.
+  await page.addScriptTag({ content: readFileSync(axePath, 'utf8') });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.length} (${v.nodes[0].target.join(' ')})`));
+  for (const violation of violations) check(false, `${name}: axe-core: ${violation}`);
+  await page.close();
+}
+
+await checkSpokenFormulas(sheetUrl, 'sheet');
+await checkSpokenFormulas(pathToFileURL(resolve(bracketsPath)).href, 'brackets');
 
 const plainPath = join(scratch, 'plain.html');
 writeFileSync(plainPath, readFileSync(sheetPath, 'utf8')

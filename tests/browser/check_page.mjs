@@ -1,7 +1,8 @@
 // Drives the page in headless Chromium from its file, with every request to
 // anything but that file (and the blobs it makes itself) failed:
 //  - served by a static web server, the page works as from its file;
-//  - sheets made through the form, saved with "Speichern", equal the native
+//  - sheets made through the form, saved with "Speichern" (as HTML, Word
+//    and LaTeX), equal the native
 //    program's bytes for the same options (three sets, one with kinds);
 //  - the address the page shows reproduces the sheet in a new tab;
 //  - wrong entries get their message beside the field and no sheet; a kind
@@ -101,7 +102,7 @@ const sets = [
   { name: 'two versions of quartics with roots, the whole discussion', fields: {
     quelle: '4', werte: 'wurzeln', anzahl: '6', umfang: 'alle', gruppen: '2', startwert: '3' },
   args: () => ['--grad=4', '--werte=wurzeln', '-n', '6', '--zufall=3', '--titel=Kurvendiskussion',
-    '--teile=alle', '--gruppen=2'], address: true },
+    '--teile=alle', '--gruppen=2'], address: true, otherFormats: true },
   { name: 'a class test, in a browser without DecompressionStream',
     fields: { quelle: '3,4', anzahl: '5', gruppen: '2', klassenarbeit: 'ja', startwert: '12' },
   args: () => ['--grad=3,4', '-n', '5', '--zufall=12', '--titel=Kurvendiskussion', '--gruppen=2',
@@ -153,6 +154,17 @@ for (const set of sets) {
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
   check(saved.name === (set.own ? 'arbeitsblatt.html' : `arbeitsblatt-${start}.html`),
     `${set.name}: saved as ${saved.name}`);
+  if (set.otherFormats) {
+    // The same sheet as a Word and a LaTeX file, as --format makes them.
+    for (const [format, ending] of [['docx', 'docx'], ['latex', 'tex']]) {
+      await page.select('#speichern-format', format);
+      const file = await downloaded(page, 'speichern');
+      check(file.bytes.equals(native(worksheet, [...set.args(start), `--format=${format}`])),
+        `${set.name}: the ${format} file differs from the program's`);
+      check(file.name === `arbeitsblatt-${start}.${ending}`, `${set.name}: saved as ${file.name}`);
+    }
+    await page.select('#speichern-format', 'html');
+  }
   if (set.address) {
     // The address holds the options: a new tab makes the same sheet.
     const address = page.url();

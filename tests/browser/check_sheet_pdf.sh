@@ -13,6 +13,7 @@ worksheet=$2
 work=$3
 
 . "$(dirname "$0")/needs.sh"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 need_commands chromium pdftotext pdfinfo
 skip_if_anything_missing
 
@@ -34,9 +35,11 @@ mkdir -p "$work"
 # polynomial.
 printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
 "$worksheet" --alle --titel 'Übung: Kurven & Graphen' -o "$work/sheet.html" "$work/bank.txt"
-# The lines as read, without the spans that only steer where a line wraps.
+# The lines as shown (without what only screen readers reach), and without
+# the spans that only steer where a line wraps.
+python3 "$source_dir/tests/browser/shown_only.py" "$work/sheet.html" >"$work/shown.html"
 sed 's#<span class="\(formel\|intervall\)">\([^<]*\(<sub>[^<]*</sub>[^<]*\)*\)</span>#\2#g' \
-    "$work/sheet.html" >"$work/lines.html"
+    "$work/shown.html" >"$work/lines.html"
 
 print_to_pdf sheet
 
@@ -66,7 +69,7 @@ count=0
 while IFS= read -r line; do
     expect "$line" "a function"
     count=$((count + 1))
-done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/sheet.html" | sed 's/<[^>]*>//g' | sort -u)
+done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/lines.html" | sed 's/<[^>]*>//g' | sort -u)
 while IFS= read -r line; do
     expect "$line" "a solution line"
 done < <(grep -o '<li>[^<]*</li>' "$work/lines.html" | sed 's/<[^>]*>//g' | unescape | sort -u)
@@ -165,7 +168,8 @@ while IFS= read -r line; do
     grep -qF -- "$(tr -d '[:space:]' <<<"$line")" "$work/shifted.txt" ||
         { echo "not in the PDF of the shifted sheet: $line" >&2; failures=$((failures + 1)); }
     shifted_functions=$((shifted_functions + 1))
-done < <(grep -o '<p class="funktion">[^<]*</p>' "$work/shifted.html" | sed 's/<[^>]*>//g' | sort -u)
+done < <(python3 "$source_dir/tests/browser/shown_only.py" "$work/shifted.html" |
+    grep -o '<p class="funktion">[^<]*</p>' | sed 's/<[^>]*>//g' | sort -u)
 ((shifted_functions == 3)) || { echo "expected 3 shifted functions" >&2; failures=$((failures + 1)); }
 for text in "Polynomdivision durch" "mit dem Horner" "Nullstelle raten unter den Teilern von"; do
     grep -qF -- "$(tr -d '[:space:]' <<<"$text")" "$work/shifted.txt" ||

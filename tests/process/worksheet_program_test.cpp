@@ -18,6 +18,7 @@
 
 #include "process/run_program.hpp"
 #include "support/bank.hpp"
+#include "support/text.hpp"
 #include "worksheet/exact.hpp"
 #include "worksheet/notation.hpp"
 
@@ -708,7 +709,8 @@ TEST_F(WorksheetProgram, SheetFromTheBoundsEqualsTheSheetOfTheBank) {
 }
 
 // The functions of a sheet, in order.
-std::vector<std::string> functions_of(const std::string& html) {
+std::vector<std::string> functions_of(const std::string& sheet) {
+    const std::string html = testing_support::shown_only(sheet);
     std::vector<std::string> found;
     const std::string start = "<p class=\"funktion\">";
     const std::size_t solutions = html.find("<section class=\"loesungen\">");
@@ -906,13 +908,13 @@ TEST_F(WorksheetUnderHeavyUse, ProgressLineOnlyOnATerminal) {
 // size, and still written.
 TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
     const Outcome huge =
-        run_worksheet({"--grenzen=-14,14", "--alle", "--teile=alle", "-o", "/dev/null"});
+        run_worksheet({"--grenzen=-12,12", "--alle", "--teile=alle", "-o", "/dev/null"});
     EXPECT_EQ(0, huge.status);
     EXPECT_EQ(
         "aufgabenblatt: Warnung: das Blatt wird etwa 109 MB gro\u00DF; ein Browser \u00F6ffnet "
         "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
         huge.err);
-    EXPECT_EQ("", run_worksheet({"--grenzen=-14,14", "-n", "1999", "-o", "/dev/null"}).err);
+    EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "-n", "1999", "-o", "/dev/null"}).err);
 }
 
 // A sheet of gigabytes is told long before it could have been counted,
@@ -1144,7 +1146,8 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
     EXPECT_NE(std::string::npos,
               brief.out.find("Nullstellen: x = \u22122 (einfache Nullstelle), x = 1 (doppelte "
                              "Nullstelle)"));
-    EXPECT_NE(std::string::npos, brief.out.find("<li>H(\u22121 | 4): Hochpunkt</li>"));
+    EXPECT_NE(std::string::npos,
+              testing_support::shown_only(brief.out).find("<li>H(\u22121 | 4): Hochpunkt</li>"));
     EXPECT_EQ(std::string::npos, brief.out.find("Horner"));
 }
 

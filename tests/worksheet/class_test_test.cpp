@@ -100,7 +100,7 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
     testing_support::StringSink sink;
     worksheet::TextOutput out(sink);
     worksheet::write_sheet(out, content);
-    const std::string raw = sink.text();
+    const std::string raw = testing_support::shown_only(sink.text());
     const std::string html = testing_support::without_spans(raw);
     using testing_support::occurrences;
     EXPECT_EQ(2u, occurrences(raw, "<span>Name:</span><span>Klasse:</span><span>Datum:</span>"));

@@ -62,9 +62,10 @@ TEST(OwnFunction, MarkupIsWellFormedForEveryWayToSolve) {
         "(x^2 - 2)^2",
         "(x^2 + x - 1)^2",
     };
-    const std::vector<std::string> elements = {"li",   "ul",  "h3", "p",     "table",
-                                               "tr",   "td",  "th", "sub",   "sup",
-                                               "span", "div", "br", "thead", "tbody"};
+    const std::vector<std::string> elements = {
+        "li",  "ul",    "h3",   "p",    "table", "tr",    "td",   "th", "sub",
+        "sup", "span",  "div",  "br",   "thead", "tbody", "math", "mi", "mn",
+        "mo",  "mtext", "mrow", "msup", "msub",  "mfrac", "msqrt"};
     for (const std::string& f : functions) {
         for (const bool brief : {false, true}) {
             const std::string text = marked_solution_of(f, brief);

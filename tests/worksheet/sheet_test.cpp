@@ -155,7 +155,7 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
         EXPECT_EQ(c.marked, document::html::with_formula_spans(c.line)) << c.line;
     }
     // The sheet uses it.
-    EXPECT_EQ(1u, occurrences(sheet_with_spans("T", {{0, 0, 1}}),
+    EXPECT_EQ(1u, occurrences(testing_support::shown_only(sheet_with_spans("T", {{0, 0, 1}})),
                               "<span class=\"formel\">f\u2032(x) = 4x\u00B3</span><br>"));
 }
 
