@@ -1,5 +1,7 @@
 #include "document/document.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace document {
@@ -93,9 +95,10 @@ void collect_weights(const std::vector<Block>& blocks, std::vector<WeightedStep>
                      std::size_t& steps_seen) {
     for (const Block& b : blocks) {
         for (const Step& s : b.steps) {
-            for (const Step::Weight& w : s.weights) {
-                weights.push_back({steps_seen, w});
-            }
+            std::transform(s.weights.begin(), s.weights.end(), std::back_inserter(weights),
+                           [&](const Step::Weight& w) {
+                               return WeightedStep{steps_seen, w};
+                           });
             ++steps_seen;
             collect_weights(s.content, weights, steps_seen);
         }

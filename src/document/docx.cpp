@@ -248,22 +248,22 @@ std::string list_paragraph(std::string_view content, int level, bool first) {
 void write_blocks(std::string& out, const std::vector<Block>& blocks, int level);
 
 void write_step(std::string& out, const Step& s, int level) {
-    std::string text;
+    std::string runs;
     bool first = true;
     const auto finish_text = [&] {
-        if (!text.empty() || first) {
+        if (!runs.empty() || first) {
             if (first && !s.points.empty()) {
-                text += "<w:r><w:tab/></w:r>" + line_runs(s.points);
+                runs += "<w:r><w:tab/></w:r>" + line_runs(s.points);
             }
-            out += list_paragraph(text, level, first);
+            out += list_paragraph(runs, level, first);
             first = false;
-            text.clear();
+            runs.clear();
         }
     };
     for (const Block& b : s.content) {
         if (b.kind == Block::Kind::paragraph) {
             for (const Line& line : b.lines) {
-                text += line_runs(line);
+                runs += line_runs(line);
             }
             continue;
         }
@@ -430,10 +430,10 @@ void SheetWriter::task(std::string& /*out*/, const Section& section, const Task&
         return;
     }
     if (task.graph) {
-        const std::size_t number = pictures_.size() + 1;
+        const std::size_t count = pictures_.size() + 1;
         pictures_.push_back(
-            {"word/media/graph" + std::to_string(number) + ".png", graph_png(*task.graph)});
-        body_ += paragraph_xml(picture(number, task.graph->description));
+            {"word/media/graph" + std::to_string(count) + ".png", graph_png(*task.graph)});
+        body_ += paragraph_xml(picture(count, task.graph->description));
     }
     write_blocks(body_, task.solution, 0);
 }

@@ -223,21 +223,21 @@ namespace {
 // What a reader sees of one word of HTML: its tags left out, a character
 // reference ("&lt;") as one sign.
 std::string visible_text(std::string_view word) {
-    std::string text;
+    std::string seen;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
         const char closing = c == '<' ? '>' : (c == '&' ? ';' : '\0');
         const std::size_t end = closing == '\0' ? std::string_view::npos : word.find(closing, i);
         if (end == std::string_view::npos) {
-            text += c;
+            seen += c;
             continue;
         }
         if (c == '&') {
-            text += '#';
+            seen += '#';
         }
         i = end;
     }
-    return text;
+    return seen;
 }
 
 // A word of German prose: two or more letters, perhaps in brackets or
@@ -382,8 +382,8 @@ std::string shown_and_spoken(const Line& line, const std::string& shown) {
 }
 
 std::string line_html(const Line& line, Setting setting) {
-    const std::string text = line_text(line);
-    return shown_and_spoken(line, setting.formula_spans ? with_formula_spans(text) : text);
+    const std::string shown = line_text(line);
+    return shown_and_spoken(line, setting.formula_spans ? with_formula_spans(shown) : shown);
 }
 
 void write_block(std::string& out, const Block& b, bool nested, Setting setting);

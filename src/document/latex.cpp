@@ -69,8 +69,8 @@ std::string_view math_sign(std::string_view c) {
         {"\u2264", "\\leq"},
         {"\u2265", "\\geq"},
     }};
-    for (const auto& [sign, command] : signs) {
-        if (c == sign) {
+    for (const auto& [unicode, command] : signs) {
+        if (c == unicode) {
             return command;
         }
     }
@@ -127,8 +127,8 @@ void append_text(std::string& out, std::string_view text) {
             out += c;
         } else if (code == 0x00B7) {
             out += "\\textperiodcentered{}";
-        } else if (const std::string_view sign = math_sign(c); !sign.empty()) {
-            out += "$" + std::string(sign) + "$";
+        } else if (const std::string_view command = math_sign(c); !command.empty()) {
+            out += "$" + std::string(command) + "$";
         } else {
             char digits[16];
             const auto end =
@@ -158,8 +158,8 @@ std::string_view raised(std::string_view c) {
         {"\u2079", "9"},
         {"\u207B", "-"},
     }};
-    for (const auto& [sign, plain] : signs) {
-        if (c == sign) {
+    for (const auto& [unicode, plain] : signs) {
+        if (c == unicode) {
             return plain;
         }
     }
@@ -188,9 +188,9 @@ void append_math_text(std::string& out, std::string_view text) {
             out += "^{" + exponent + "}";
         } else if (length == 1 && c.front() == ',') {
             out += "{,}";  // a decimal comma, not a comma and a space
-        } else if (const std::string_view sign = math_sign(c); !sign.empty()) {
-            const bool command = sign.front() == '\\' && std::isalpha(sign.back()) != 0;
-            out += sign;
+        } else if (const std::string_view set = math_sign(c); !set.empty()) {
+            const bool command = set.front() == '\\' && std::isalpha(set.back()) != 0;
+            out += set;
             // A command's name ends before the letter that follows it.
             if (command && at < text.size() &&
                 std::isalpha(static_cast<unsigned char>(text[at])) != 0) {
@@ -209,9 +209,9 @@ void append_math_text(std::string& out, std::string_view text) {
 // A part of a compound: braced, so that it stays one group, unless it is a
 // single letter or digit.
 std::string group(const Formula& f) {
-    const std::string text = formula_text(f);
-    const bool single = text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0])) != 0;
-    return single ? text : "{" + text + "}";
+    const std::string set = formula_text(f);
+    const bool single = set.size() == 1 && std::isalnum(static_cast<unsigned char>(set[0])) != 0;
+    return single ? set : "{" + set + "}";
 }
 
 }  // namespace
@@ -303,16 +303,16 @@ namespace {
 std::string decimal(double v, int places) {
     char buffer[400];  // the largest double has 309 digits before the point
     const auto end = console::to_fixed_chars(buffer, buffer + sizeof buffer, v, places).ptr;
-    std::string text(buffer, end);
-    if (text.find('.') != std::string::npos) {
-        while (text.ends_with('0')) {
-            text.pop_back();
+    std::string digits(buffer, end);
+    if (digits.find('.') != std::string::npos) {
+        while (digits.ends_with('0')) {
+            digits.pop_back();
         }
-        if (text.ends_with('.')) {
-            text.pop_back();
+        if (digits.ends_with('.')) {
+            digits.pop_back();
         }
     }
-    return text == "-0" ? "0" : text;
+    return digits == "-0" ? "0" : digits;
 }
 
 // The places a coordinate needs to be exact to a ten-thousandth of the
@@ -419,12 +419,12 @@ std::string tick_labels(const std::vector<GraphTick>& ticks) {
 // the edge, so that every coordinate stays near the picture.
 std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
     std::vector<std::vector<GraphVertex>> runs;
-    bool open = false;
+    bool in_run = false;
     for (std::size_t i = 1; i < g.curve.size(); ++i) {
         const GraphVertex from = g.curve[i - 1];
         const GraphVertex to = g.curve[i];
         if (!std::isfinite(from.y) || !std::isfinite(to.y)) {
-            open = false;
+            in_run = false;
             continue;
         }
         double enter = 0.0;
@@ -432,7 +432,7 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
         const double rise = to.y - from.y;
         if (rise == 0.0) {
             if (from.y < g.y.low || from.y > g.y.high) {
-                open = false;
+                in_run = false;
                 continue;
             }
         } else {
@@ -441,20 +441,20 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
             enter = std::max(0.0, std::min(at_low, at_high));
             leave = std::min(1.0, std::max(at_low, at_high));
             if (enter > leave) {
-                open = false;
+                in_run = false;
                 continue;
             }
         }
         const auto along = [&](double t) {
             return GraphVertex{from.x + t * (to.x - from.x), from.y + t * rise};
         };
-        if (enter > 0.0 || !open) {
+        if (enter > 0.0 || !in_run) {
             runs.emplace_back().push_back(along(enter));
-            open = true;
+            in_run = true;
         }
         runs.back().push_back(along(leave));
         if (leave < 1.0) {
-            open = false;
+            in_run = false;
         }
     }
     return runs;
@@ -497,9 +497,9 @@ void write_graph(std::string& out, const Graph& g) {
         const std::string at = "axis cs:" + x_text(mark.x) + "," + y_text(mark.y);
         out += "\\fill[red!70!black] (" + at + ") circle[radius=0.6mm];\n";
         if (place.leader) {
-            out += "\\draw[red!70!black, very thin] (" + at +
-                   ") -- ([xshift=" + millimetres(place.leader_right_mm) +
-                   ", yshift=" + millimetres(-place.leader_down_mm) + "] " + at + ");\n";
+            out += "\\draw[red!70!black, very thin] (" + at + ") -- ([xshift=";
+            out += millimetres(place.leader_right_mm) + ", yshift=";
+            out += millimetres(-place.leader_down_mm) + "] " + at + ");\n";
         }
         const std::string_view anchor = place.anchor == LabelPlace::Anchor::start ? "west"
                                         : place.anchor == LabelPlace::Anchor::end ? "east"

@@ -53,8 +53,6 @@ void append_parts(std::string& out, const Formula& f) {
                 element(out, "mi", n.text);
                 break;
             case Atom::sign:
-                element(out, "mo", n.text, " form=\"prefix\"");
-                break;
             case Atom::open:
                 element(out, "mo", n.text, " form=\"prefix\"");
                 break;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -88,11 +89,13 @@ std::vector<char32_t> signs_of(std::string_view text) {
 class Raster {
 public:
     Raster(int width, int height)
-        : width_(width), height_(height), dots_(static_cast<std::size_t>(width * height), white) {}
+        : width_(width),
+          height_(height),
+          dots_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), white) {}
 
     void dot(int x, int y, Colour c) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-            dots_[static_cast<std::size_t>(y * width_ + x)] = c;
+            dots_[index(x, y)] = c;
         }
     }
 
@@ -137,10 +140,9 @@ public:
               Colour c) {
         const std::vector<char32_t> signs = signs_of(utf8);
         const int advance = 6 * size;
-        int width = 0;
-        for (const char32_t s : signs) {
-            width += is_superscript(s) ? advance * 2 / 3 : advance;
-        }
+        const int width = std::accumulate(signs.begin(), signs.end(), 0, [&](int sum, char32_t s) {
+            return sum + (is_superscript(s) ? advance * 2 / 3 : advance);
+        });
         double left = x;
         if (anchor == LabelPlace::Anchor::middle) {
             left -= width / 2.0;
@@ -169,9 +171,8 @@ public:
             // compress to nearly nothing.
             rows += '\x02';
             for (int x = 0; x < width_; ++x) {
-                const std::uint8_t here = dots_[static_cast<std::size_t>(y * width_ + x)];
-                const std::uint8_t above =
-                    y == 0 ? 0 : dots_[static_cast<std::size_t>((y - 1) * width_ + x)];
+                const std::uint8_t here = dots_[index(x, y)];
+                const std::uint8_t above = y == 0 ? 0 : dots_[index(x, y - 1)];
                 rows += static_cast<char>(static_cast<std::uint8_t>(here - above));
             }
         }
@@ -192,6 +193,11 @@ public:
     }
 
 private:
+    [[nodiscard]] std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
     static bool is_superscript(char32_t s) {
         return std::find(superscripts.begin(), superscripts.end(), s) != superscripts.end() ||
                s == U'\u207B';

@@ -1,6 +1,7 @@
 #include "document/zip.hpp"
 
 #include <array>
+#include <numeric>
 #include <stdexcept>
 
 namespace document {
@@ -99,11 +100,9 @@ void append_little_endian(std::string& out, std::uint32_t v, int bytes) {
 }  // namespace
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
-    crc = ~crc;
-    for (const char c : bytes) {
-        crc = crc_table[(crc ^ static_cast<std::uint8_t>(c)) & 0xFFU] ^ (crc >> 8U);
-    }
-    return ~crc;
+    return ~std::accumulate(bytes.begin(), bytes.end(), ~crc, [](std::uint32_t sum, char c) {
+        return crc_table[(sum ^ static_cast<std::uint8_t>(c)) & 0xFFU] ^ (sum >> 8U);
+    });
 }
 
 std::string zlib_compressed(std::string_view bytes) {
@@ -142,7 +141,7 @@ std::string zip_archive(const std::vector<ZipEntry>& entries) {
     // A fixed time (1 January 1980, the format's first), so that the same
     // sheet gives the same bytes.
     constexpr std::uint32_t dos_time = 0;
-    constexpr std::uint32_t dos_date = (0U << 9U) | (1U << 5U) | 1U;
+    constexpr std::uint32_t dos_date = (1U << 5U) | 1U;  // year 0 after 1980, month 1, day 1
     std::string out;
     std::string directory;
     for (const ZipEntry& e : entries) {

@@ -48,7 +48,7 @@ std::string hundredths_text(std::int64_t m) { return hundredths_text(curve::BigI
 
 namespace {
 
-document::Formula signed_formula(bool negative, document::Formula magnitude_formula) {
+document::Formula signed_formula(bool negative, const document::Formula& magnitude_formula) {
     return negative ? document::sign(MINUS) + magnitude_formula : magnitude_formula;
 }
 

@@ -105,21 +105,16 @@ std::optional<SheetFormat> format_of_name(std::string_view file) {
         file.substr(file.rfind('.') == std::string_view::npos ? file.size() : file.rfind('.')));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    for (const FormatName& f : format_names) {
-        if (lower == f.endings[0] || lower == f.endings[1]) {
-            return f.format;
-        }
-    }
-    return std::nullopt;
+    const auto named = std::find_if(
+        format_names.begin(), format_names.end(),
+        [&](const FormatName& f) { return lower == f.endings[0] || lower == f.endings[1]; });
+    return named == format_names.end() ? std::nullopt : std::optional(named->format);
 }
 
 std::string_view name_of(SheetFormat format) {
-    for (const FormatName& f : format_names) {
-        if (f.format == format) {
-            return f.name;
-        }
-    }
-    return "html";
+    const auto named = std::find_if(format_names.begin(), format_names.end(),
+                                    [&](const FormatName& f) { return f.format == format; });
+    return named == format_names.end() ? "html" : named->name;
 }
 
 // The values of --werte, as written and as meant.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -339,7 +340,7 @@ void add_zeros(std::vector<document::Block>& out, const ExactAnalysis& e) {
     Polynomial power_of_x;
     power_of_x.terms[static_cast<std::size_t>(e.zero_power)] = 1;
     const Formula power = polynomial_formula(power_of_x);
-    const auto at_zero = [&](Formula equation) {
+    const auto at_zero = [&](const Formula& equation) {
         return Line{}
             .math(equation + math("\u21D2 x = 0"))
             .text(" (" + std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
@@ -836,9 +837,11 @@ void note_weights(const std::vector<document::Block>& blocks, StepWeights* weigh
     std::vector<document::WeightedStep> found;
     std::size_t steps = 0;
     document::collect_weights(blocks, found, steps);
-    for (const document::WeightedStep& w : found) {
-        weights->push_back({static_cast<Part>(w.weight.group), w.steps_before, w.weight.weight});
-    }
+    std::transform(
+        found.begin(), found.end(), std::back_inserter(*weights),
+        [](const document::WeightedStep& w) {
+            return StepWeight{static_cast<Part>(w.weight.group), w.steps_before, w.weight.weight};
+        });
 }
 
 document::Line brief_result(const ExactAnalysis& e, Part part) {

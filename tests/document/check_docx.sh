@@ -40,7 +40,8 @@ for options in "${sheets[@]}"; do
     read -r -a words <<<"$options"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.docx"
-    if ! python3 "$source_dir/tests/document/read_docx.py" "sheet$n.docx" "sheet$n.xml.txt"; then
+    if ! python3 "$source_dir/tests/document/read_docx.py" "sheet$n.docx" "sheet$n.xml.txt" \
+        "$title"; then
         echo "the Word file of sheet $n ($options) is not as the format asks" >&2
         failed=1
         continue

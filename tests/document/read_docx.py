@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Reads a Word file as a reader of the format would, without the program.
 
-Usage: read_docx.py FILE.docx TEXT_OUT
+Usage: read_docx.py FILE.docx TEXT_OUT TITLE
 
 Checks that every XML part is well-formed, that every part the package's
 relationships name is there, that the formulas are Office Math (m:oMath with
 fractions, powers or roots inside where the sheet has them) and that each
 picture is a PNG whose chunks carry the right checksums and whose data
-inflates (with Python's zlib) to exactly its rows. Writes the document's
-text, words and formulas, to TEXT_OUT. Exits 1 on the first fault.
+inflates (with Python's zlib) to exactly its rows; that text stands only
+in the elements that hold text; and that the file's properties name the
+title and the command that makes it again. Writes the document's text,
+words and formulas, to TEXT_OUT. Exits 1 on the first fault.
 """
 import struct
 import sys
@@ -19,6 +21,9 @@ import zlib
 W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
 M = "{http://schemas.openxmlformats.org/officeDocument/2006/math}"
 REL = "{http://schemas.openxmlformats.org/package/2006/relationships}"
+DC = "{http://purl.org/dc/elements/1.1/}"
+TEXT_ELEMENTS = {W + "t", M + "t", DC + "title", DC + "description", DC + "language",
+                 "{http://schemas.openxmlformats.org/package/2006/relationships}Relationship"}
 
 
 def fail(message):
@@ -69,6 +74,17 @@ def main():
         for relation in parts[rels].iter(REL + "Relationship"):
             if base + relation.get("Target") not in names:
                 fail(f"{rels} names {relation.get('Target')}, which is missing")
+    # Text only where the format has it: no stray sign between elements.
+    for name, root in parts.items():
+        for element in root.iter():
+            for text, where in ((element.text, "in"), (element.tail, "after")):
+                if text and text.strip() and (where == "after" or element.tag not in TEXT_ELEMENTS):
+                    fail(f"{name}: text {text.strip()[:20]!r} {where} {element.tag}")
+    core = parts["docProps/core.xml"]
+    if core.findtext(DC + "title") != sys.argv[3]:
+        fail(f"the title in the properties is {core.findtext(DC + 'title')!r}")
+    if "aufgabenblatt " not in (core.findtext(DC + "description") or ""):
+        fail("the properties do not name the command that makes the file again")
     document = parts["word/document.xml"]
     formulas = list(document.iter(M + "oMath"))
     if not formulas:
