@@ -13,6 +13,10 @@
 namespace document::latex {
 namespace {
 
+// ASCII letters and digits, whatever the locale.
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 // The length of the UTF-8 sequence that begins with the byte.
 std::size_t sequence_length(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
@@ -135,8 +139,9 @@ void append_text(std::string& out, std::string_view text) {
                 std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(code), 16)
                     .ptr;
             std::string hex(digits, end);
-            std::transform(hex.begin(), hex.end(), hex.begin(),
-                           [](char d) { return static_cast<char>(std::toupper(d)); });
+            std::transform(hex.begin(), hex.end(), hex.begin(), [](char d) {
+                return d >= 'a' && d <= 'f' ? static_cast<char>(d - 32) : d;
+            });
             out += "\\unichar{" + hex + "}";
         }
     }
@@ -189,14 +194,13 @@ void append_math_text(std::string& out, std::string_view text) {
         } else if (length == 1 && c.front() == ',') {
             out += "{,}";  // a decimal comma, not a comma and a space
         } else if (const std::string_view set = math_sign(c); !set.empty()) {
-            const bool command = set.front() == '\\' && std::isalpha(set.back()) != 0;
+            const bool command = set.front() == '\\' && is_letter(set.back());
             out += set;
             // A command's name ends before the letter that follows it.
-            if (command && at < text.size() &&
-                std::isalpha(static_cast<unsigned char>(text[at])) != 0) {
+            if (command && at < text.size() && is_letter(text[at])) {
                 out += ' ';
             }
-        } else if (length == 1 && std::isalnum(static_cast<unsigned char>(c.front())) != 0) {
+        } else if (length == 1 && (is_letter(c.front()) || is_digit(c.front()))) {
             out += c;
         } else {
             out += "\\text{";
@@ -210,7 +214,7 @@ void append_math_text(std::string& out, std::string_view text) {
 // single letter or digit.
 std::string group(const Formula& f) {
     const std::string set = formula_text(f);
-    const bool single = set.size() == 1 && std::isalnum(static_cast<unsigned char>(set[0])) != 0;
+    const bool single = set.size() == 1 && (is_letter(set[0]) || is_digit(set[0]));
     return single ? set : "{" + set + "}";
 }
 

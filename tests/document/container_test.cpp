@@ -1,0 +1,68 @@
+#include "document/zip.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/docx.hpp"
+#include "document/sheet.hpp"
+
+namespace {
+
+std::uint32_t little_endian(const std::string& bytes, std::size_t at, int length) {
+    std::uint32_t v = 0;
+    for (int i = length - 1; i >= 0; --i) {
+        v = (v << 8U) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+TEST(Container, Crc32HasTheStandardCheckValue) {
+    // The check value of CRC-32 (ISO 3309, as zip and PNG use it).
+    EXPECT_EQ(0xCBF43926U, document::crc32("123456789"));
+    EXPECT_EQ(0U, document::crc32(""));
+    // Continued over two pieces, the same as over the whole.
+    EXPECT_EQ(document::crc32("123456789"), document::crc32("6789", document::crc32("12345")));
+}
+
+TEST(Container, ZipEntriesAreStoredWithNameSizeAndChecksum) {
+    const std::string zip = document::zip_archive({{"a.txt", "hallo"}, {"b/c.xml", ""}});
+    // The first local header: signature, stored, CRC, both sizes, the name,
+    // then the bytes as they are.
+    EXPECT_EQ(0x04034B50U, little_endian(zip, 0, 4));
+    EXPECT_EQ(0U, little_endian(zip, 8, 2));
+    EXPECT_EQ(document::crc32("hallo"), little_endian(zip, 14, 4));
+    EXPECT_EQ(5U, little_endian(zip, 18, 4));
+    EXPECT_EQ(5U, little_endian(zip, 22, 4));
+    EXPECT_EQ("a.txt", zip.substr(30, 5));
+    EXPECT_EQ("hallo", zip.substr(35, 5));
+    // The end record counts both entries and points at the directory.
+    const std::size_t end = zip.size() - 22;
+    EXPECT_EQ(0x06054B50U, little_endian(zip, end, 4));
+    EXPECT_EQ(2U, little_endian(zip, end + 10, 2));
+    const std::uint32_t directory = little_endian(zip, end + 16, 4);
+    EXPECT_EQ(0x02014B50U, little_endian(zip, directory, 4));
+    EXPECT_EQ(end - directory, little_endian(zip, end + 12, 4));
+}
+
+// Words of any kind become text a Word reader takes: the references of
+// XML, and no control character, which XML 1.0 forbids.
+TEST(Container, WordTextIsEscapedAndHoldsNoControlCharacter) {
+    document::docx::SheetWriter writer;
+    std::string out;
+    writer.begin(out, document::Head{"T", "de", "", ""});
+    document::Section section;
+    section.heading = document::text("a\x01z & <b> \"c\"\td");
+    writer.begin_section(out, section);
+    writer.end_section(out, section);
+    writer.end(out);
+    // The entry is stored: its XML stands in the archive as it is.
+    const std::size_t start = out.find("<w:document");
+    const std::string document = out.substr(start, out.find("</w:document>") - start);
+    EXPECT_NE(std::string::npos, document.find("a z &amp; &lt;b&gt; &quot;c&quot;\td")) << document;
+    EXPECT_EQ(std::string::npos, document.find('\x01'));
+}
+
+}  // namespace
