@@ -40,8 +40,9 @@ for options in "${sheets[@]}"; do
     read -r -a words <<<"$options"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.docx"
+    sections=$(grep -c '^<section' "sheet$n.html")
     if ! python3 "$source_dir/tests/document/read_docx.py" "sheet$n.docx" "sheet$n.xml.txt" \
-        "$title"; then
+        "$title" "$sections"; then
         echo "the Word file of sheet $n ($options) is not as the format asks" >&2
         failed=1
         continue

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads a Word file as a reader of the format would, without the program.
 
-Usage: read_docx.py FILE.docx TEXT_OUT TITLE
+Usage: read_docx.py FILE.docx TEXT_OUT TITLE SECTIONS
 
 Checks that every XML part is well-formed, that every part the package's
 relationships name is there, that the formulas are Office Math (m:oMath with
@@ -9,7 +9,9 @@ fractions, powers or roots inside where the sheet has them) and that each
 picture is a PNG whose chunks carry the right checksums and whose data
 inflates (with Python's zlib) to exactly its rows; that text stands only
 in the elements that hold text; and that the file's properties name the
-title and the command that makes it again. Writes the document's text,
+title and the command that makes it again; and that each of the SECTIONS
+of the sheet (a version's exercises, its solutions) after the first begins
+a new page, and the first none. Writes the document's text,
 words and formulas, to TEXT_OUT. Exits 1 on the first fault.
 """
 import struct
@@ -86,6 +88,12 @@ def main():
     if "aufgabenblatt " not in (core.findtext(DC + "description") or ""):
         fail("the properties do not name the command that makes the file again")
     document = parts["word/document.xml"]
+    breaks = [b for b in document.iter(W + "br") if b.get(W + "type") == "page"]
+    if len(breaks) != int(sys.argv[4]) - 1:
+        fail(f"{len(breaks)} page breaks for {sys.argv[4]} sections")
+    first = next(document.iter(W + "p"))
+    if any(b.get(W + "type") == "page" for b in first.iter(W + "br")):
+        fail("the document begins with an empty page")
     formulas = list(document.iter(M + "oMath"))
     if not formulas:
         fail("no Office Math in the document")
