@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Each kind of sheet as LaTeX compiles with lualatex and with pdflatex, and
-# the PDF's text holds every number the same sheet's HTML shows.
+# Each kind of sheet as LaTeX compiles with lualatex and with pdflatex, the
+# PDF's text holds every number the same sheet's HTML shows, and each graph
+# draws its curve through its points.
 # Usage: check_latex.sh SOURCE_DIR AUFGABENBLATT WORK_DIR
 # Skipped (77) where lualatex, pdflatex or pdftotext is missing, unless
 # AUFGABEN_REQUIRE_LATEX=1, as in CI.
@@ -42,6 +43,10 @@ for options in "${sheets[@]}"; do
     read -r -a words <<<"$options"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.tex"
+    python3 "$source_dir/tests/document/latex_graphs.py" "sheet$n.tex" >/dev/null || {
+        echo "a graph of sheet $n ($options) misses its points" >&2
+        failed=1
+    }
     for engine in lualatex pdflatex; do
         mkdir -p "$engine"
         if ! "$engine" -interaction=nonstopmode -halt-on-error -output-directory="$engine" \
