@@ -87,6 +87,9 @@ void show_progress(double done, double total);
 // can be rewritten in place to show progress.
 [[nodiscard]] bool standard_error_is_terminal();
 
+// Whether standard output is a terminal, which shows bytes as characters.
+[[nodiscard]] bool standard_output_is_terminal();
+
 // Whether the program runs inside a web page, whose browser holds every
 // byte it writes in memory.
 #ifdef __EMSCRIPTEN__

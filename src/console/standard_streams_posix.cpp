@@ -131,4 +131,6 @@ void show_progress(double /*done*/, double /*total*/) {}
 
 bool standard_error_is_terminal() { return ::isatty(STANDARD_ERROR) == 1; }
 
+bool standard_output_is_terminal() { return ::isatty(STANDARD_OUTPUT) == 1; }
+
 }  // namespace console

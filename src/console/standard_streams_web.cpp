@@ -126,4 +126,6 @@ ConsoleCodePage::~ConsoleCodePage() {}  // NOLINT(performance-trivially-destruct
 
 bool standard_error_is_terminal() { return false; }
 
+bool standard_output_is_terminal() { return false; }
+
 }  // namespace console

@@ -216,4 +216,6 @@ void show_progress(double /*done*/, double /*total*/) {}
 
 bool standard_error_is_terminal() { return is_console(GetStdHandle(STD_ERROR_HANDLE)); }
 
+bool standard_output_is_terminal() { return is_console(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
 }  // namespace console

@@ -299,7 +299,17 @@ bool size_is_comfortable(const SheetContent& content) {
 // The output file named by -o, opened (as a new file beside it) before any
 // work; false after telling why it cannot be.
 bool open_output(const Options& options, std::optional<console::ReplacingOutput>& file) {
-    if (!options.output.empty() && options.output != "-") {
+    const bool to_standard_output = options.output.empty() || options.output == "-";
+    if (to_standard_output && options.format == SheetFormat::docx &&
+        console::standard_output_is_terminal()) {
+        // A zip archive shown as characters helps no one and may upset the
+        // terminal.
+        tell(
+            "eine Word-Datei wird nicht auf das Terminal geschrieben; mit -o DATEI.docx "
+            "entsteht sie als Datei");
+        return false;
+    }
+    if (!to_standard_output) {
         file.emplace(options.output);
         if (file->open_error() != 0) {
             tell(shown(options.output) + ": " + reason(file->open_error()));

@@ -650,6 +650,37 @@ TEST_F(WorksheetProgram, FormatIsGivenOrFollowsTheFilesEnding) {
     EXPECT_FALSE(std::filesystem::exists(scratch_ / "g.docx"));
 }
 
+// A Word file is bytes, not text: never written onto a terminal, where it
+// would show as garbage; into a pipe it goes as asked.
+TEST_F(WorksheetProgram, WordFileIsNotWrittenOntoATerminal) {
+    int terminal = -1;
+    int device = -1;
+    ASSERT_EQ(0, ::openpty(&terminal, &device, nullptr, nullptr, nullptr));
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    ::fcntl(device, F_SETFD, FD_CLOEXEC);
+    int err[2];
+    ASSERT_EQ(0, ::pipe(err));
+    const pid_t pid = testing_support::spawn_command(
+        {worksheet_path, "--grenzen=-3,3", "-n", "2", "--format=docx"}, -1, device, err[1]);
+    ::close(device);
+    ::close(err[1]);
+    const std::string said = testing_support::read_all(err[0]);
+    ::close(err[0]);
+    EXPECT_EQ(1, testing_support::wait_status(pid));
+    std::string shown;
+    testing_support::read_until(
+        terminal, shown, [](const std::string&) { return false; }, std::chrono::seconds(1));
+    ::close(terminal);
+    EXPECT_EQ("", shown);
+    EXPECT_EQ(
+        "aufgabenblatt: eine Word-Datei wird nicht auf das Terminal geschrieben; mit -o "
+        "DATEI.docx entsteht sie als Datei\n",
+        said);
+    const Outcome piped = run_worksheet({"--grenzen=-3,3", "-n", "2", "--format=docx"});
+    EXPECT_EQ(0, piped.status);
+    EXPECT_TRUE(piped.out.starts_with("PK\x03\x04"));
+}
+
 TEST_F(WorksheetProgram, TheFileNamesTheCommandThatMakesItAgain) {
     write_file(scratch_ / "bank.txt", small_transcript());
     // A start value drawn, signs a shell reads otherwise, a title of
