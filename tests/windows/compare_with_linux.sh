@@ -62,7 +62,7 @@ fi
 
 # worksheet: the same sheet from the same bank and start value.
 printf 'j\n-3\n3\n' | "$linux/aufgabengenerator" >"$work/bank.txt"
-"$linux/aufgabenblatt" -n 12 --zufall=7 --titel 'Übung' "$work/bank.txt" >"$work/sheet.linux"
+"$linux/aufgabenblatt" -n 12 --zufall=7 --titel 'Übung' <"$work/bank.txt" >"$work/sheet.linux"
 "$wine" "$windows/aufgabenblatt.exe" -n 12 --zufall=7 --titel 'Übung' <"$work/bank.txt" \
     >"$work/sheet.windows"
 if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
@@ -70,10 +70,13 @@ if cmp -s "$work/sheet.linux" "$work/sheet.windows"; then
 else
     fail "worksheet: the sheets differ"
 fi
-# Every part, two versions, shifted exercises, and the bounds instead of a bank.
+# Every part, two versions, shifted exercises, and the bounds instead of a
+# bank: the same sheet but for the command each names in its head.
 options=(--teile=alle --gruppen=2 --verschieben=5 --zufall=9 -n 6)
-"$linux/aufgabenblatt" "${options[@]}" "$work/bank.txt" >"$work/parts.linux"
-"$wine" "$windows/aufgabenblatt.exe" "${options[@]}" --grenzen=-3,3 >"$work/parts.windows"
+"$linux/aufgabenblatt" "${options[@]}" "$work/bank.txt" |
+    sed '/^<meta name="generator"/d' >"$work/parts.linux"
+"$wine" "$windows/aufgabenblatt.exe" "${options[@]}" --grenzen=-3,3 |
+    sed '/^<meta name="generator"/d' >"$work/parts.windows"
 if cmp -s "$work/parts.linux" "$work/parts.windows"; then
     echo "same: worksheet ${options[*]}, from the bounds ($(wc -c <"$work/parts.linux") bytes)"
 else
@@ -105,6 +108,12 @@ same_sheet "with own functions" --teile=alle --klassenarbeit \
     '--funktion=x^2 - 170141183460469231731687303715884105727/4' \
     '--funktion=(3x - 10000000000000)^3 (x+1)' \
     '--funktion=-4x^4 - 6833/783x^3 + 82293165/367x^2 + 671x + 2359/2607'
+# The same sheet as a LaTeX and a Word file: the same formulas, graphs and
+# pictures, byte for byte.
+for format in latex docx; do
+    same_sheet "as $format" --grad=3,4 --teile=alle --gruppen=2 --zufall=11 -n 4 \
+        --klassenarbeit --format=$format
+done
 # Wrong command lines: the same message and status, the option named as typed.
 same_worksheet_complaint() { # arguments...
     local linux_status=0 windows_status=0
