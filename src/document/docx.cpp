@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "document/markup.hpp"
 #include "document/picture.hpp"
 #include "document/svg.hpp"
 
@@ -17,39 +18,6 @@ constexpr int page_height = 16838;
 constexpr int side_margin = 1020;
 constexpr int text_width = page_width - 2 * side_margin;
 constexpr long emu_per_mm = 36000;
-
-// Text for XML: the five references, and no control character (XML 1.0
-// allows none but tab and line ends).
-void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-                    out += c;
-                } else {
-                    out += ' ';
-                }
-        }
-    }
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    append_escaped(out, text);
-    return out;
-}
 
 std::string run(std::string_view text, std::string_view properties = {}) {
     return "<w:r>" +

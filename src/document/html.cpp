@@ -1,5 +1,6 @@
 #include "document/html.hpp"
 
+#include "document/markup.hpp"
 #include "document/mathml.hpp"
 #include "document/svg.hpp"
 
@@ -65,30 +66,6 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 @media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
                                        svg.graph { width: 100%; } }
 )css";
-
-void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
 
 // An exponent of digits as superscript digits, anything else raised.
 void append_exponent(std::string& out, const Formula& exponent) {

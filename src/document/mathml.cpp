@@ -2,26 +2,10 @@
 
 #include <string_view>
 
+#include "document/markup.hpp"
+
 namespace document::mathml {
 namespace {
-
-void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
 
 void element(std::string& out, std::string_view name, std::string_view text,
              std::string_view attributes = {}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/fixed_chars.hpp"
+#include "document/markup.hpp"
 
 namespace document {
 namespace {
@@ -20,27 +21,6 @@ struct GraphWindow {
     GraphRange x;
     GraphRange y;
 };
-
-void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
 
 struct PlotMapping {
     GraphWindow window;

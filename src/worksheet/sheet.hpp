@@ -36,9 +36,6 @@ private:
     int error_ = 0;
 };
 
-// Text for HTML: & < > " ' as references.
-[[nodiscard]] std::string html_escaped(std::string_view text);
-
 // Text given on the command line, as UTF-8: its valid characters kept, each
 // byte that is no UTF-8 as U+FFFD. Control characters become spaces.
 [[nodiscard]] std::string utf8_from_argument(std::string_view bytes);
