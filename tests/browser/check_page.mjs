@@ -475,7 +475,7 @@ for (const set of sets) {
 }
 
 // The generator's dialogue in the terminal.
-async function session(keys) {
+async function session(keys, shows = '') {
   const page = await openPage();
   await page.click('#reiter-generator');
   await page.waitForFunction(
@@ -492,6 +492,11 @@ async function session(keys) {
   await page.waitForFunction(
     () => document.getElementById('generator-meldung').textContent.startsWith('Der Generator ist fertig'),
     { timeout: 20000 });
+  // The terminal draws what the program wrote last a frame later: wait for
+  // it (a while on a busy machine) before reading the screen.
+  await page.waitForFunction(
+    (text) => document.querySelector('#terminal .xterm-rows').textContent.includes(text),
+    { timeout: 10000 }, shows).catch(() => {});
   const screen = await page.$eval('#terminal .xterm-rows', (element) => element.textContent);
   // The keyboard leaves the terminal with Tab.
   await page.keyboard.press('Tab');
@@ -519,7 +524,8 @@ async function session(keys) {
 }
 {
   // Only the zero polynomial: its Latin-1 "ö" shows as ö.
-  const { screen, saved } = await session(['j', 'Enter', '0', 'Enter', '0', 'Enter', 'Enter', 'Enter']);
+  const { screen, saved } = await session(['j', 'Enter', '0', 'Enter', '0', 'Enter', 'Enter', 'Enter'],
+    'unendlich viele Lösungen');
   check(saved.equals(native(generator, [], 'j\n0\n0\n\n\n')), 'the session of 0..0 differs from the program\'s');
   check(saved.includes(Buffer.from('L\xf6sungen', 'latin1')), 'the session is not Latin-1');
   check(screen.includes('unendlich viele Lösungen'), 'the terminal does not show "Lösungen"');
