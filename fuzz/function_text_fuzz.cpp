@@ -14,6 +14,7 @@
 #include "document/html.hpp"
 #include "worksheet/function_text.hpp"
 #include "worksheet/own_function.hpp"
+#include "worksheet/worked_solution.hpp"
 
 namespace {
 
@@ -56,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_roots(d.flex);
     std::string out;
     document::html::write_blocks(
-        out, worksheet::own_solution(d, worksheet::Parts::all(), false, parsed.factored), true);
+        out, worksheet::worked_solution(d, worksheet::Parts::all(), false, parsed.factored), true);
     document::html::write_blocks(
-        out, worksheet::own_solution(d, worksheet::Parts::all(), true, parsed.factored));
+        out, worksheet::worked_solution(d, worksheet::Parts::all(), true, parsed.factored));
     require(!out.empty());
     static_cast<void>(worksheet::own_sheet_solution(d));
     return 0;

@@ -134,8 +134,10 @@ std::vector<CurvePoint> decide(const RationalPolynomial& f, const RationalPolyno
                 point.left = point.x.low;
                 point.right = point.x.high;
             }
-            point.left_sign = sign(value_at(derivative, point.left));
-            point.right_sign = sign(value_at(derivative, point.right));
+            point.left_value = value_at(derivative, point.left);
+            point.right_value = value_at(derivative, point.right);
+            point.left_sign = sign(point.left_value);
+            point.right_sign = sign(point.right_value);
             const bool changes = point.left_sign != point.right_sign;
             if (extremum) {
                 point.type = !changes

@@ -35,9 +35,11 @@ struct CurvePoint {
     Decision decision = Decision::next_derivative;
     Surd next;  // f″(x) or f‴(x), when x is exact
     // For the sign change: a rational place on each side, inside the
-    // neighbouring gaps, and the signs of the derivative there.
+    // neighbouring gaps, and the values and signs of the derivative there.
     Rational left;
     Rational right;
+    Rational left_value;
+    Rational right_value;
     int left_sign = 0;
     int right_sign = 0;
 };

@@ -58,10 +58,10 @@ std::string_view letter_of(PointKind kind) {
     return "?";
 }
 
-// A coordinate in a label: whole for the generator's exercises, to two
-// decimals as computed exactly for a teacher's own function.
-std::string label_text(const SheetSolution& solution, double v, const std::string& exact) {
-    return solution.own ? exact : coordinate_text(v);
+// A coordinate in a label: to two decimals as computed exactly where the
+// exact discussion gave it, else the generator's whole number.
+std::string label_text(double v, const std::string& exact) {
+    return exact.empty() ? coordinate_text(v) : exact;
 }
 
 }  // namespace
@@ -183,9 +183,8 @@ document::Graph graph_of(const SheetSolution& solution) {
     });
     for (const Mark& mark : marks) {
         graph.marks.push_back({mark.x, mark.y,
-                               mark.letters + "(" +
-                                   label_text(solution, mark.x, mark.point->x_label) + "|" +
-                                   label_text(solution, mark.y, mark.point->y_label) + ")"});
+                               mark.letters + "(" + label_text(mark.x, mark.point->x_label) + "|" +
+                                   label_text(mark.y, mark.point->y_label) + ")"});
     }
     return graph;
 }

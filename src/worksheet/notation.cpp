@@ -104,6 +104,14 @@ document::Formula rounded_formula(double v) {
     return rounded_formula(curve::BigInteger(static_cast<std::int64_t>(std::llround(v * 100.0))));
 }
 
+document::Formula power_of(std::string_view unknown, std::size_t k) {
+    if (k == 0) {
+        return {};
+    }
+    const document::Formula base = document::name(unknown);
+    return k == 1 ? base : document::power(base, document::number(std::to_string(k)));
+}
+
 document::Formula polynomial_formula(const Polynomial& p) {
     document::Formula f;
     for (std::size_t power = p.terms.size(); power-- > 0;) {

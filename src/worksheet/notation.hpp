@@ -20,6 +20,8 @@ namespace worksheet {
 [[nodiscard]] document::Formula whole_number_formula(const curve::BigInteger& n);
 [[nodiscard]] document::Formula fraction_formula(const Fraction& x);
 [[nodiscard]] document::Formula polynomial_formula(const Polynomial& p);
+// x^k in the unknown: nothing for k = 0, "x" for 1, "x²" as a power.
+[[nodiscard]] document::Formula power_of(std::string_view unknown, std::size_t k);
 [[nodiscard]] document::Formula hundredths_formula(const curve::BigInteger& m);
 [[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& hundredths);
 [[nodiscard]] document::Formula rounded_formula(double v);

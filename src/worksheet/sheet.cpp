@@ -23,78 +23,6 @@ using document::math;
 using document::StepList;
 using document::text;
 
-int group_of(Part part) { return static_cast<int>(part); }
-
-document::Formula point_formula(std::string_view letter, const SheetPoint& p) {
-    return math(letter) + document::open() + whole_number_formula(static_cast<Integer>(p.x)) +
-           document::separator("|") + whole_number_formula(static_cast<Integer>(p.y)) +
-           document::close();
-}
-
-document::Block part_heading_block(Part part) {
-    return document::heading(3, part_heading_line(part), group_of(part));
-}
-
-// The results alone: in a class test's answer key each line weighs the same.
-void add_zeros(std::vector<document::Block>& out, const SheetSolution& s) {
-    out.push_back(part_heading_block(Part::zeros));
-    StepList steps;
-    if (s.every_x_is_zero) {
-        steps.weigh_next(group_of(Part::zeros), 1);
-        steps.add(text("Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse."));
-    }
-    for (const SheetPoint& p : s.zeros) {
-        // The origin is a zero of x² in f(x) = x²·(c·x² + b·x + a); the
-        // others are roots of the factor.
-        const double of_g = p.x - s.shift;
-        steps.weigh_next(group_of(Part::zeros), 1);
-        steps.add(math(math("N(") +
-                       (of_g == 0.0 ? whole_number_formula(static_cast<Integer>(p.x))
-                                    : zero_formula(of_g, s.coefficients, s.shift)) +
-                       document::separator("|") + math("0)")));
-    }
-    out.push_back(std::move(steps).block());
-}
-
-void add_extrema(std::vector<document::Block>& out, const SheetSolution& s) {
-    out.push_back(part_heading_block(Part::extrema));
-    StepList steps;
-    if (s.extrema.empty()) {
-        steps.weigh_next(group_of(Part::extrema), 1);
-        steps.add(text("keine"));
-    }
-    for (const SheetPoint& p : s.extrema) {
-        steps.weigh_next(group_of(Part::extrema), 1);
-        switch (p.kind) {
-            case PointKind::maximum:
-                steps.add(Line{}.math(point_formula("H", p)).text(": Hochpunkt"));
-                break;
-            case PointKind::minimum:
-                steps.add(Line{}.math(point_formula("T", p)).text(": Tiefpunkt"));
-                break;
-            default:
-                steps.add(
-                    Line{}.math(point_formula("S", p)).text(": Sattelpunkt, kein Extrempunkt"));
-                break;
-        }
-    }
-    out.push_back(std::move(steps).block());
-}
-
-void add_inflections(std::vector<document::Block>& out, const SheetSolution& s) {
-    out.push_back(part_heading_block(Part::inflections));
-    StepList steps;
-    if (s.inflections.empty()) {
-        steps.weigh_next(group_of(Part::inflections), 1);
-        steps.add(text("keine"));
-    }
-    for (const SheetPoint& p : s.inflections) {
-        steps.weigh_next(group_of(Part::inflections), 1);
-        steps.add(Line{}.math(point_formula("W", p)).text(": Wendepunkt"));
-    }
-    out.push_back(std::move(steps).block());
-}
-
 Line function_line(const SheetExercise& e) {
     if (e.own) {
         return math(math("f(x) =") + own_function_formula(*e.own));
@@ -225,45 +153,35 @@ std::string group_name(std::size_t i) { return std::string(1, static_cast<char>(
 
 namespace {
 
-// The results alone, one line each, for the parts beside the points.
-void add_brief_part(std::vector<document::Block>& out, const ExactAnalysis& exact, Part part) {
-    out.push_back(part_heading_block(part));
-    StepList steps;
-    steps.weigh_next(group_of(part), 1);
-    steps.add(brief_result(exact, part));
-    out.push_back(std::move(steps).block());
+// The function the sheet shows, with rational coefficients: a teacher's
+// own, or the generator's g shifted by its shift.
+curve::RationalPolynomial function_of(const SheetExercise& exercise) {
+    if (exercise.own) {
+        return *exercise.own;
+    }
+    const Polynomial f = exercise.shift == 0 ? polynomial_of(exercise.g)
+                                             : shifted_polynomial(exercise.g, exercise.shift);
+    curve::RationalPolynomial p;
+    for (std::size_t k = 0; k < f.terms.size(); ++k) {
+        p.terms[k] = curve::rational(curve::BigInteger(f.terms[k]));
+    }
+    return p;
 }
 
+// Every function, the generator's or a teacher's own, brief or worked, is
+// solved by the same exact discussion and written by the same steps, so
+// that a short sheet never leaves open what the full one decides.
 std::vector<document::Block> solution_blocks(const SheetExercise& exercise, const SheetContent& c,
                                              SheetSolution& solution) {
-    if (exercise.own) {
-        const curve::PolynomialDiscussion d = curve::discuss(*exercise.own);
-        solution = own_sheet_solution(d);
-        return own_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored);
+    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
+    solution = own_sheet_solution(d);
+    if (!exercise.own) {
+        // The curve is drawn as g(x − shift), as the generator computes it.
+        solution.own = false;
+        solution.coefficients = exercise.g;
+        solution.shift = exercise.shift;
     }
-    // Brief or worked, every point is decided exactly and the same way, so
-    // that a short sheet never leaves open what the full one decides.
-    const ExactAnalysis exact = analyse_shifted_exactly(exercise.g, exercise.shift);
-    solution = sheet_solution(exact);
-    if (c.style == SolutionStyle::worked) {
-        return worked_solution(exact, c.parts);
-    }
-    std::vector<document::Block> out;
-    for (const Part part : textbook_order) {
-        if (!c.parts.has(part)) {
-            continue;
-        }
-        if (part == Part::zeros) {
-            add_zeros(out, solution);
-        } else if (part == Part::extrema) {
-            add_extrema(out, solution);
-        } else if (part == Part::inflections) {
-            add_inflections(out, solution);
-        } else {
-            add_brief_part(out, exact, part);
-        }
-    }
-    return out;
+    return worked_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored);
 }
 
 }  // namespace

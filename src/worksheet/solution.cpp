@@ -1,7 +1,5 @@
 #include "worksheet/solution.hpp"
 
-#include "worksheet/exact.hpp"
-
 namespace worksheet {
 namespace {
 
@@ -63,53 +61,6 @@ SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis) {
                   {slot.x, slot.y,
                    slot.kind == curve::KIND_INFLECTION ? PointKind::inflection
                                                        : PointKind::undecided_inflection});
-    }
-    return solution;
-}
-
-SheetSolution sheet_solution(const ExactAnalysis& exact) {
-    SheetSolution solution;
-    solution.coefficients = exact.coefficients;
-    solution.shift = static_cast<int>(exact.shift);
-    if (exact.zero_polynomial) {
-        solution.every_x_is_zero = true;
-        return solution;
-    }
-    const auto height = [&](const Candidate& c) {
-        return c.y ? to_double(*c.y) : value_of(solution, to_double(c.x));
-    };
-    const auto add_zero = [&](const Root& root) {
-        add_point(solution.zeros,
-                  {root.rational ? to_double(root.value) : root.approximate, 0.0, PointKind::zero});
-    };
-    if (exact.shift == 0) {
-        add_point(solution.zeros, {0.0, 0.0, PointKind::zero});
-        for (int i = 0; i < exact.rest.count; ++i) {
-            add_zero(exact.rest.roots[static_cast<std::size_t>(i)]);
-        }
-    } else {
-        const Factoring& f = exact.zero_factoring;
-        for (int i = 0; i < f.step_count; ++i) {
-            add_point(solution.zeros,
-                      {static_cast<double>(f.steps[static_cast<std::size_t>(i)].root), 0.0,
-                       PointKind::zero});
-        }
-        for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
-            add_zero(f.rest.roots[static_cast<std::size_t>(i)]);
-        }
-    }
-    for (int i = 0; i < exact.extremum_candidate_count; ++i) {
-        const Candidate& c = exact.extremum_candidates[static_cast<std::size_t>(i)];
-        const PointKind kind = c.verdict == Verdict::maximum   ? PointKind::maximum
-                               : c.verdict == Verdict::minimum ? PointKind::minimum
-                                                               : PointKind::saddle;
-        add_point(solution.extrema, {to_double(c.x), height(c), kind});
-    }
-    for (int i = 0; i < exact.inflection_candidate_count; ++i) {
-        const Candidate& c = exact.inflection_candidates[static_cast<std::size_t>(i)];
-        if (c.verdict == Verdict::inflection) {
-            add_point(solution.inflections, {to_double(c.x), height(c), PointKind::inflection});
-        }
     }
     return solution;
 }

@@ -61,19 +61,6 @@ struct SheetSolution {
 // generator lists twice (the origin again, possibly as -0) appears once.
 [[nodiscard]] SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis);
 
-}  // namespace worksheet
-
-namespace curve::exact {
-struct ExactAnalysis;
-}  // namespace curve::exact
-
-namespace worksheet {
-
-// The points as the worked solution decides them: extreme points by the sign
-// change of f′ where f″ is 0 (saddle points among them), inflection points
-// only where f″ changes its sign.
-[[nodiscard]] SheetSolution sheet_solution(const curve::exact::ExactAnalysis& exact);
-
 // The solution of g moved sideways by shift: the solution of g(x − shift).
 [[nodiscard]] SheetSolution moved(SheetSolution solution, int shift);
 

@@ -2,17 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "document/html.hpp"
-#include "worksheet/discussion.hpp"
 #include "worksheet/notation.hpp"
+#include "worksheet/own_function.hpp"
 
 namespace worksheet {
 namespace {
+
+using curve::PointType;
+using curve::Rational;
+using curve::RationalPolynomial;
+using curve::RealRoot;
+using curve::Solving;
+using curve::Surd;
+
+constexpr std::string_view minus_sign = "\u2212";
+constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
+                                                          "vierfache"};
 
 using document::Formula;
 using document::Line;
@@ -20,758 +31,473 @@ using document::math;
 using document::StepList;
 using document::text;
 
-constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
-                                                          "vierfache"};
+std::string digits(const curve::BigInteger& n) { return whole_number_text(n); }
 
-// In brackets when negative, for a product or a power: "(−3)".
-Formula factor(Integer v) {
-    return v < 0 ? document::bracketed(whole_number_formula(v)) : whole_number_formula(v);
+Formula unsigned_number(const curve::BigInteger& n) {
+    return document::number(curve::magnitude(n).str());
 }
 
-// x − root as a polynomial.
-Polynomial linear_factor(Integer root) {
-    Polynomial p;
-    p.terms[1] = 1;
-    p.terms[0] = -root;
-    return p;
+// −5/9, 3, 1/2: a number in a formula.
+Formula number_formula(const Rational& q) {
+    const Formula size = q.denominator == 1 ? unsigned_number(q.numerator)
+                                            : document::fraction(unsigned_number(q.numerator),
+                                                                 unsigned_number(q.denominator));
+    return q.numerator < 0 ? document::sign(minus_sign) + size : size;
 }
 
-Formula sign_relation(const Fraction& v) {
-    return document::math(v.numerator < 0 ? "< 0" : (v.numerator > 0 ? "> 0" : "= 0"));
+// A surd r + s·√d: "1 + √3", "−√3/3", "2√6".
+Formula surd_formula(const Surd& v) {
+    if (v.is_rational()) {
+        return number_formula(v.rational_part);
+    }
+    const Rational& s = v.root_factor;
+    const bool negative = s.numerator < 0;
+    const curve::BigInteger p = curve::magnitude(s.numerator);
+    Formula root = (p == 1 ? Formula{} : unsigned_number(p)) +
+                   document::root(whole_number_formula(v.radicand));
+    if (s.denominator != 1) {
+        root = document::fraction(std::move(root), unsigned_number(s.denominator));
+    }
+    if (v.rational_part.is_zero()) {
+        return negative ? document::sign(minus_sign) + root : root;
+    }
+    return number_formula(v.rational_part) + document::operation(negative ? minus_sign : "+") +
+           root;
 }
 
-constexpr std::string_view too_large = "(zu gro\u00DF f\u00FCr eine exakte Rechnung)";
-
-Line value_line(const std::optional<Fraction>& v) {
-    return v ? math(fraction_formula(*v)) : text(too_large);
+// A place where a sign is tested: as a decimal where it has at most six
+// places (5/4 as 1,25), else as a fraction.
+Formula place_formula(const Rational& q) {
+    curve::BigInteger scale = 1;
+    int places = 0;
+    while (scale % q.denominator != 0 && places < 6) {
+        scale *= 10;
+        ++places;
+    }
+    if (scale % q.denominator != 0) {
+        return number_formula(q);
+    }
+    const curve::BigInteger scaled = q.numerator * (scale / q.denominator);
+    const curve::BigInteger size = curve::magnitude(scaled);
+    const std::string decimals =
+        places == 0 ? std::string() : digits(curve::BigInteger(size % scale + scale)).substr(1);
+    const Formula decimal = document::number(digits(curve::BigInteger(size / scale)) +
+                                             (decimals.empty() ? std::string() : "," + decimals));
+    return scaled < 0 ? document::sign(minus_sign) + decimal : decimal;
 }
 
-// f, f′ or f″ at a place: "f″(1/2)".
-Formula at(std::string_view function, const Fraction& x) {
-    return document::math(function) + document::bracketed(fraction_formula(x));
+// x as a student writes it: exact where known ("= 1 + √3 ≈ 2,73"), else
+// "≈ 1,53".
+Formula root_formula(const RealRoot& r, bool with_decimal = true) {
+    if (!r.exact) {
+        return rounded_formula(r.hundredths);
+    }
+    if (r.value.is_rational()) {
+        return document::relation("=") + surd_formula(r.value);
+    }
+    return document::relation("=") + surd_formula(r.value) +
+           (with_decimal ? rounded_formula(r.hundredths) : Formula{});
 }
 
-Formula at(std::string_view function, Integer x) {
-    return document::math(function) + document::bracketed(whole_number_formula(x));
+// An exact value with its decimal where it is irrational.
+Formula value_formula(const Surd& exact) {
+    return surd_formula(exact) +
+           (exact.is_rational() ? Formula{} : rounded_formula(curve::hundredths_of(exact)));
 }
 
-// The equation p·x² + q·x + r = 0 solved, as steps.
-void add_equation(StepList& steps, const Equation& e, std::string_view unknown_name) {
-    Polynomial shown;
-    shown.terms[2] = e.p;
-    shown.terms[1] = e.q;
-    shown.terms[0] = e.r;
-    const Formula equation = polynomial_formula(shown) + math("= 0");
-    if (e.every_x) {
-        steps.add(Line{}.math(equation).text(" gilt f\u00FCr jedes x."));
+Formula coordinate(const RealRoot& x) {
+    if (!x.exact) {
+        return rounded_formula(x.hundredths);
+    }
+    return surd_formula(x.value);
+}
+
+Formula point_at(std::string_view letter, const Formula& x, const Formula& y) {
+    return math(letter) + document::open() + x + document::separator("|") + y + document::close();
+}
+
+Formula point_formula(std::string_view letter, const curve::CurvePoint& p) {
+    return point_at(letter, coordinate(p.x),
+                    p.x.exact ? surd_formula(p.y) : rounded_formula(p.y_hundredths));
+}
+
+// f at a point: "f(2/3) = 32/9", or for a place found numerically
+// "f(x) ≈ −0,47".
+Formula height_formula(const curve::CurvePoint& p) {
+    if (!p.x.exact) {
+        return math("f(x)") + rounded_formula(p.y_hundredths);
+    }
+    return math("f") + document::bracketed(coordinate(p.x)) + document::relation("=") +
+           value_formula(p.y);
+}
+
+Formula sign_relation(int s) { return math(s < 0 ? "< 0" : (s > 0 ? "> 0" : "= 0")); }
+
+// A constant factor before a bracket: "2 · ", "−", or nothing for 1.
+Formula leading_factor(const Rational& c) {
+    if (c == curve::rational(1)) {
+        return {};
+    }
+    if (c == curve::rational(-1)) {
+        return document::sign(minus_sign);
+    }
+    return number_formula(c) + document::operation("\u00B7");
+}
+
+Formula bracketed_number(const Rational& q) {
+    return q.numerator < 0 ? document::bracketed(number_formula(q)) : number_formula(q);
+}
+
+// The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
+void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view unknown,
+                 const std::vector<Surd>& roots) {
+    RationalPolynomial shown;
+    shown.terms[2] = q.a;
+    shown.terms[1] = q.b;
+    shown.terms[0] = q.c;
+    Formula line = own_function_formula(shown, unknown) + math("= 0");
+    const Formula solved = math("\u21D2") + document::name(unknown) + document::relation("=");
+    // The division written out where it is one of whole numbers: "x = 12 / 4 = 3".
+    const auto quotient = [](const Rational& n, const Rational& d) {
+        return n.is_whole() && d.is_whole() && d != curve::rational(1) && !n.is_zero()
+                   ? number_formula(n) + document::operation("/") + bracketed_number(d) +
+                         document::relation("=")
+                   : Formula{};
+    };
+    if (q.a.is_zero()) {
+        steps.add(math(line + solved + quotient(-q.c, q.b) + number_formula(-q.c / q.b)));
         return;
     }
-    if (e.p == 0 && e.q == 0) {
-        steps.add(Line{}
-                      .math(whole_number_formula(e.r) + math("\u2260 0"))
-                      .text(": keine " + std::string(unknown_name) + "."));
+    line += document::separator(":") + math("D =") +
+            document::power(bracketed_number(q.b), document::number("2")) +
+            document::operation(minus_sign) + math("4 \u00B7") + bracketed_number(q.a) +
+            math("\u00B7") + bracketed_number(q.c) + document::relation("=") +
+            number_formula(q.discriminant);
+    const int s = curve::sign(q.discriminant);
+    if (s < 0) {
+        steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
         return;
     }
-    if (e.p == 0) {
-        // Divided by q only where that is a step: x − 6 = 0 ⇒ x = 6, 4x = 0 ⇒ x = 0.
-        Formula division;
-        if (e.q != 1 && e.r != 0) {
-            division = whole_number_formula(-e.r) + document::operation("/") + factor(e.q) +
-                       document::relation("=");
+    if (s == 0) {
+        steps.add(math(line + solved + quotient(-q.b, q.a * curve::rational(2)) +
+                       surd_formula(roots[0])));
+        return;
+    }
+    const Formula divisor = document::operation("/") + bracketed_number(q.a * curve::rational(2));
+    line += math("> 0 \u21D2") +
+            document::indexed(document::name(unknown), document::number("1,2")) +
+            document::relation("=") + document::open() + number_formula(-q.b) +
+            document::operation("\u00B1") + document::root(number_formula(q.discriminant)) +
+            document::close() + divisor;
+    // √12 = 2√3: the root simplified, where it can be.
+    const curve::SimplifiedRoot& r = q.root_of_discriminant;
+    if (q.discriminant.is_whole() && r.outside > 1 && r.inside > 1) {
+        line += document::relation("=") + document::open() + number_formula(-q.b) +
+                document::operation("\u00B1") + whole_number_formula(r.outside) +
+                document::root(whole_number_formula(r.inside)) + document::close() + divisor;
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        line +=
+            document::separator(i == 0 ? ":" : ",") +
+            document::indexed(document::name(unknown), document::number(std::to_string(i + 1))) +
+            document::relation("=") + surd_formula(roots[i]);
+        if (!roots[i].is_rational()) {
+            line += rounded_formula(curve::hundredths_of(roots[i]));
         }
-        steps.add(
-            math(equation + math("\u21D2 x =") + division + fraction_formula(e.roots[0].value)));
-        return;
-    }
-    if (e.q == 0 && e.r == 0) {
-        // p·x² = 0 needs no formula.
-        steps.add(Line{}.math(equation + math("\u21D2 x = 0")).text(" (doppelte L\u00F6sung)"));
-        return;
-    }
-    Formula line = equation + document::separator(":") + math("D =") +
-                   document::power(factor(e.q), document::number("2")) +
-                   document::operation(MINUS) + math("4 \u00B7") + factor(e.p) + math("\u00B7") +
-                   factor(e.r) + math("=") + whole_number_formula(e.discriminant);
-    if (e.discriminant < 0) {
-        steps.add(Line{}
-                      .math(line + math("< 0 \u21D2"))
-                      .text("keine " + std::string(unknown_name) + "."));
-        return;
-    }
-    if (e.discriminant == 0) {
-        steps.add(math(line + math("\u21D2 x =") + whole_number_formula(-e.q) +
-                       document::operation("/") + factor(2 * e.p) + document::relation("=") +
-                       fraction_formula(e.roots[0].value)));
-        return;
-    }
-    line += math("> 0 \u21D2") + document::indexed(document::name("x"), document::number("1,2")) +
-            document::relation("=") + document::open() + whole_number_formula(-e.q) +
-            document::operation("\u00B1") + document::root(whole_number_formula(e.discriminant)) +
-            document::close() + document::operation("/") + factor(2 * e.p);
-    for (int i = 0; i < 2; ++i) {
-        const Root& r = e.roots[static_cast<std::size_t>(i)];
-        line += document::separator(i == 0 ? ":" : ",") +
-                document::indexed(document::name("x"), document::number(i == 0 ? "1" : "2"));
-        line += r.rational ? document::relation("=") + fraction_formula(r.value)
-                           : rounded_formula(r.approximate);
     }
     steps.add(math(line));
 }
 
-// The test of the sign of `derivative` on both sides of a candidate.
-Line sign_change(std::string_view derivative, const Candidate& c) {
-    const auto value_at = [&](const Fraction& x, const std::optional<Fraction>& value) {
-        Line l = math(at(derivative, x) + math("="));
-        l += value_line(value);
-        if (value) {
-            l.math(sign_relation(*value));
-        }
-        return l;
-    };
-    Line l = text(", also Vorzeichenwechsel von ");
-    l.math(math(derivative)).text(" pr\u00FCfen: ");
-    l += value_at(c.left, c.left_value);
-    l.math(document::separator(","));
-    l += value_at(c.right, c.right_value);
-    l.math(math("\u21D2"));
-    return l;
-}
-
-Line point(std::string_view letter, const Candidate& c) {
-    Line l =
-        math(math(letter) + document::open() + fraction_formula(c.x) + document::separator("|"));
-    l += value_line(c.y);
-    l.math(document::close());
-    // Possible only where the coefficients are so large that the
-    // generator's doubles round.
-    if (!c.x.is_whole() || !c.y || !c.y->is_whole()) {
-        l.text(" (nicht ganzzahlig: der Aufgabengenerator nennt hier einen gerundeten Wert)");
-    }
-    return l;
-}
-
-// Roots of an equation that are no rational numbers cannot be decided
-// exactly here; they are named as such.
-void add_irrational_candidates(StepList& steps, const Equation& e) {
-    for (int i = 0; i < e.count; ++i) {
-        const Root& r = e.roots[static_cast<std::size_t>(i)];
-        if (!r.rational) {
-            steps.add(Line{}
-                          .math(math("x =") + document::open() + whole_number_formula(-e.q) +
-                                document::operation(r.plus_root ? "+" : "\u2212") +
-                                document::root(whole_number_formula(e.discriminant)) +
-                                document::close() + document::operation("/") + factor(2 * e.p))
-                          .text(" ist keine rationale Zahl: der Aufgabengenerator rechnet hier "
-                                "mit einem gerundeten Wert; diese Stelle wird nicht weiter "
-                                "untersucht."));
-        }
-    }
-}
-
-bool has_irrational_root(const Equation& e) {
-    return std::any_of(e.roots.begin(), e.roots.begin() + e.count,
-                       [](const Root& r) { return !r.rational; });
-}
-
-// Dividing (x − root) off `step.dividend` by the Horner scheme: the
-// coefficients, below each the root times the sum before it, and the sums,
-// the last of which is the remainder 0.
-document::Block horner(const DivisionStep& step) {
-    const int degree = degree_of(step.dividend);
+document::Block horner(const curve::HornerStep& step) {
+    const int degree = step.dividend.degree();
     std::vector<Line> top{Line{}};
-    std::vector<Line> middle{math(math("x =") + whole_number_formula(step.root))};
+    std::vector<Line> middle{math(math("x =") + number_formula(step.root))};
     std::vector<Line> sums{Line{}};
-    Integer carried = 0;
+    Rational carried = curve::rational(0);
     for (int k = degree; k >= 0; --k) {
-        const Integer coefficient = step.dividend.terms[static_cast<std::size_t>(k)];
-        top.push_back(math(whole_number_formula(coefficient)));
-        middle.push_back(k == degree ? Line{} : math(whole_number_formula(carried * step.root)));
-        carried = coefficient + carried * step.root;
-        sums.push_back(math(whole_number_formula(carried)));
+        const Rational c = step.dividend.terms[static_cast<std::size_t>(k)];
+        top.push_back(math(number_formula(c)));
+        middle.push_back(k == degree ? Line{} : math(number_formula(carried * step.root)));
+        carried = carried * step.root + c;
+        sums.push_back(math(number_formula(carried)));
     }
     return document::table({top, middle, sums}, document::Role::horner);
 }
 
-// Solving p(x) = 0 by guessing whole roots among the divisors of the
-// constant term and dividing them off, then the formula for the rest; name
-// is the function's ("f", "f′").
-void add_guessing(StepList& steps, const Factoring& f, std::string_view name,
-                  std::string_view unknown_name) {
-    // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
-    const std::string found = name == "f" ? " ist Nullstelle" : " ist L\u00F6sung";
-    for (int i = 0; i < f.step_count; ++i) {
-        const DivisionStep& step = f.steps[static_cast<std::size_t>(i)];
-        if (step.root == 0) {
-            // Without a constant term, x is factored out, as by hand.
-            steps.add(Line{}
-                          .text("kein konstanter Term ")
-                          .math(math("\u21D2 x"))
-                          .text(" ausklammern: ")
-                          .math(polynomial_formula(step.dividend) + math("= x \u00B7") +
-                                document::bracketed(polynomial_formula(step.quotient)) +
-                                math("\u21D2 x = 0"))
-                          .text(found));
-            continue;
-        }
-        const Formula root = whole_number_formula(step.root);
-        Line guess = text("Nullstelle raten unter den Teilern von ");
-        guess.math(whole_number_formula(step.dividend.terms[0])).text(": ");
-        if (i == 0) {
-            guess.math(at(name, step.root) + math("= 0"));
-        } else {
-            guess.math(math("x =") + root)
-                .text(" in ")
-                .math(polynomial_formula(step.dividend))
-                .text(" eingesetzt ergibt ")
-                .math(math("0"));
-        }
-        guess.math(math("\u21D2 x =") + root).text(found);
-        steps.add(std::move(guess));
-        const Formula divisor = document::bracketed(polynomial_formula(linear_factor(step.root)));
-        document::Step& division = steps.add(
-            Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
-        document::append(division, horner(step));
-        document::append(division, math(polynomial_formula(step.dividend) + math("=") + divisor +
-                                        math("\u00B7") +
-                                        document::bracketed(polynomial_formula(step.quotient))));
-    }
-    if (!f.remaining_solved) {
-        steps.add(Line{}
-                      .math(polynomial_formula(f.remaining) + math("= 0"))
-                      .text(" hat keine ganzzahlige Nullstelle unter den Teilern des konstanten "
-                            "Terms; die weiteren Nullstellen werden hier nicht exakt bestimmt."));
-        return;
-    }
-    if (f.step_count > 0 || degree_of(f.remaining) >= 1) {
-        add_equation(steps, f.rest, unknown_name);
-    }
-}
-
-// Every root of a factoring with its multiplicity, ascending: "x = 1
-// (dreifache Nullstelle), x = 5 (einfache Nullstelle)".
-Line roots_with_multiplicity(const Factoring& f) {
-    struct Counted {
-        Fraction x;
-        double approximate;
-        bool rational;
-        int times;
-    };
-    std::vector<Counted> roots;
-    const auto count = [&](const Counted& r) {
-        const auto known = std::find_if(roots.begin(), roots.end(), [&](const Counted& other) {
-            return other.rational && r.rational && other.x == r.x;
-        });
-        if (known == roots.end()) {
-            roots.push_back(r);
-        } else {
-            known->times += r.times;
-        }
-    };
-    for (int i = 0; i < f.step_count; ++i) {
-        const Integer r = f.steps[static_cast<std::size_t>(i)].root;
-        count({Fraction{r, 1}, static_cast<double>(r), true, 1});
-    }
-    for (int i = 0; f.remaining_solved && i < f.rest.count; ++i) {
-        const Root& r = f.rest.roots[static_cast<std::size_t>(i)];
-        // A double root of the quadratic counts twice.
-        const int times = f.rest.p != 0 && f.rest.discriminant == 0 ? 2 : 1;
-        count({r.value, r.rational ? to_double(r.value) : r.approximate, r.rational, times});
-    }
-    std::sort(roots.begin(), roots.end(),
-              [](const Counted& x, const Counted& y) { return x.approximate < y.approximate; });
-    Line l;
-    for (const Counted& r : roots) {
-        if (!l.empty()) {
-            l.text(", ");
-        }
-        l.math(r.rational ? math("x =") + fraction_formula(r.x)
-                          : math("x") + rounded_formula(r.approximate));
-        l.text(" (" + std::string(multiplicity[static_cast<std::size_t>(std::min(r.times, 4))]) +
-               " Nullstelle)");
-    }
-    return l;
-}
-
-document::Block part_heading_block(Part part) {
-    return document::heading(3, part_heading_line(part), static_cast<int>(part));
-}
-
-int group_of(Part part) { return static_cast<int>(part); }
-
-void add_zeros_by_guessing(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(part_heading_block(Part::zeros));
-    StepList steps;
-    steps.weigh_next(group_of(Part::zeros), 1);
-    steps.add(math(math("f(x) = 0 \u21D4") + polynomial_formula(e.f) + math("= 0")));
-    add_guessing(steps, e.zero_factoring, "f", "weitere Nullstelle");
-    const Line all = roots_with_multiplicity(e.zero_factoring);
-    steps.weigh_next(group_of(Part::zeros), e.zeros);
-    if (all.empty()) {
-        steps.add(text("keine Nullstellen"));
-    } else {
-        Line l = text("Nullstellen: ");
-        l += all;
-        steps.add(std::move(l));
-    }
-    out.push_back(std::move(steps).block());
-}
-
-void add_zeros(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    if (e.shift != 0) {
-        add_zeros_by_guessing(out, e);
-        return;
-    }
-    out.push_back(part_heading_block(Part::zeros));
-    StepList steps;
-    // The equation weighs 1, the closing line 1 for each zero.
-    steps.weigh_next(group_of(Part::zeros), 1);
-    if (e.zero_polynomial) {
-        steps.add(Line{}
-                      .math(math("f(x) = 0"))
-                      .text(" f\u00FCr jedes x: jede Stelle ist eine Nullstelle, der Graph ist die "
-                            "x-Achse."));
-        out.push_back(std::move(steps).block());
-        return;
-    }
-    Polynomial rest;
-    rest.terms[0] = e.rest.r;
-    rest.terms[1] = e.rest.q;
-    rest.terms[2] = e.rest.p;
-    Polynomial power_of_x;
-    power_of_x.terms[static_cast<std::size_t>(e.zero_power)] = 1;
-    const Formula power = polynomial_formula(power_of_x);
-    const auto at_zero = [&](const Formula& equation) {
-        return Line{}
-            .math(equation + math("\u21D2 x = 0"))
-            .text(" (" + std::string(multiplicity[static_cast<std::size_t>(e.zero_power)]) +
-                  " Nullstelle)");
-    };
-    if (e.rest.p == 0 && e.rest.q == 0) {
-        // f = c·x^k: x = 0 alone.
-        steps.add(at_zero(math("f(x) = 0 \u21D4") + polynomial_formula(e.f) + math("= 0")));
-        steps.add(text("Keine weitere Nullstelle."));
-    } else {
-        steps.add(math(math("f(x) = 0 \u21D4") + power + math("\u00B7") +
-                       document::bracketed(polynomial_formula(rest)) + math("= 0")));
-        steps.add(at_zero(power + math("= 0")));
-        add_equation(steps, e.rest, "weitere Nullstelle");
-    }
-    // The closing line, as where the zeros are guessed: x = 0 as often as
-    // x divides f, then the roots of the bracket.
-    Factoring found;
-    found.step_count = e.zero_power;
-    found.rest = e.rest;
-    steps.weigh_next(group_of(Part::zeros), e.zeros);
-    Line closing = text("Nullstellen: ");
-    closing += roots_with_multiplicity(found);
-    steps.add(std::move(closing));
-    out.push_back(std::move(steps).block());
-}
-
-// The sufficient condition's steps, below "Hinreichende Bedingung:".
-void add_sufficient(StepList& steps, StepList&& candidates) {
-    if (!candidates.empty()) {
-        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
-        document::append(step, std::move(candidates).block());
-    }
-}
-
-void add_extrema(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(part_heading_block(Part::extrema));
-    StepList steps;
-    steps.weigh_next(group_of(Part::extrema), 1);  // the necessary condition
-    if (e.zero_polynomial) {
-        steps.add(
-            Line{}.math(math("f\u2032(x) = 0")).text(" f\u00FCr jedes x: keine Extrempunkte."));
-        out.push_back(std::move(steps).block());
-        return;
-    }
-    const Line condition =
-        Line{}.text("Notwendige Bedingung: ").math(math("f\u2032(x) = 0 \u21D4"));
-    if (e.shift != 0) {
-        Line l = condition;
-        l.math(polynomial_formula(e.f1) + math("= 0"));
-        steps.add(std::move(l));
-        add_guessing(steps, e.critical_factoring, "f\u2032", "weitere Stelle");
-    } else {
-        Polynomial bracket;
-        bracket.terms[0] = e.critical.r;
-        bracket.terms[1] = e.critical.q;
-        bracket.terms[2] = e.critical.p;
-        Line l = condition;
-        if ((e.critical.p == 0 || e.critical.r == 0) && e.critical.q == 0) {
-            // f′ = c·x or c·x³: its only root is 0.
-            l.math(polynomial_formula(e.f1) + math("= 0 \u21D2 x = 0"));
-            l.text(e.critical.p != 0 ? " (dreifache L\u00F6sung)" : "");
-            steps.add(std::move(l));
-        } else if (e.critical.r == 0) {
-            // f′ = x²·(p·x + q): 0 is a double root, the bracket linear.
-            Polynomial linear;
-            linear.terms[0] = e.critical.q;
-            linear.terms[1] = e.critical.p;
-            l.math(math("x\u00B2 \u00B7") + document::bracketed(polynomial_formula(linear)) +
-                   math("= 0 \u21D2 x = 0"))
-                .text(" (doppelte L\u00F6sung) oder ")
-                .math(polynomial_formula(linear) + math("= 0"));
-            steps.add(std::move(l));
-            add_equation(steps, solve_exactly(0, e.critical.p, e.critical.q), "weitere Stelle");
-        } else {
-            l.math(math("x \u00B7") + document::bracketed(polynomial_formula(bracket)) +
-                   math("= 0 \u21D2 x = 0"))
-                .text(" oder ")
-                .math(polynomial_formula(bracket) + math("= 0"));
-            steps.add(std::move(l));
-            add_equation(steps, e.critical, "weitere Stelle");
-        }
-    }
-    StepList candidates;
-    for (int i = 0; i < e.extremum_candidate_count; ++i) {
-        const Candidate& c = e.extremum_candidates[static_cast<std::size_t>(i)];
-        candidates.weigh_next(group_of(Part::extrema), 2);  // the kind and the height
-        Line l = math(at("f\u2033", c.x) + math("="));
-        l += value_line(c.next);
-        if (c.test == Test::derivative) {
-            l.math(sign_relation(*c.next) + math("\u21D2"));
-        } else {
-            l += sign_change("f\u2032", c);
-            l.text(c.verdict == Verdict::saddle
-                       ? "kein Vorzeichenwechsel "
-                       : (c.verdict == Verdict::minimum ? "Wechsel von \u2212 nach + "
-                                                        : "Wechsel von + nach \u2212 "));
-            l.math(math("\u21D2"));
-        }
-        Line height = text("; ");
-        height.math(at("f", c.x) + math("="));
-        height += value_line(c.y);
-        height.text(": ");
-        switch (c.verdict) {
-            case Verdict::maximum:
-                l.text("Hochpunkt");
-                l += height;
-                l += point("H", c);
-                break;
-            case Verdict::minimum:
-                l.text("Tiefpunkt");
-                l += height;
-                l += point("T", c);
-                break;
-            default:
-                l.text("kein Extrempunkt, sondern Sattelpunkt");
-                l += height;
-                l += point("S", c);
-                break;
-        }
-        candidates.add(std::move(l));
-    }
-    add_irrational_candidates(candidates, e.critical);
-    add_sufficient(steps, std::move(candidates));
-    const bool extremum = std::any_of(
-        e.extremum_candidates.begin(), e.extremum_candidates.begin() + e.extremum_candidate_count,
-        [](const Candidate& c) { return c.verdict != Verdict::saddle; });
-    if (!extremum && !has_irrational_root(e.critical)) {
-        steps.add(text("Keine Extrempunkte."));
-    }
-    out.push_back(std::move(steps).block());
-}
-
-void add_inflections(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(part_heading_block(Part::inflections));
-    StepList steps;
-    steps.weigh_next(group_of(Part::inflections), 1);  // the necessary condition
-    if (e.zero_polynomial) {
-        steps.add(
-            Line{}.math(math("f\u2033(x) = 0")).text(" f\u00FCr jedes x: keine Wendepunkte."));
-        out.push_back(std::move(steps).block());
-        return;
-    }
-    steps.add(Line{}.text("Notwendige Bedingung: ").math(math("f\u2033(x) = 0")));
-    add_equation(steps, e.second, "Stelle");
-    StepList candidates;
-    int found = 0;
-    for (int i = 0; i < e.inflection_candidate_count; ++i) {
-        const Candidate& c = e.inflection_candidates[static_cast<std::size_t>(i)];
-        candidates.weigh_next(group_of(Part::inflections),
-                              c.verdict == Verdict::inflection ? 2 : 0);
-        Line l = math(at("f\u2034", c.x) + math("="));
-        l += value_line(c.next);
-        if (c.test == Test::derivative) {
-            l.math(math("\u2260 0 \u21D2"));
-        } else {
-            l += sign_change("f\u2033", c);
-            l.text(c.verdict == Verdict::inflection ? "Vorzeichenwechsel "
-                                                    : "kein Vorzeichenwechsel ");
-            l.math(math("\u21D2"));
-        }
-        if (c.verdict == Verdict::inflection) {
-            ++found;
-            l.text("Wendepunkt; ").math(at("f", c.x) + math("="));
-            l += value_line(c.y);
-            l.text(": ");
-            l += point("W", c);
-            const auto slope = value_at(e.f1, c.x);
-            if (slope && slope->numerator == 0) {
-                l.text(" (")
-                    .math(at("f\u2032", c.x) + math("= 0"))
-                    .text(": ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)");
-            }
-        } else {
-            l.text("kein Wendepunkt");
-        }
-        candidates.add(std::move(l));
-    }
-    add_irrational_candidates(candidates, e.second);
-    add_sufficient(steps, std::move(candidates));
-    if (found == 0 && !has_irrational_root(e.second)) {
-        steps.add(text("Keine Wendepunkte."));
-    }
-    out.push_back(std::move(steps).block());
-}
-
-// A border of an interval: whole, as an exact decimal with a comma where it
-// has one of at most six places, else as a fraction.
-Formula border(const Fraction& x) {
-    Integer d = x.denominator;
-    int twos = 0;
-    int fives = 0;
-    while (d % 2 == 0) {
-        d /= 2;
-        ++twos;
-    }
-    while (d % 5 == 0) {
-        d /= 5;
-        ++fives;
-    }
-    const int places = std::max(twos, fives);
-    if (d != 1 || places > 6 || x.is_whole()) {
-        return fraction_formula(x);
-    }
-    Integer scale = 1;
-    for (int i = 0; i < places; ++i) {
-        scale *= 10;
-    }
-    const Integer scaled = x.numerator * (scale / x.denominator);
-    const Integer size = scaled < 0 ? -scaled : scaled;
-    std::string digits = whole_number_text(size % scale + scale).substr(1);
-    while (digits.ends_with('0')) {
-        digits.pop_back();
-    }
-    const Formula decimal = document::number(whole_number_text(size / scale) + "," + digits);
-    return scaled < 0 ? document::sign(MINUS) + decimal : decimal;
-}
-
-// An interval in the school's notation, which is never cut at a line's end.
-Line interval(const SignInterval& i) {
-    if (!i.left && !i.right) {
-        return Line{}.text("ganz ").math(document::name("\u211D"));
-    }
-    const Formula left =
-        i.left ? document::open("[") + border(*i.left)
-               : document::open("]") + document::sign(MINUS) + document::name("\u221E");
-    const Formula right =
-        i.right ? border(*i.right) + document::close("]") : math("\u221E") + document::close("[");
-    return math(document::together(left + document::separator(";") + right));
-}
-
-std::string_view symmetry_result(Symmetry s) {
-    switch (s) {
-        case Symmetry::y_axis:
-            return "achsensymmetrisch zur y-Achse";
-        case Symmetry::origin:
-            return "punktsymmetrisch zum Ursprung";
-        case Symmetry::both:
-            return "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
-        case Symmetry::neither:
-            break;
-    }
-    return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
-}
-
-Formula infinity(int sign) { return math(sign > 0 ? "+\u221E" : "\u2212\u221E"); }
-
-Line limits_result(const Limits& l) {
-    if (l.leading == 0) {
-        return math(math("f(x) \u2192 0") + document::words("f\u00FCr") +
-                    math("x \u2192 \u00B1\u221E"));
-    }
-    return math(math("f(x) \u2192") + infinity(l.at_minus_infinity) + document::words("f\u00FCr") +
-                math("x \u2192 \u2212\u221E") + document::separator(",") + math("f(x) \u2192") +
-                infinity(l.at_plus_infinity) + document::words("f\u00FCr") +
-                math("x \u2192 +\u221E"));
-}
-
-std::string_view behaviour_word(Part part, int sign) {
-    if (part == Part::monotonicity) {
-        return sign > 0 ? "streng monoton steigend" : "streng monoton fallend";
-    }
-    return sign > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt";
-}
-
-// What an interval list says when it has no intervals to show.
-std::string_view no_intervals_text(Part part, const SignIntervals& s) {
-    if (s.derivative_is_zero) {
-        return part == Part::monotonicity
-                   ? "f ist konstant: monoton steigend und monoton fallend, aber nicht streng"
-                   : "weder links- noch rechtsgekr\u00FCmmt";
-    }
-    return "nicht exakt bestimmbar: die Nullstellen der Ableitung sind keine rationalen Zahlen";
-}
-
-Line intervals_result(Part part, const SignIntervals& s) {
-    if (s.count == 0) {
-        return text(no_intervals_text(part, s));
-    }
-    Line l;
-    for (int i = 0; i < s.count; ++i) {
-        const SignInterval& in = s.intervals[static_cast<std::size_t>(i)];
-        l.text(i == 0 ? "" : ", ");
-        l.text(in.sign == 0 ? too_large : behaviour_word(part, in.sign));
-        l.text(" auf ");
-        l += interval(in);
-    }
-    return l;
-}
-
-// The exponents of f's terms of one parity, highest first: "4 und 2".
-std::string exponent_list(const Polynomial& f, std::size_t parity) {
-    std::vector<std::size_t> exponents;
-    for (std::size_t k = f.terms.size(); k-- > 0;) {
-        if (f.terms[k] != 0 && k % 2 == parity) {
-            exponents.push_back(k);
-        }
-    }
-    std::string list;
-    for (std::size_t i = 0; i < exponents.size(); ++i) {
-        list += i == 0 ? "" : (i + 1 == exponents.size() ? " und " : ", ");
-        list += std::to_string(exponents[i]);
+Formula candidate_list(const std::vector<Rational>& candidates) {
+    Formula list;
+    for (std::size_t i = 0; i < candidates.size(); i += 2) {
+        list += (i == 0 ? Formula{} : document::separator(",")) + document::sign("\u00B1") +
+                number_formula(candidates[i]);
     }
     return list;
 }
 
-void add_symmetry(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(part_heading_block(Part::symmetry));
-    StepList steps;
-    steps.weigh_next(group_of(Part::symmetry), 1);
-    const Symmetry s = symmetry_of(e.f);
-    Line l;
-    switch (s) {
-        case Symmetry::y_axis:
-            l.text("f enth\u00E4lt nur gerade Exponenten (" + exponent_list(e.f, 0) + ") ")
-                .math(math("\u21D2 f(\u2212x) = f(x)"))
-                .text(": ");
-            break;
-        case Symmetry::origin:
-            l.text("f enth\u00E4lt nur ungerade Exponenten (" + exponent_list(e.f, 1) + ") ")
-                .math(math("\u21D2 f(\u2212x) = \u2212f(x)"))
-                .text(": ");
-            break;
-        case Symmetry::both:
-            l.math(math("f(x) = 0"))
-                .text(" f\u00FCr jedes x ")
-                .math(math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)"))
-                .text(": ");
-            break;
-        case Symmetry::neither:
-            l.text("f enth\u00E4lt gerade (" + exponent_list(e.f, 0) + ") und ungerade (" +
-                   exponent_list(e.f, 1) + ") Exponenten ")
-                .math(math("\u21D2"));
-            break;
+// x − r for a root r: "(x − 2)", "(x + 1/2)".
+Formula linear_divisor(const Rational& root) {
+    const bool below_zero = curve::sign(root) < 0;
+    return document::bracketed(math("x") + document::operation(below_zero ? "+" : minus_sign) +
+                               number_formula(below_zero ? -root : root));
+}
+
+// " (doppelte Lösung)", " (dreifache Nullstelle)"; nothing for a simple one.
+Line multiple_solution(int times, std::string_view word = "L\u00F6sung") {
+    return times > 1 ? text(" (" + std::string(multiplicity[static_cast<std::size_t>(times)]) +
+                            " " + std::string(word) + ")")
+                     : Line{};
+}
+
+// p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
+void add_solving(StepList& steps, const Solving& s, std::string_view name,
+                 std::string_view root_word, bool named = true) {
+    const int degree = s.p.degree();
+    const Formula function = math(name) + math("(x)");
+    // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
+    const std::string_view found_word = name == "f" ? "Nullstelle" : "L\u00F6sung";
+    if (s.every_x) {
+        steps.add(Line{}.math(function + math("= 0")).text(" f\u00FCr jedes x."));
+        return;
     }
-    l.text(symmetry_result(s));
+    if (degree == 0) {
+        steps.add(Line{}
+                      .math(function + document::relation("=") + number_formula(s.p.terms[0]) +
+                            math("\u2260 0"))
+                      .text(": keine " + std::string(root_word) + "."));
+        return;
+    }
+    const auto power = power_of("x", static_cast<std::size_t>(s.x_power));
+    if (s.x_power > 0 && s.rest.degree() == 0) {
+        // c·x^k = 0: x = 0 alone, in one line.
+        Line l = math((named ? function + math("= 0 \u21D4") : Formula{}) +
+                      own_function_formula(s.p) + math("= 0 \u21D2 x = 0"));
+        l += multiple_solution(s.x_power, found_word);
+        steps.add(std::move(l));
+        return;
+    }
+    if (named) {
+        steps.add(math(function + math("= 0 \u21D4") + own_function_formula(s.p) + math("= 0")));
+    }
+    if (s.x_power > 0 && s.rest.degree() > 0) {
+        Line l = math(power);
+        l.text(" ausklammern: ")
+            .math(power + math("\u00B7") + document::bracketed(own_function_formula(s.rest)) +
+                  math("= 0 \u21D2 x = 0"));
+        l += multiple_solution(s.x_power, found_word);
+        l.text(" oder ")
+            .math(own_function_formula(s.rest) + math("= 0"))
+            .text(" (Satz vom Nullprodukt)");
+        steps.add(std::move(l));
+    }
+    for (const curve::HornerStep& step : s.guesses) {
+        Line guess = text("Nullstelle raten unter den Teilern von ");
+        guess.math(whole_number_formula(step.constant_term));
+        if (step.leading_term != 1 && step.leading_term != -1) {
+            guess.text(" (auch geteilt durch die Teiler von ")
+                .math(whole_number_formula(step.leading_term))
+                .text(")");
+        }
+        guess.text(": ");
+        if (named && step.dividend == s.p) {
+            guess.math(math(name) + document::bracketed(number_formula(step.root)) + math("= 0"));
+        } else {
+            guess.math(math("x =") + number_formula(step.root))
+                .text(" in ")
+                .math(own_function_formula(step.dividend))
+                .text(" eingesetzt ergibt ")
+                .math(math("0"));
+        }
+        guess.math(math("\u21D2 x =") + number_formula(step.root))
+            .text(" ist " + std::string(found_word));
+        steps.add(std::move(guess));
+        const Formula divisor = linear_divisor(step.root);
+        document::Step& division = steps.add(
+            Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
+        document::append(division, horner(step));
+        document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
+                                        math("\u00B7") +
+                                        document::bracketed(own_function_formula(step.quotient))));
+    }
+    switch (s.method) {
+        case curve::Method::none:
+            break;
+        case curve::Method::linear:
+        case curve::Method::quadratic:
+            if (s.remaining.degree() >= 1) {
+                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
+            }
+            break;
+        case curve::Method::biquadratic: {
+            steps.add(Line{}.text("nur gerade Potenzen: Substitution ").math(math("z = x\u00B2")));
+            const std::vector<Surd> zs = curve::formula_roots(s.formula);
+            add_formula(steps, s.formula, "z", zs);
+            for (const Surd& z : zs) {
+                const Formula square = math("x\u00B2 =") + surd_formula(z);
+                if (curve::sign(z) <= 0) {
+                    steps.add(Line{}.math(square + math("< 0")).text(": keine L\u00F6sung"));
+                } else {
+                    const bool plain = z.is_rational() && z.rational_part.is_whole();
+                    steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
+                                   document::root(plain ? surd_formula(z)
+                                                        : document::bracketed(surd_formula(z)))));
+                }
+            }
+            break;
+        }
+        case curve::Method::square:
+            steps.add(
+                Line{}
+                    .math(own_function_formula(s.remaining) + document::relation("=") +
+                          leading_factor(
+                              s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
+                          document::power(document::bracketed(own_function_formula(s.square_base)),
+                                          document::number("2")))
+                    .text(": jede L\u00F6sung von ")
+                    .math(own_function_formula(s.square_base) + math("= 0"))
+                    .text(" ist doppelt"));
+            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
+            break;
+        case curve::Method::numeric: {
+            Line l = math(own_function_formula(s.remaining) + math("= 0"));
+            if (!s.too_many_candidates) {
+                l.text(" hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen ")
+                    .math(candidate_list(s.tried))
+                    .text(" ergibt 0.");
+            } else if (s.candidate_count > 0) {
+                l.text(" hat " + std::to_string(s.candidate_count) +
+                       " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.");
+            } else {
+                l.text(
+                    " hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
+                    "zu raten.");
+            }
+            l.text(
+                " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
+                "(Intervallhalbierung) bestimmt:");
+            steps.add(std::move(l));
+            // The values are those of the polynomial bracketed (what is left,
+            // each root once), named g where it is not a named function
+            // itself, such as a factor of a product.
+            const RationalPolynomial& bracketed_polynomial = s.square_free;
+            const bool itself = !name.empty() && bracketed_polynomial == s.p;
+            const std::string g = itself ? std::string(name) : std::string("g");
+            if (!itself) {
+                Line named_g = math(math("g(x) =") + own_function_formula(bracketed_polynomial));
+                if (bracketed_polynomial != s.remaining) {
+                    named_g.text(" hat dieselben L\u00F6sungen wie ")
+                        .math(own_function_formula(s.remaining) + math("= 0"))
+                        .text(", jede einfach");
+                }
+                steps.add(std::move(named_g));
+            }
+            for (const RealRoot& r : s.roots) {
+                if (r.exact) {
+                    // Rational after all: met by the halving, or recognised
+                    // as the simplest fraction in a narrow bracket.
+                    if (s.too_many_candidates) {
+                        steps.add(Line{}
+                                      .math(math("x =") + surd_formula(r.value))
+                                      .text(" eingesetzt ergibt ")
+                                      .math(math("0 \u21D2 x =") + surd_formula(r.value))
+                                      .text(" ist L\u00F6sung"));
+                    }
+                    continue;
+                }
+                const int low_sign =
+                    curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
+                const auto at = [&](const Rational& x, int sign_there) {
+                    return math(g) + document::bracketed(place_formula(x)) +
+                           sign_relation(sign_there);
+                };
+                steps.add(Line{}
+                              .math(at(r.isolated_low, low_sign) + document::separator(",") +
+                                    at(r.isolated_high, -low_sign))
+                              .text(": genau eine L\u00F6sung dazwischen; halbiert bis ")
+                              .math(at(r.low, low_sign) + document::separator(",") +
+                                    at(r.high, -low_sign) + math("\u21D2 x") +
+                                    rounded_formula(r.hundredths)));
+            }
+            break;
+        }
+    }
+}
+
+// The zeros of a product, factor by factor.
+void add_factored_zeros(StepList& steps, const curve::FactoredForm& form) {
+    Formula product = leading_factor(form.constant);
+    Line each;
+    for (std::size_t i = 0; i < form.factors.size(); ++i) {
+        const curve::PolynomialFactor& f = form.factors[i];
+        const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero() &&
+                            f.base.terms[1] == curve::rational(1);
+        Formula written = simple ? math("x") : document::bracketed(own_function_formula(f.base));
+        if (f.power > 1) {
+            written =
+                document::power(std::move(written), document::number(std::to_string(f.power)));
+        }
+        product += (i == 0 ? Formula{} : document::operation("\u00B7")) + written;
+        if (i > 0) {
+            each.text(" oder ");
+        }
+        each.math((f.power == 1 ? own_function_formula(f.base) : written) + math("= 0"));
+    }
+    Line l = math(math("f(x) = 0 \u21D4") + product + math("= 0 \u21D2"));
+    l += each;
+    l.text(" (Satz vom Nullprodukt)");
     steps.add(std::move(l));
-    out.push_back(std::move(steps).block());
+    for (const curve::PolynomialFactor& f : form.factors) {
+        const Solving s = curve::solve(f.base);
+        // "doppelt", "dreifach": the word without its ending.
+        std::string word(multiplicity[static_cast<std::size_t>(std::min(f.power, 4))]);
+        word.pop_back();
+        const std::string times = f.power > 1 ? "wegen der Potenz " + std::to_string(f.power) +
+                                                    " ist jede L\u00F6sung " + word
+                                              : std::string();
+        const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero();
+        if (simple && f.power == 1) {
+            continue;  // x = 0 stands in the line above
+        }
+        if (simple) {
+            steps.add(Line{}
+                          .math(power_of("x", static_cast<std::size_t>(f.power)) +
+                                math("= 0 \u21D2 x = 0"))
+                          .text(" (" + times + ")"));
+            continue;
+        }
+        if (f.base.degree() == 1) {
+            steps.add(Line{}
+                          .math(own_function_formula(f.base) + math("= 0 \u21D2 x") +
+                                root_formula(s.roots[0]))
+                          .text(times.empty() ? std::string() : " (" + times + ")"));
+            continue;
+        }
+        add_solving(steps, s, "", "L\u00F6sung", false);
+        if (!times.empty()) {
+            steps.add(text(times));
+        }
+    }
 }
 
-void add_limits(std::vector<document::Block>& out, const ExactAnalysis& e) {
-    out.push_back(part_heading_block(Part::infinity));
-    StepList steps;
-    steps.weigh_next(group_of(Part::infinity), 1);
-    const Limits l = limits_of(e.f);
-    if (l.leading == 0) {
-        Line line = Line{}.math(math("f(x) = 0")).text(" f\u00FCr jedes x ").math(math("\u21D2"));
-        line += limits_result(l);
-        steps.add(std::move(line));
-        out.push_back(std::move(steps).block());
-        return;
+Line roots_summary(const Solving& s, std::string_view kind) {
+    Line l;
+    for (const RealRoot& r : s.roots) {
+        if (!l.empty()) {
+            l.text(", ");
+        }
+        l.math(math("x") + root_formula(r));
+        if (!kind.empty()) {
+            l.text(
+                " (" +
+                std::string(multiplicity[static_cast<std::size_t>(std::min(r.multiplicity, 4))]) +
+                " " + std::string(kind) + ")");
+        }
     }
-    Polynomial term;
-    term.terms[static_cast<std::size_t>(l.degree)] = l.leading;
-    steps.add(Line{}
-                  .text("Der Term mit der h\u00F6chsten Potenz ist ")
-                  .math(polynomial_formula(term))
-                  .text(std::string(" (") + (l.degree % 2 == 0 ? "gerade" : "ungerade") +
-                        " Potenz, " + (l.leading > 0 ? "positiver" : "negativer") +
-                        " Koeffizient):"));
-    steps.add(Line{}
-                  .text("f\u00FCr ")
-                  .math(math("x \u2192 \u2212\u221E"))
-                  .text(": ")
-                  .math(math("f(x) \u2192") + infinity(l.at_minus_infinity)));
-    steps.add(Line{}
-                  .text("f\u00FCr ")
-                  .math(math("x \u2192 +\u221E"))
-                  .text(": ")
-                  .math(math("f(x) \u2192") + infinity(l.at_plus_infinity)));
-    out.push_back(std::move(steps).block());
+    return l;
 }
 
-// Monotonicity (f′ between the Hoch- and Tiefpunkte) or curvature (f″
-// between the Wendepunkte), each interval with its test place.
-void add_intervals(std::vector<document::Block>& out, const ExactAnalysis& e, Part part) {
-    const bool rising = part == Part::monotonicity;
-    const SignIntervals s = rising ? monotonic_intervals(e) : curvature_intervals(e);
-    const std::string derivative_name = rising ? "f\u2032" : "f\u2033";
-    out.push_back(part_heading_block(part));
-    StepList steps;
-    steps.weigh_next(group_of(part), 1);  // the borders, or why there are none
-    if (s.count == 0) {
-        Line l;
-        if (s.derivative_is_zero) {
-            l.math(math(derivative_name + "(x) = 0")).text(" f\u00FCr jedes x: ");
-        }
-        l.text(no_intervals_text(part, s));
-        steps.add(std::move(l));
-        out.push_back(std::move(steps).block());
-        return;
-    }
-    // The borders, and the places where the derivative is 0 without
-    // changing its sign, which split nothing.
-    Line borders;
-    Line others;
-    const int count = rising ? e.extremum_candidate_count : e.inflection_candidate_count;
-    for (int i = 0; i < count; ++i) {
-        const Candidate& c = rising ? e.extremum_candidates[static_cast<std::size_t>(i)]
-                                    : e.inflection_candidates[static_cast<std::size_t>(i)];
-        const bool is_border = rising
-                                   ? c.verdict == Verdict::maximum || c.verdict == Verdict::minimum
-                                   : c.verdict == Verdict::inflection;
-        Line& list = is_border ? borders : others;
-        if (!list.empty()) {
-            list.text(" und ");
-        }
-        list.math(math("x =") + border(c.x));
-    }
-    steps.add(interval_borders(part, borders, others));
-    for (int i = 0; i < s.count; ++i) {
-        const SignInterval& in = s.intervals[static_cast<std::size_t>(i)];
-        steps.weigh_next(group_of(part), 1);
-        Line l = math(at(derivative_name, in.test) + math("="));
-        l += value_line(in.value);
-        if (in.value) {
-            l.math(sign_relation(*in.value));
-        }
-        l.math(math("\u21D2"));
-        l.text(in.sign == 0 ? too_large : behaviour_word(part, in.sign));
-        l.text(" auf ");
-        l += interval(in);
-        steps.add(std::move(l));
-    }
-    out.push_back(std::move(steps).block());
-}
-
-}  // namespace
-
-document::Line interval_borders(Part part, const document::Line& borders,
-                                const document::Line& others) {
+// The line that names the borders of the intervals of monotonicity (the Hoch-
+// und Tiefpunkte) or curvature (the Wendepunkte) and the places where the
+// derivative is 0 without changing its sign.
+Line interval_borders(Part part, const Line& borders, const Line& others) {
     const bool rising = part == Part::monotonicity;
     const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
     Line line;
@@ -791,41 +517,478 @@ document::Line interval_borders(Part part, const document::Line& borders,
     return line;
 }
 
-std::vector<document::Block> worked_solution(const ExactAnalysis& e, Parts parts) {
+// The line before the intervals: their borders.
+Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
+    Line borders;
+    Line others;
+    for (const curve::CurvePoint& p : rising ? d.extrema : d.inflections) {
+        const bool border = rising ? p.type != PointType::saddle : p.type == PointType::inflection;
+        Line& list = border ? borders : others;
+        if (!list.empty()) {
+            list.text(" und ");
+        }
+        list.math(math("x =") + coordinate(p.x));
+    }
+    return interval_borders(rising ? Part::monotonicity : Part::curvature, borders, others);
+}
+
+int group_of(Part part) { return static_cast<int>(part); }
+
+// The exponents of f's terms of one parity, highest first: "4, 2 und 0".
+std::string exponent_list(const RationalPolynomial& f, std::size_t parity) {
+    std::vector<std::size_t> exponents;
+    for (std::size_t k = f.terms.size(); k-- > 0;) {
+        if (!f.terms[k].is_zero() && k % 2 == parity) {
+            exponents.push_back(k);
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < exponents.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == exponents.size() ? " und " : ", ");
+        list += std::to_string(exponents[i]);
+    }
+    return list;
+}
+
+std::string_view symmetry_result(bool even, bool odd) {
+    if (even && odd) {
+        return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
+    }
+    if (even) {
+        return "achsensymmetrisch zur y-Achse";
+    }
+    if (odd) {
+        return "punktsymmetrisch zum Ursprung";
+    }
+    return "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
+}
+
+void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
+    const std::string even = exponent_list(d.f, 0);
+    const std::string odd = exponent_list(d.f, 1);
+    Line l;
+    if (!even.empty() && !odd.empty()) {
+        l.text("f enth\u00E4lt gerade (" + even + ") und ungerade (" + odd + ") Exponenten ")
+            .math(math("\u21D2"));
+    } else if (!even.empty()) {
+        l.text("f enth\u00E4lt nur gerade Exponenten (" + even + ") ")
+            .math(math("\u21D2 f(\u2212x) = f(x)"))
+            .text(": ");
+    } else if (!odd.empty()) {
+        l.text("f enth\u00E4lt nur ungerade Exponenten (" + odd + ") ")
+            .math(math("\u21D2 f(\u2212x) = \u2212f(x)"))
+            .text(": ");
+    } else {
+        l.math(math("f(x) = 0"))
+            .text(" f\u00FCr jedes x ")
+            .math(math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)"))
+            .text(": ");
+    }
+    l.text(symmetry_result(!even.empty(), !odd.empty()));
+    steps.add(std::move(l));
+}
+
+Formula infinity(int s) { return math(s > 0 ? "+\u221E" : "\u2212\u221E"); }
+
+// The signs of f for x → −∞ and x → +∞, from its highest term.
+struct Ends {
+    int degree = -1;
+    int at_minus = 0;
+    int at_plus = 0;
+};
+
+Ends ends_of(const RationalPolynomial& f) {
+    Ends e;
+    e.degree = f.degree();
+    if (e.degree >= 1) {
+        e.at_plus = curve::sign(f.terms[static_cast<std::size_t>(e.degree)]);
+        e.at_minus = e.degree % 2 == 0 ? e.at_plus : -e.at_plus;
+    }
+    return e;
+}
+
+// "f(x) → −∞ für x → −∞, f(x) → +∞ für x → +∞"; a constant keeps its value.
+Line limits_result(const RationalPolynomial& f) {
+    const Ends e = ends_of(f);
+    if (e.degree < 1) {
+        return math(math("f(x) \u2192") + number_formula(f.terms[0]) + document::words("f\u00FCr") +
+                    math("x \u2192 \u00B1\u221E"));
+    }
+    return math(math("f(x) \u2192") + infinity(e.at_minus) + document::words("f\u00FCr") +
+                math("x \u2192 \u2212\u221E") + document::separator(",") + math("f(x) \u2192") +
+                infinity(e.at_plus) + document::words("f\u00FCr") + math("x \u2192 +\u221E"));
+}
+
+void add_limits(StepList& steps, const curve::PolynomialDiscussion& d) {
+    const Ends e = ends_of(d.f);
+    if (e.degree < 1) {
+        Line line = Line{}
+                        .text("f ist konstant: ")
+                        .math(math("f(x) =") + own_function_formula(d.f))
+                        .text(" f\u00FCr jedes x ")
+                        .math(math("\u21D2"));
+        line += limits_result(d.f);
+        steps.add(std::move(line));
+        return;
+    }
+    RationalPolynomial term;
+    term.terms[static_cast<std::size_t>(e.degree)] = d.f.terms[static_cast<std::size_t>(e.degree)];
+    steps.add(Line{}
+                  .text("Der Term mit der h\u00F6chsten Potenz ist ")
+                  .math(own_function_formula(term))
+                  .text(std::string(" (") + (e.degree % 2 == 0 ? "gerade" : "ungerade") +
+                        " Potenz, " + (e.at_plus > 0 ? "positiver" : "negativer") +
+                        " Koeffizient):"));
+    for (const bool minus : {true, false}) {
+        steps.add(Line{}
+                      .text("f\u00FCr ")
+                      .math(math(minus ? "x \u2192 \u2212\u221E" : "x \u2192 +\u221E"))
+                      .text(": ")
+                      .math(math("f(x) \u2192") + infinity(minus ? e.at_minus : e.at_plus)));
+    }
+}
+
+constexpr std::string_view every_x_zero =
+    "jede Stelle ist eine Nullstelle, der Graph ist die x-Achse.";
+
+void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
+               const curve::FactoredForm& factored) {
+    if (d.zeros.every_x) {
+        steps.add(
+            Line{}.math(math("f(x) = 0")).text(" f\u00FCr jedes x: " + std::string(every_x_zero)));
+        return;
+    }
+    if (!factored.factors.empty()) {
+        add_factored_zeros(steps, factored);
+    } else {
+        add_solving(steps, d.zeros, "f", "Nullstellen");
+    }
+    steps.weigh_next(group_of(Part::zeros), static_cast<int>(d.zeros.roots.size()));
+    if (d.zeros.roots.empty()) {
+        steps.add(text("Keine Nullstellen."));
+    } else {
+        Line l = text("Nullstellen: ");
+        l += roots_summary(d.zeros, "Nullstelle");
+        steps.add(std::move(l));
+    }
+}
+
+// The necessary condition, its equation solved in steps below it.
+void add_necessary(StepList& steps, std::string_view derivative, const Solving& s) {
+    document::Step& step =
+        steps.add(Line{}.text("Notwendige Bedingung: ").math(math(derivative) + math("(x) = 0")));
+    StepList solving;
+    add_solving(solving, s, derivative, "Stellen");
+    document::append(step, std::move(solving).block());
+}
+
+// A derivative at a place, with its value and sign: "f′(−0,5) = −3 < 0".
+Formula tested(std::string_view derivative, const Rational& place, const Rational& value) {
+    return math(derivative) + document::bracketed(place_formula(place)) + document::relation("=") +
+           number_formula(value) + sign_relation(curve::sign(value));
+}
+
+// The sign change of a derivative around a candidate: "f′(−1) = −4 < 0,
+// f′(1) = 4 > 0 ⇒".
+Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
+    Line l;
+    if (p.x.exact) {
+        l.math(math(derivative == "f\u2032" ? "f\u2033" : "f\u2034") +
+               document::bracketed(coordinate(p.x)) + math("= 0"))
+            .text(", also ");
+    }
+    l.text("Vorzeichenwechsel von ")
+        .math(math(derivative))
+        .text(" pr\u00FCfen: ")
+        .math(tested(derivative, p.left, p.left_value) + document::separator(",") +
+              tested(derivative, p.right, p.right_value) + math("\u21D2"));
+    return l;
+}
+
+// Under "Hinreichende Bedingung:", where there is a candidate.
+void add_sufficient(StepList& steps, StepList&& candidates) {
+    if (!candidates.empty()) {
+        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
+        document::append(step, std::move(candidates).block());
+    }
+}
+
+std::string_view extremum_letter(PointType t) {
+    return t == PointType::maximum ? "H" : (t == PointType::minimum ? "T" : "S");
+}
+
+void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d) {
+    const int degree = d.f.degree();
+    if (degree < 2) {
+        steps.add(Line{}
+                      .math(math("f\u2032(x) =") + own_function_formula(d.f1))
+                      .text(degree == 1
+                                ? ": eine Gerade hat keine Extrempunkte."
+                                : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte."));
+        return;
+    }
+    add_necessary(steps, "f\u2032", d.critical);
+    StepList candidates;
+    int found = 0;
+    for (const curve::CurvePoint& p : d.extrema) {
+        const std::string name = p.type == PointType::maximum ? "Hochpunkt"
+                                 : p.type == PointType::minimum
+                                     ? "Tiefpunkt"
+                                     : "kein Extrempunkt, sondern Sattelpunkt";
+        found += p.type == PointType::saddle ? 0 : 1;
+        candidates.weigh_next(group_of(Part::extrema), 2);  // the kind and the height
+        Line l;
+        if (p.decision == curve::Decision::next_derivative) {
+            l.math(math("f\u2033") + document::bracketed(coordinate(p.x)) +
+                   document::relation("=") + value_formula(p.next) +
+                   sign_relation(curve::sign(p.next)) + math("\u21D2"));
+        } else {
+            l += sign_change("f\u2032", p);
+            l.text(p.type == PointType::saddle ? "kein Vorzeichenwechsel"
+                   : p.left_sign < 0           ? "Wechsel von \u2212 nach +"
+                                               : "Wechsel von + nach \u2212")
+                .text(" ")
+                .math(math("\u21D2"));
+        }
+        l.text(name + "; ").math(height_formula(p)).text(": ");
+        l.math(point_formula(extremum_letter(p.type), p));
+        candidates.add(std::move(l));
+    }
+    add_sufficient(steps, std::move(candidates));
+    if (found == 0) {
+        steps.add(text("Keine Extrempunkte."));
+    }
+}
+
+void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d) {
+    if (d.f.degree() < 3) {
+        steps.add(Line{}
+                      .math(math("f\u2033(x) =") + own_function_formula(d.f2))
+                      .text(d.f2.degree() < 0 ? " f\u00FCr jedes x" : "")
+                      .math(d.f2.degree() < 0 ? Formula{} : math("\u2260 0"))
+                      .text(": keine Wendepunkte."));
+        return;
+    }
+    add_necessary(steps, "f\u2033", d.flex);
+    StepList candidates;
+    int found = 0;
+    for (const curve::CurvePoint& p : d.inflections) {
+        const bool is_point = p.type == PointType::inflection;
+        found += is_point ? 1 : 0;
+        candidates.weigh_next(group_of(Part::inflections), is_point ? 2 : 0);
+        Line l;
+        if (p.decision == curve::Decision::next_derivative) {
+            l.math(math("f\u2034") + document::bracketed(coordinate(p.x)) +
+                   document::relation("=") + value_formula(p.next) + math("\u2260 0 \u21D2"));
+        } else {
+            l += sign_change("f\u2033", p);
+            l.text(is_point ? "Vorzeichenwechsel " : "kein Vorzeichenwechsel ")
+                .math(math("\u21D2"));
+        }
+        if (is_point) {
+            l.text("Wendepunkt; ").math(height_formula(p)).text(": ");
+            l.math(point_formula("W", p));
+            if (p.x.exact && curve::sign(curve::value_at(d.f1, p.x.value)) == 0) {
+                l.text(" (")
+                    .math(math("f\u2032") + document::bracketed(coordinate(p.x)) + math("= 0"))
+                    .text(": ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)");
+            }
+        } else {
+            l.text("kein Wendepunkt");
+        }
+        candidates.add(std::move(l));
+    }
+    add_sufficient(steps, std::move(candidates));
+    if (found == 0) {
+        steps.add(text("Keine Wendepunkte."));
+    }
+}
+
+std::string_view behaviour_word(Part part, int s) {
+    if (part == Part::monotonicity) {
+        return s > 0 ? "streng monoton steigend" : "streng monoton fallend";
+    }
+    return s > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt";
+}
+
+std::string_view no_intervals_text(Part part) {
+    return part == Part::monotonicity
+               ? "f ist konstant: monoton steigend und monoton fallend, aber nicht streng"
+               : "weder links- noch rechtsgekr\u00FCmmt";
+}
+
+const std::vector<curve::SignInterval>& intervals_of(const curve::PolynomialDiscussion& d,
+                                                     Part part) {
+    return part == Part::monotonicity ? d.monotonic : d.curvature;
+}
+
+// An interval in the school's notation, which is never cut at a line's end.
+Line interval(const curve::SignInterval& in) {
+    if (in.left == nullptr && in.right == nullptr) {
+        return Line{}.text("ganz ").math(document::name("\u211D"));
+    }
+    const Formula left = in.left == nullptr ? document::open("]") + document::sign(minus_sign) +
+                                                  document::name("\u221E")
+                                            : document::open("[") + coordinate(in.left->x);
+    const Formula right = in.right == nullptr ? math("\u221E") + document::close("[")
+                                              : coordinate(in.right->x) + document::close("]");
+    return math(document::together(left + document::separator(";") + right));
+}
+
+// "streng monoton fallend auf ]−∞; 3]"
+Line behaviour_on(Part part, const curve::SignInterval& in) {
+    Line l = text(behaviour_word(part, curve::sign(in.value)));
+    l.text(" auf ");
+    l += interval(in);
+    return l;
+}
+
+void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
+    const bool rising = part == Part::monotonicity;
+    const std::vector<curve::SignInterval>& list = intervals_of(d, part);
+    const std::string name = rising ? "f\u2032" : "f\u2033";
+    if (list.empty()) {
+        steps.add(Line{}
+                      .math(math(name) + math("(x) = 0"))
+                      .text(" f\u00FCr jedes x: " + std::string(no_intervals_text(part))));
+        return;
+    }
+    steps.add(interval_borders_of(d, rising));
+    for (const curve::SignInterval& in : list) {
+        steps.weigh_next(group_of(part), 1);
+        Line l = math(tested(name, in.test, in.value) + math("\u21D2"));
+        l += behaviour_on(part, in);
+        steps.add(std::move(l));
+    }
+}
+
+// The results alone, a line each; in a class test each line weighs the same.
+void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
+    const int group = group_of(part);
+    const auto none = [&] {
+        steps.weigh_next(group, 1);
+        steps.add(text("keine"));
+    };
+    switch (part) {
+        case Part::symmetry:
+            steps.weigh_next(group, 1);
+            steps.add(text(
+                symmetry_result(!exponent_list(d.f, 0).empty(), !exponent_list(d.f, 1).empty())));
+            return;
+        case Part::infinity:
+            steps.weigh_next(group, 1);
+            steps.add(limits_result(d.f));
+            return;
+        case Part::zeros:
+            if (d.zeros.every_x) {
+                steps.weigh_next(group, 1);
+                steps.add(text("Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse."));
+                return;
+            }
+            for (const RealRoot& r : d.zeros.roots) {
+                steps.weigh_next(group, 1);
+                steps.add(math(point_at("N", coordinate(r), math("0"))));
+            }
+            if (d.zeros.roots.empty()) {
+                none();
+            }
+            return;
+        case Part::extrema:
+            for (const curve::CurvePoint& p : d.extrema) {
+                steps.weigh_next(group, 1);
+                steps.add(Line{}
+                              .math(point_formula(extremum_letter(p.type), p))
+                              .text(p.type == PointType::maximum ? ": Hochpunkt"
+                                    : p.type == PointType::minimum
+                                        ? ": Tiefpunkt"
+                                        : ": Sattelpunkt, kein Extrempunkt"));
+            }
+            if (d.extrema.empty()) {
+                none();
+            }
+            return;
+        case Part::inflections: {
+            bool found = false;
+            for (const curve::CurvePoint& p : d.inflections) {
+                if (p.type == PointType::inflection) {
+                    found = true;
+                    steps.weigh_next(group, 1);
+                    steps.add(Line{}.math(point_formula("W", p)).text(": Wendepunkt"));
+                }
+            }
+            if (!found) {
+                none();
+            }
+            return;
+        }
+        case Part::monotonicity:
+        case Part::curvature: {
+            const std::vector<curve::SignInterval>& list = intervals_of(d, part);
+            steps.weigh_next(group, 1);
+            if (list.empty()) {
+                steps.add(text(no_intervals_text(part)));
+                return;
+            }
+            Line l;
+            for (const curve::SignInterval& in : list) {
+                l.text(l.empty() ? "" : ", ");
+                l += behaviour_on(part, in);
+            }
+            steps.add(std::move(l));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
+                                             bool brief, const curve::FactoredForm& factored) {
     std::vector<document::Block> out;
-    if (parts.has(Part::extrema) || parts.has(Part::inflections) || parts.has(Part::monotonicity) ||
-        parts.has(Part::curvature)) {
+    if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
+                   parts.has(Part::monotonicity) || parts.has(Part::curvature))) {
         out.push_back(document::heading(3, text("Ableitungen")));
-        out.push_back(document::paragraph({math(math("f\u2032(x) =") + polynomial_formula(e.f1)),
-                                           math(math("f\u2033(x) =") + polynomial_formula(e.f2)),
-                                           math(math("f\u2034(x) =") + polynomial_formula(e.f3))},
+        out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
+                                           math(math("f\u2033(x) =") + own_function_formula(d.f2)),
+                                           math(math("f\u2034(x) =") + own_function_formula(d.f3))},
                                           document::Role::derivatives));
     }
     for (const Part part : textbook_order) {
         if (!parts.has(part)) {
             continue;
         }
+        out.push_back(document::heading(3, part_heading_line(part), group_of(part)));
+        StepList steps;
+        if (brief) {
+            add_brief(steps, d, part);
+            out.push_back(std::move(steps).block());
+            continue;
+        }
+        // The first line of a part weighs 1: the reason, the equation, the
+        // necessary condition or the borders.
+        steps.weigh_next(group_of(part), 1);
         switch (part) {
             case Part::symmetry:
-                add_symmetry(out, e);
+                add_symmetry(steps, d);
                 break;
             case Part::infinity:
-                add_limits(out, e);
+                add_limits(steps, d);
                 break;
             case Part::zeros:
-                add_zeros(out, e);
+                add_zeros(steps, d, factored);
                 break;
             case Part::extrema:
-                add_extrema(out, e);
+                add_extrema(steps, d);
                 break;
             case Part::inflections:
-                add_inflections(out, e);
+                add_inflections(steps, d);
                 break;
             case Part::monotonicity:
             case Part::curvature:
-                add_intervals(out, e, part);
+                add_intervals(steps, d, part);
                 break;
         }
+        out.push_back(std::move(steps).block());
     }
     return out;
 }
@@ -842,24 +1005,6 @@ void note_weights(const std::vector<document::Block>& blocks, StepWeights* weigh
         [](const document::WeightedStep& w) {
             return StepWeight{static_cast<Part>(w.weight.group), w.steps_before, w.weight.weight};
         });
-}
-
-document::Line brief_result(const ExactAnalysis& e, Part part) {
-    switch (part) {
-        case Part::symmetry:
-            return text(symmetry_result(symmetry_of(e.f)));
-        case Part::infinity:
-            return limits_result(limits_of(e.f));
-        case Part::monotonicity:
-            return intervals_result(part, monotonic_intervals(e));
-        case Part::curvature:
-            return intervals_result(part, curvature_intervals(e));
-        case Part::zeros:
-        case Part::extrema:
-        case Part::inflections:
-            break;
-    }
-    return {};
 }
 
 }  // namespace worksheet

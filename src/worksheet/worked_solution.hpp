@@ -1,41 +1,34 @@
 #pragma once
 
-// The whole way to the solution of one exercise, in German school style:
-// the derivatives, the zeros with the factored equation, the extreme points
-// by the necessary and the sufficient condition (or the sign change of f′),
-// the inflection points likewise; symmetry, the behaviour for x → ±∞ and the
-// intervals of monotonicity and curvature with a test place each. Every
-// number exact.
-
-#include <string>
-#include <string_view>
+// The German school steps of a curve discussion, written once for every
+// function the sheet solves: the generator's exercises, their shifts, the
+// exercises built from nice points and a teacher's own functions. The
+// derivatives; the zeros (a power of x factored out, a product read factor by
+// factor, z = x², guessed roots divided off by the Horner scheme, the
+// formula, or bisection); the extreme and inflection points by the necessary
+// and the sufficient condition (or the sign change of the derivative before
+// it); symmetry, the behaviour for x → ±∞ and the intervals of monotonicity
+// and curvature with a test place each. Every number exact.
 
 #include <vector>
 
+#include "curve/polynomial_discussion.hpp"
 #include "document/document.hpp"
 #include "worksheet/class_test.hpp"
-#include "worksheet/exact.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
 
-// The worked solution of the chosen parts as a document, in the textbook's
-// order. Each step that earns points in a class test carries its weight,
-// counted for its part.
-[[nodiscard]] std::vector<document::Block> worked_solution(const ExactAnalysis& e, Parts parts);
+// The solution of the chosen parts as a document, in the textbook's order:
+// the whole way, or (brief) the results alone. Where the function was
+// written as a product, its zeros are read from the factors (Satz vom
+// Nullprodukt). Each step that earns points in a class test carries its
+// weight, counted for its part.
+[[nodiscard]] std::vector<document::Block> worked_solution(
+    const curve::PolynomialDiscussion& d, Parts parts, bool brief,
+    const curve::FactoredForm& factored = {});
 
 // The weights of the steps, as a class test's answer key shares its points.
 void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);
-
-// The result alone of symmetry, behaviour for x → ±∞, monotonicity or
-// curvature, as one line: "streng monoton fallend auf ]−∞; 3], streng
-// monoton steigend auf [3; ∞[". Empty for the other parts.
-[[nodiscard]] document::Line brief_result(const ExactAnalysis& e, Part part);
-
-// The line that names the borders of the intervals of monotonicity (the Hoch-
-// und Tiefpunkte) or curvature (the Wendepunkte) and the places where the
-// derivative is 0 without changing its sign.
-[[nodiscard]] document::Line interval_borders(Part part, const document::Line& borders,
-                                              const document::Line& others);
 
 }  // namespace worksheet

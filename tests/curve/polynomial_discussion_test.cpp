@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "curve/analysis.hpp"
+#include "curve/exact.hpp"
+
 namespace {
 
 using curve::PointType;
@@ -179,6 +182,87 @@ TEST(PolynomialDiscussion, NeverAWrongRootEvenForLargeNumbers) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+
+namespace {
+
+Rational from_fraction(const curve::exact::Fraction& f) {
+    return curve::rational(curve::BigInteger(f.numerator), curve::BigInteger(f.denominator));
+}
+
+PointType from_verdict(curve::exact::Verdict v) {
+    switch (v) {
+        case curve::exact::Verdict::maximum:
+            return PointType::maximum;
+        case curve::exact::Verdict::minimum:
+            return PointType::minimum;
+        case curve::exact::Verdict::saddle:
+            return PointType::saddle;
+        case curve::exact::Verdict::inflection:
+            return PointType::inflection;
+        case curve::exact::Verdict::no_inflection:
+            break;
+    }
+    return PointType::no_inflection;
+}
+
+// The sheet solves the generator's exercises and their shifts by the
+// discussion of any polynomial; the family's own exact analysis, written
+// apart from it in 128-bit integers, must find the same points of the same
+// kinds for every nice exercise of a bank, moved or not.
+TEST(PolynomialDiscussion, AgreesWithTheFamilysExactAnalysisOnEveryNiceExercise) {
+    int compared = 0;
+    for (double a = -6; a <= 6; ++a) {
+        for (double b = -6; b <= 6; ++b) {
+            for (double c = -6; c <= 6; ++c) {
+                const curve::Coefficients g{a, b, c};
+                if (!curve::is_nice_exercise(curve::analyse_exercise(g)) ||
+                    (a == 0 && b == 0 && c == 0)) {
+                    continue;
+                }
+                for (const int shift : {0, 2, -3}) {
+                    const curve::exact::ExactAnalysis e =
+                        curve::exact::analyse_shifted_exactly(g, shift);
+                    const curve::exact::Polynomial& f = e.f;
+                    RationalPolynomial p;
+                    for (std::size_t k = 0; k < f.terms.size(); ++k) {
+                        p.terms[k] = rational(curve::BigInteger(f.terms[k]));
+                    }
+                    const curve::PolynomialDiscussion d = curve::discuss(p);
+                    const std::string where =
+                        std::to_string(int(a)) + " " + std::to_string(int(b)) + " " +
+                        std::to_string(int(c)) + " by " + std::to_string(shift);
+                    const auto same = [&](const std::vector<curve::CurvePoint>& points,
+                                          const auto& candidates, int count) {
+                        ASSERT_EQ(static_cast<std::size_t>(count), points.size()) << where;
+                        for (std::size_t i = 0; i < points.size(); ++i) {
+                            const auto& candidate = candidates[i];
+                            ASSERT_TRUE(points[i].x.exact && candidate.y) << where;
+                            ASSERT_TRUE(points[i].x.value.is_rational() &&
+                                        points[i].y.is_rational())
+                                << where;
+                            EXPECT_EQ(from_fraction(candidate.x), points[i].x.value.rational_part)
+                                << where;
+                            EXPECT_EQ(from_fraction(*candidate.y), points[i].y.rational_part)
+                                << where;
+                            EXPECT_EQ(from_verdict(candidate.verdict), points[i].type) << where;
+                        }
+                    };
+                    same(d.extrema, e.extremum_candidates, e.extremum_candidate_count);
+                    same(d.inflections, e.inflection_candidates, e.inflection_candidate_count);
+                    EXPECT_EQ(static_cast<std::size_t>(e.zeros), d.zeros.roots.size()) << where;
+                    for (const curve::RealRoot& r : d.zeros.roots) {
+                        ASSERT_TRUE(r.exact && r.value.is_rational()) << where;
+                        EXPECT_EQ(0, curve::sign(curve::value_at(p, r.value.rational_part)));
+                    }
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 }  // namespace

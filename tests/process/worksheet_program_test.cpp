@@ -942,7 +942,7 @@ TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
         run_worksheet({"--grenzen=-12,12", "--alle", "--teile=alle", "-o", "/dev/null"});
     EXPECT_EQ(0, huge.status);
     EXPECT_EQ(
-        "aufgabenblatt: Warnung: das Blatt wird etwa 109 MB gro\u00DF; ein Browser \u00F6ffnet "
+        "aufgabenblatt: Warnung: das Blatt wird etwa 117 MB gro\u00DF; ein Browser \u00F6ffnet "
         "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
         huge.err);
     EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "-n", "1999", "-o", "/dev/null"}).err);
@@ -1074,20 +1074,20 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         // x⁴ − 2x² = x²(x² − 2).
         "Nullstellen: x = \u2212\u221A2 \u2248 \u22121,41 (einfache Nullstelle), x = 0 (doppelte "
         "Nullstelle), x = \u221A2 \u2248 1,41 (einfache Nullstelle)",
-        "T(\u22121 | \u22121)",
-        "H(0 | 0)",
+        "T(\u22121|\u22121)",
+        "H(0|0)",
         // f″ = 12x² − 4 = 0 at ±√3/3, f = 1/9 − 2/3 = −5/9.
-        "W(\u2212\u221A3/3 | \u22125/9)",
-        "W(\u221A3/3 | \u22125/9)",
+        "W(\u2212\u221A3/3|\u22125/9)",
+        "W(\u221A3/3|\u22125/9)",
         "rechtsgekr\u00FCmmt auf [\u2212\u221A3/3; \u221A3/3]",
         // x³ − 3x + 1: no rational root among ±1; three found numerically.
         "keine der m\u00F6glichen Zahlen \u00B11 ergibt 0",
         "Bisektionsverfahren",
         "Nullstellen: x \u2248 \u22121,88 (einfache Nullstelle), x \u2248 0,35 (einfache "
         "Nullstelle), x \u2248 1,53 (einfache Nullstelle)",
-        "H(\u22121 | 3)",
-        "T(1 | \u22121)",
-        "W(0 | 1)",
+        "H(\u22121|3)",
+        "T(1|\u22121)",
+        "W(0|1)",
     };
     const std::string text = without_spans(run.out);
     std::size_t at = text.find("<section class=\"loesungen\">");
@@ -1153,11 +1153,12 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
         without_spans(run_worksheet({"--funktion=-3x^4 - 20x^3 - 48x^2 - 72x - 32"}).out);
     EXPECT_NE(std::string::npos,
               twice.find("Nullstelle raten unter den Teilern von \u221232 (auch geteilt durch die "
-                         "Teiler von \u22123): x = \u22124 eingesetzt"));
+                         "Teiler von \u22123): f(\u22124) = 0 \u21D2 x = \u22124 ist Nullstelle"));
     EXPECT_NE(
         std::string::npos,
         twice.find("<li>Nullstelle raten unter den Teilern von \u22128 (auch geteilt durch die "
-                   "Teiler von \u22123): x = \u22122/3 eingesetzt"))
+                   "Teiler von \u22123): x = \u22122/3 in \u22123x\u00B3 \u2212 8x\u00B2 "
+                   "\u2212 16x \u2212 8 eingesetzt ergibt 0"))
         << twice;
     // A square without a rational root: x⁴ + 2x³ − x² − 2x + 1 = (x² + x − 1)²,
     // each root of the bracket, (−1 ± √5)/2, twice.
@@ -1171,14 +1172,16 @@ TEST_F(WorksheetProgram, OwnFunctionsAreDiscussedExactly) {
               square.find("Nullstellen: x = \u22121/2 \u2212 \u221A5/2 \u2248 \u22121,62 "
                           "(doppelte Nullstelle), x = \u22121/2 + \u221A5/2 \u2248 0,62 (doppelte "
                           "Nullstelle)"));
-    // In brief, the points alone.
+    // In brief, the points alone, a line each: (x − 1)²(x + 2) = x³ − 3x + 2,
+    // f′ = 3x² − 3, f(−1) = 4, f(1) = 0, f″ = 6x, f(0) = 2.
     const Outcome brief = run_worksheet({"--funktion=(x-1)^2(x+2)", "--kurz"});
     EXPECT_EQ(0, brief.status);
-    EXPECT_NE(std::string::npos,
-              brief.out.find("Nullstellen: x = \u22122 (einfache Nullstelle), x = 1 (doppelte "
-                             "Nullstelle)"));
-    EXPECT_NE(std::string::npos,
-              testing_support::shown_only(brief.out).find("<li>H(\u22121 | 4): Hochpunkt</li>"));
+    const std::string brief_text = without_spans(brief.out);
+    for (const char* line : {"<li>N(\u22122|0)</li>\n<li>N(1|0)</li>",
+                             "<li>H(\u22121|4): Hochpunkt</li>\n<li>T(1|0): Tiefpunkt</li>",
+                             "<li>W(0|2): Wendepunkt</li>"}) {
+        EXPECT_NE(std::string::npos, brief_text.find(line)) << line << brief_text;
+    }
     EXPECT_EQ(std::string::npos, brief.out.find("Horner"));
 }
 

@@ -205,8 +205,9 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(by_default));
     using testing_support::occurrences;
     for (const char* line : {
-             "<li>[1 P.] f(x) = 0 \u21D4 x\u00B3 \u00B7 (x \u2212 4) = 0</li>",
-             "<li>x\u00B3 = 0 \u21D2 x = 0 (dreifache Nullstelle)</li>",
+             "<li>[1 P.] f(x) = 0 \u21D4 x\u2074 \u2212 4x\u00B3 = 0</li>",
+             "<li>x\u00B3 ausklammern: x\u00B3 \u00B7 (x \u2212 4) = 0 \u21D2 x = 0 (dreifache "
+             "Nullstelle) oder x \u2212 4 = 0 (Satz vom Nullprodukt)</li>",
              "<li>[2 P.] Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache "
              "Nullstelle)</li>",
              "<li>[1 P.] Notwendige Bedingung: f\u2032(x) = 0",

@@ -1,4 +1,5 @@
 #include "worksheet/own_function.hpp"
+#include "worksheet/worked_solution.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ std::string marked_solution_of(const std::string& typed, bool brief = false) {
     std::string out;
     document::html::write_blocks(
         out,
-        worksheet::own_solution(curve::discuss(parsed.polynomial), worksheet::Parts::all(), brief,
-                                parsed.factored),
+        worksheet::worked_solution(curve::discuss(parsed.polynomial), worksheet::Parts::all(),
+                                   brief, parsed.factored),
         !brief);
     return out;
 }
@@ -135,10 +136,11 @@ TEST(OwnFunction, SymmetryAndEndsOfEveryParityAndSign) {
     for (const Case& c : cases) {
         const std::string text = solution_of(c.f);
         EXPECT_NE(std::string::npos, text.find(c.symmetry)) << c.f;
-        const std::string ends = "f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " +
-                                 std::string(c.left) + "; f\u00FCr x \u2192 +\u221E: f(x) \u2192 " +
-                                 std::string(c.right);
-        EXPECT_NE(std::string::npos, text.find(ends)) << c.f;
+        const std::string left =
+            "<li>f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 " + std::string(c.left) + "</li>";
+        const std::string right =
+            "<li>f\u00FCr x \u2192 +\u221E: f(x) \u2192 " + std::string(c.right) + "</li>";
+        EXPECT_NE(std::string::npos, text.find(left + "\n" + right)) << c.f;
     }
     EXPECT_NE(std::string::npos, solution_of("7").find(axis));
     EXPECT_NE(std::string::npos, solution_of("7").find("f ist konstant: f(x) = 7"));
@@ -240,7 +242,9 @@ namespace {
 // Steps on the way to the zeros, worked out by hand.
 TEST(OwnFunction, StepsTowardsTheZeros) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22122</li>"},
+        {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22124 / 2 = \u22122</li>"},
+        // Not divided where a fraction would be a divisor: x = 3 / 1/2 reads two ways.
+        {"1/2x - 3", "<li>\u00B9\u2044\u2082x \u2212 3 = 0 \u21D2 x = 6</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
         {"3x(x-2)^2",
@@ -248,12 +252,17 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
          "(x \u2212 2)\u00B2 = 0 (Satz vom Nullprodukt)</li>"},
         // Leading coefficient ±1: the whole divisors of the constant alone.
         {"-x^3 + 6x^2 - 11x + 6",
-         "<li>Nullstelle raten unter den Teilern von 6: x = 1 eingesetzt ergibt 0 \u21D2 x = 1 "
-         "ist L\u00F6sung</li>"},
+         "<li>Nullstelle raten unter den Teilern von 6: f(1) = 0 \u21D2 x = 1 ist "
+         "Nullstelle</li>"},
         // 2·(−1)³ − 3·(−1)² − 3·(−1) + 2 = 0
         {"2x^3 - 3x^2 - 3x + 2",
-         "<li>Nullstelle raten unter den Teilern von 2 (auch geteilt durch die Teiler von 2): x = "
-         "\u22121 eingesetzt ergibt 0 \u21D2 x = \u22121 ist L\u00F6sung</li>"},
+         "<li>Nullstelle raten unter den Teilern von 2 (auch geteilt durch die Teiler von 2): "
+         "f(\u22121) = 0 \u21D2 x = \u22121 ist Nullstelle</li>"},
+        // The second guess names the quotient it is made in: x⁴ − 10x³ + 35x² −
+        // 50x + 24 = (x − 1)(x³ − 9x² + 26x − 24), and 8 − 36 + 52 − 24 = 0.
+        {"x^4 - 10x^3 + 35x^2 - 50x + 24",
+         "<li>Nullstelle raten unter den Teilern von \u221224: x = 2 in x\u00B3 \u2212 "
+         "9x\u00B2 + 26x \u2212 24 eingesetzt ergibt 0 \u21D2 x = 2 ist Nullstelle</li>"},
     };
     for (const auto& [f, line] : cases) {
         EXPECT_NE(std::string::npos, solution_of(f).find(line)) << f;
@@ -265,7 +274,7 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
 namespace {
 
 // f(x) = x³ − 3x: f′ = 3x² − 3 is 0 at ±1, f″ = 6x at 0. The worked lines
-// name the value that decides; the brief ones only the result.
+// name the value that decides; the brief one only the results, in a line.
 TEST(OwnFunction, MonotonyAndCurvatureWorkedAndBrief) {
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"f\u2032(\u22122) = 9 &gt; 0 \u21D2 ",
@@ -279,8 +288,11 @@ TEST(OwnFunction, MonotonyAndCurvatureWorkedAndBrief) {
     const std::string brief = without_spans(marked_solution_of("x^3 - 3x", true));
     for (const auto& [reason, result] : lines) {
         EXPECT_NE(std::string::npos, worked.find("<li>" + reason + result + "</li>")) << result;
-        EXPECT_NE(std::string::npos, brief.find("<li>" + result + "</li>")) << result;
     }
+    EXPECT_NE(std::string::npos, brief.find("<li>" + lines[0].second + ", " + lines[1].second +
+                                            ", " + lines[2].second + "</li>"));
+    EXPECT_NE(std::string::npos,
+              brief.find("<li>" + lines[3].second + ", " + lines[4].second + "</li>"));
 }
 
 }  // namespace

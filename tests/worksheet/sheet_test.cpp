@@ -180,7 +180,8 @@ TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
         "y-Achse noch punktsymmetrisch zum Ursprung",
         "Der Term mit der h\u00F6chsten Potenz ist x\u2074 (gerade Potenz, positiver Koeffizient)",
         "f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 +\u221E",
-        "f(x) = 0 \u21D4 x\u00B3 \u00B7 (x \u2212 4) = 0",
+        "x\u00B3 ausklammern: x\u00B3 \u00B7 (x \u2212 4) = 0 \u21D2 x = 0 (dreifache "
+        "Nullstelle) oder x \u2212 4 = 0 (Satz vom Nullprodukt)",
         "Intervallgrenzen (Hoch- und Tiefpunkte): x = 3 (ein Sattelpunkt bei x = 0 teilt kein "
         "Intervall",
         "f\u2032(\u22121) = \u221216 &lt; 0 \u21D2 streng monoton fallend auf ]\u2212\u221E; 3]",
@@ -325,14 +326,15 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = 2 (vierfache Nullstelle)"));
     // Two irrational zeros are two simple ones, beside a whole double one:
     // x⁴ + 8x³ − 270x² = x² · (x² + 8x − 270), whose rest has the roots
-    // −4 ± √286 ≈ −20,91 and 12,91; moved by 1.
+    // −4 ± √286 ≈ −20,91 and 12,91; moved by 1, −3 ± √286, exactly.
     const std::string irrational = sheet_of({"T",
                                              {{{{-270, 8, 1}, 1}}},
                                              worksheet::SolutionStyle::worked,
                                              worksheet::Parts::standard()});
     EXPECT_EQ(1u, occurrences(irrational,
-                              "Nullstellen: x \u2248 \u221219,91 (einfache Nullstelle), x = 1 "
-                              "(doppelte Nullstelle), x \u2248 13,91 (einfache Nullstelle)"))
+                              "Nullstellen: x = \u22123 \u2212 \u221A286 \u2248 \u221219,91 "
+                              "(einfache Nullstelle), x = 1 (doppelte Nullstelle), x = \u22123 + "
+                              "\u221A286 \u2248 13,91 (einfache Nullstelle)"))
         << irrational;
     // A shifted quadratic is solved by the formula: (x + 1)² = x² + 2x + 1.
     const std::string quadratic = sheet_of(
@@ -347,9 +349,9 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     const std::string factored = sheet_of(
         {"T", {{{{0, 4, 1}, 4}}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
     EXPECT_EQ(1u, occurrences(factored,
-                              "kein konstanter Term \u21D2 x ausklammern: x\u2074 \u2212 "
-                              "12x\u00B3 + 48x\u00B2 \u2212 64x = x \u00B7 (x\u00B3 \u2212 "
-                              "12x\u00B2 + 48x \u2212 64) \u21D2 x = 0 ist Nullstelle"));
+                              "x ausklammern: x \u00B7 (x\u00B3 \u2212 12x\u00B2 + 48x "
+                              "\u2212 64) = 0 \u21D2 x = 0 oder x\u00B3 \u2212 12x\u00B2 + "
+                              "48x \u2212 64 = 0 (Satz vom Nullprodukt)"));
     EXPECT_EQ(1u, occurrences(factored,
                               "Nullstellen: x = 0 (einfache Nullstelle), x = 4 "
                               "(dreifache Nullstelle)"));
@@ -428,19 +430,31 @@ TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
     EXPECT_EQ(worksheet::PointKind::undecided_extremum, s.extrema.points[1].kind);
 }
 
-TEST(Sheet, WorkedSolutionShowsFractionsAndNamesWhatItCannotDecide) {
+TEST(Sheet, WorkedSolutionDecidesFractionsAndRootsExactly) {
     // x² − x³: f′ = x(2 − 3x) has the candidate 2/3, f″ = 2 − 6x the
     // candidate 1/3; f(2/3) = 4/9 − 8/27 = 4/27 and f(1/3) = 1/9 − 1/27 = 2/27.
     const std::string fractions = sheet("T", {{1, -1, 0}});
-    EXPECT_EQ(1u,
-              occurrences(fractions, "Hochpunkt; f(2/3) = 4/27: H(2/3|4/27) (nicht ganzzahlig"));
-    EXPECT_EQ(1u,
-              occurrences(fractions, "Wendepunkt; f(1/3) = 2/27: W(1/3|2/27) (nicht ganzzahlig"));
-    // x² − x⁴: f′ = x(2 − 4x²) has the candidates ±√(1/2), f″ = 2 − 12x²
-    // the candidates ±√(1/6): no rational numbers.
+    EXPECT_EQ(1u, occurrences(fractions,
+                              "f\u2033(2/3) = \u22122 &lt; 0 \u21D2 Hochpunkt; f(2/3) = 4/27: "
+                              "H(2/3|4/27)<"));
+    EXPECT_EQ(1u, occurrences(fractions,
+                              "f\u2034(1/3) = \u22126 \u2260 0 \u21D2 Wendepunkt; f(1/3) = "
+                              "2/27: W(1/3|2/27)<"));
+    // x² − x⁴: f′ = x(2 − 4x²) has the candidates ±√(1/2) = ±√2/2, where
+    // f″ = 2 − 12x² = −4 and f = 1/2 − 1/4 = 1/4; f″ has the candidates
+    // ±√(1/6) = ±√6/6, where f‴ = −24x = ∓4√6 and f = 1/6 − 1/36 = 5/36.
     const std::string roots = sheet("T", {{1, 0, -1}});
-    EXPECT_EQ(4u, occurrences(roots, "ist keine rationale Zahl"));
-    EXPECT_EQ(1u, occurrences(roots, "x<sub>1</sub> \u2248 \u22120,71, x<sub>2</sub> \u2248 0,71"));
+    for (const std::string_view line :
+         {"f\u2033(\u2212\u221A2/2) = \u22124 &lt; 0 \u21D2 Hochpunkt; f(\u2212\u221A2/2) = "
+          "1/4: H(\u2212\u221A2/2|1/4)",
+          "f\u2033(\u221A2/2) = \u22124 &lt; 0 \u21D2 Hochpunkt; f(\u221A2/2) = 1/4: "
+          "H(\u221A2/2|1/4)",
+          "f\u2034(\u2212\u221A6/6) = 4\u221A6 \u2248 9,8 \u2260 0 \u21D2 Wendepunkt; "
+          "f(\u2212\u221A6/6) = 5/36: W(\u2212\u221A6/6|5/36)",
+          "f\u2034(\u221A6/6) = \u22124\u221A6 \u2248 \u22129,8 \u2260 0 \u21D2 Wendepunkt; "
+          "f(\u221A6/6) = 5/36: W(\u221A6/6|5/36)"}) {
+        EXPECT_EQ(1u, occurrences(roots, line)) << line;
+    }
 }
 
 // The shapes of the exercises built from nice points, each worked out by
@@ -456,34 +470,33 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
          {"Nullstellen: x = \u2212\u221A3 \u2248 \u22121,73 (einfache Nullstelle), x = 0 "
           "(einfache Nullstelle), x = \u221A3 \u2248 1,73 (einfache Nullstelle)",
           // Each kind of point under its sufficient condition.
-          "<li>Hinreichende Bedingung:<ul>", "H(\u22121 | 2)", "T(1 | \u22122)",
-          "<li>Hinreichende Bedingung:<ul>", "W(0 | 0)"}},
+          "<li>Hinreichende Bedingung:<ul>", "H(\u22121|2)", "T(1|\u22122)",
+          "<li>Hinreichende Bedingung:<ul>", "W(0|0)"}},
         // x³ − 3x² + 3x = (x − 1)³ + 1 = x(x² − 3x + 3), D = −3: a saddle
         // point away from the origin.
         {{0, 1, -3, 3, 0},
-         {"Nullstellen: x = 0 (einfache Nullstelle)", "S(1 | 1)", "Keine Extrempunkte.",
-          "W(1 | 1)"}},
+         {"Nullstellen: x = 0 (einfache Nullstelle)", "S(1|1)", "Keine Extrempunkte.", "W(1|1)"}},
         // x³ + 3x: rising everywhere, f′ = 3x² + 3 > 0.
         {{0, 1, 0, 3, 0},
          {"Nullstellen: x = 0 (einfache Nullstelle)", "Keine Extrempunkte.",
-          "W(0 | 0)</li>\n</ul></li>\n</ul>\n"}},
+          "W(0|0)</li>\n</ul></li>\n</ul>\n"}},
         // x⁴ − 8x² + 7 = (x² − 1)(x² − 7), by z = x²; f′ = 4x(x² − 4);
         // f″ = 12x² − 16 = 0 at x² = 4/3, f = 16/9 − 32/3 + 7 = −17/9.
         {{1, 0, -8, 0, 7},
          {"Nullstellen: x = \u2212\u221A7 \u2248 \u22122,65 (einfache Nullstelle), x = \u22121 "
           "(einfache Nullstelle), x = 1 (einfache Nullstelle), x = \u221A7 \u2248 2,65 "
           "(einfache Nullstelle)",
-          "T(\u22122 | \u22129)", "H(0 | 7)", "T(2 | \u22129)", "W(\u22122\u221A3/3 | \u221217/9)",
-          "W(2\u221A3/3 | \u221217/9)"}},
+          "T(\u22122|\u22129)", "H(0|7)", "T(2|\u22129)", "W(\u22122\u221A3/3|\u221217/9)",
+          "W(2\u221A3/3|\u221217/9)"}},
         // x⁴ − 4x³ = x³(x − 4); f′ = 4x²(x − 3), f″ = 12x(x − 2).
         {{1, -4, 0, 0, 0},
-         {"Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache Nullstelle)", "S(0 | 0)",
-          "T(3 | \u221227)", "W(0 | 0)", "W(2 | \u221216)"}},
+         {"Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache Nullstelle)", "S(0|0)",
+          "T(3|\u221227)", "W(0|0)", "W(2|\u221216)"}},
         // 3x⁴ + 8x³ + 6x² + 24x + 40 = (x + 2)²(3x² − 4x + 10);
         // f′ = 12(x + 2)(x² + 1), f″ = 12(3x + 1)(x + 1), f(−1/3) = 875/27.
         {{3, 8, 6, 24, 40},
-         {"Nullstellen: x = \u22122 (doppelte Nullstelle)", "T(\u22122 | 0)", "W(\u22121 | 17)",
-          "W(\u22121/3 | 875/27)"}},
+         {"Nullstellen: x = \u22122 (doppelte Nullstelle)", "T(\u22122|0)", "W(\u22121|17)",
+          "W(\u22121/3|875/27)"}},
     };
     for (const Case& c : cases) {
         curve::RationalPolynomial f;
@@ -517,7 +530,6 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         // the candidate 0, which is none: no inflection point.
         {{{0, 0, 1}},
          {"<li>f(x) = 0 \u21D4 x\u2074 = 0 \u21D2 x = 0 (vierfache Nullstelle)</li>",
-          "Keine weitere Nullstelle.",
           // Every part closes with its result.
           "<li>Nullstellen: x = 0 (vierfache Nullstelle)</li>\n</ul>",
           "f\u2032(x) = 0 \u21D4 4x\u00B3 = 0 \u21D2 x = 0 (dreifache L\u00F6sung)</li>",
