@@ -23,20 +23,29 @@ using document::math;
 using document::StepList;
 using document::text;
 
-Line function_line(const SheetExercise& e) {
-    if (e.own) {
-        return math(math("f(x) =") + own_function_formula(*e.own));
+// The function the sheet shows, with rational coefficients: a teacher's
+// own, or the generator's g shifted by its shift.
+curve::RationalPolynomial function_of(const SheetExercise& exercise) {
+    if (exercise.own) {
+        return *exercise.own;
     }
-    const Polynomial f = e.shift == 0 ? polynomial_of(e.g) : shifted_polynomial(e.g, e.shift);
-    return math(math("f(x) =") + polynomial_formula(f));
+    const Polynomial f = exercise.shift == 0 ? polynomial_of(exercise.g)
+                                             : shifted_polynomial(exercise.g, exercise.shift);
+    curve::RationalPolynomial p;
+    for (std::size_t k = 0; k < f.terms.size(); ++k) {
+        p.terms[k] = curve::rational(curve::BigInteger(f.terms[k]));
+    }
+    return p;
 }
 
-// What makes the exercise equally hard as its versions: its shape.
+Line function_line(const SheetExercise& e) {
+    return math(math("f(x) =") + own_function_formula(function_of(e)));
+}
+
+// What makes the exercise equally hard as its versions: its shape, decided
+// by the same discussion as its solution.
 curve::Shape shape_of_exercise(const SheetExercise& e) {
-    if (e.own) {
-        return curve::shape_of(curve::discuss(*e.own));
-    }
-    return profile_of(analyse_shifted_exactly(e.g, e.shift));
+    return curve::shape_of(curve::discuss(function_of(e)));
 }
 
 int exercise_points(const SheetContent& c, const curve::Shape& shape) {
@@ -152,21 +161,6 @@ std::string utf8_from_argument(std::string_view bytes) {
 std::string group_name(std::size_t i) { return std::string(1, static_cast<char>('A' + i)); }
 
 namespace {
-
-// The function the sheet shows, with rational coefficients: a teacher's
-// own, or the generator's g shifted by its shift.
-curve::RationalPolynomial function_of(const SheetExercise& exercise) {
-    if (exercise.own) {
-        return *exercise.own;
-    }
-    const Polynomial f = exercise.shift == 0 ? polynomial_of(exercise.g)
-                                             : shifted_polynomial(exercise.g, exercise.shift);
-    curve::RationalPolynomial p;
-    for (std::size_t k = 0; k < f.terms.size(); ++k) {
-        p.terms[k] = curve::rational(curve::BigInteger(f.terms[k]));
-    }
-    return p;
-}
 
 // Every function, the generator's or a teacher's own, brief or worked, is
 // solved by the same exact discussion and written by the same steps, so
