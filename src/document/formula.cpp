@@ -171,4 +171,26 @@ Formula math(std::string_view plain) {
     return f;
 }
 
+namespace {
+
+bool is_multiplication(const Node& n) {
+    return n.atom == Atom::operation && (n.text == "\u00B7" || n.text == "/");
+}
+
+}  // namespace
+
+bool fraction_bracketed_in_a_line(const Formula& f, std::size_t i) {
+    return (i > 0 && is_multiplication(f.nodes[i - 1])) ||
+           (i + 1 < f.nodes.size() && is_multiplication(f.nodes[i + 1]));
+}
+
+bool base_bracketed_in_a_line(const Formula& base) {
+    return base.nodes.size() == 1 && base.nodes.front().atom == Atom::fraction;
+}
+
+bool radicand_bracketed_in_a_line(const Formula& radicand) {
+    return radicand.nodes.size() != 1 || (radicand.nodes.front().atom != Atom::number &&
+                                          radicand.nodes.front().atom != Atom::name);
+}
+
 }  // namespace document

@@ -5,6 +5,7 @@
 // writer sets it in its own format; none has to guess from text whether
 // "1/2" is one number or "√35/12" a root of a fraction.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,15 @@ struct Formula {
 
 // A formula in brackets: "(" inner ")".
 [[nodiscard]] Formula bracketed(const Formula& inner);
+
+// Where a formula set in a line of text (and spoken) needs brackets that a
+// stacked fraction or a root's bar does not: a fraction in a product, a
+// divisor or a power ("4 · (1/4)", "/ (1/2)", "(1/2)²"), and a radicand that
+// is more than one number or name ("√(35/12)", "√(1 + √2)"). Each reads one
+// way only so.
+[[nodiscard]] bool fraction_bracketed_in_a_line(const Formula& f, std::size_t i);
+[[nodiscard]] bool base_bracketed_in_a_line(const Formula& base);
+[[nodiscard]] bool radicand_bracketed_in_a_line(const Formula& radicand);
 
 // A formula written in plain notation, read into atoms: letters (and a
 // letter's primes) are names, digits numbers, "(" and ")" brackets, a

@@ -121,6 +121,8 @@ bool blank_before(const Formula& f, std::size_t i) {
     }
 }
 
+std::string in_brackets(const std::string& inner) { return "(" + inner + ")"; }
+
 }  // namespace
 
 std::string formula_text(const Formula& f) {
@@ -150,19 +152,25 @@ std::string formula_text(const Formula& f) {
                 append_escaped(out, n.text);
                 out += n.text == "|" ? "" : " ";
                 break;
-            case Atom::fraction:
-                out += formula_text(n.parts[0]) + "/" + formula_text(n.parts[1]);
+            case Atom::fraction: {
+                const std::string quotient =
+                    formula_text(n.parts[0]) + "/" + formula_text(n.parts[1]);
+                out += fraction_bracketed_in_a_line(f, i) ? in_brackets(quotient) : quotient;
                 break;
+            }
             case Atom::small:
                 append_small_digits(out, n.parts[0], true);
                 out += "\u2044";
                 append_small_digits(out, n.parts[1], false);
                 break;
             case Atom::root:
-                out += "\u221A" + formula_text(n.parts[0]);
+                out += "\u221A" + (radicand_bracketed_in_a_line(n.parts[0])
+                                       ? in_brackets(formula_text(n.parts[0]))
+                                       : formula_text(n.parts[0]));
                 break;
             case Atom::power:
-                out += formula_text(n.parts[0]);
+                out += base_bracketed_in_a_line(n.parts[0]) ? in_brackets(formula_text(n.parts[0]))
+                                                            : formula_text(n.parts[0]);
                 append_exponent(out, n.parts[1]);
                 break;
             case Atom::index:

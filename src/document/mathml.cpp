@@ -1,5 +1,6 @@
 #include "document/mathml.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 #include "document/markup.hpp"
@@ -27,8 +28,20 @@ void append_group(std::string& out, const Formula& f) {
     out += "</mrow>";
 }
 
+// Brackets where the shown line of text has them, so that both say the same.
+void append_bracketed(std::string& out, const Formula& f, bool bracketed) {
+    if (bracketed) {
+        element(out, "mo", "(", " form=\"prefix\"");
+    }
+    append_group(out, f);
+    if (bracketed) {
+        element(out, "mo", ")", " form=\"postfix\"");
+    }
+}
+
 void append_parts(std::string& out, const Formula& f) {
-    for (const Node& n : f.nodes) {
+    for (std::size_t i = 0; i < f.nodes.size(); ++i) {
+        const Node& n = f.nodes[i];
         switch (n.atom) {
             case Atom::number:
                 element(out, "mn", n.text);
@@ -52,21 +65,37 @@ void append_parts(std::string& out, const Formula& f) {
                 element(out, "mtext", "\u00A0" + n.text + "\u00A0");
                 break;
             case Atom::fraction:
-            case Atom::small:
+            case Atom::small: {
+                const bool bracketed =
+                    n.atom == Atom::fraction && fraction_bracketed_in_a_line(f, i);
+                if (bracketed) {
+                    element(out, "mo", "(", " form=\"prefix\"");
+                }
                 out += "<mfrac>";
                 append_group(out, n.parts[0]);
                 append_group(out, n.parts[1]);
                 out += "</mfrac>";
+                if (bracketed) {
+                    element(out, "mo", ")", " form=\"postfix\"");
+                }
                 break;
+            }
             case Atom::root:
                 out += "<msqrt>";
-                append_parts(out, n.parts[0]);
+                if (radicand_bracketed_in_a_line(n.parts[0])) {
+                    element(out, "mo", "(", " form=\"prefix\"");
+                    append_parts(out, n.parts[0]);
+                    element(out, "mo", ")", " form=\"postfix\"");
+                } else {
+                    append_parts(out, n.parts[0]);
+                }
                 out += "</msqrt>";
                 break;
             case Atom::power:
             case Atom::index:
                 out += n.atom == Atom::power ? "<msup>" : "<msub>";
-                append_group(out, n.parts[0]);
+                append_bracketed(out, n.parts[0],
+                                 n.atom == Atom::power && base_bracketed_in_a_line(n.parts[0]));
                 append_group(out, n.parts[1]);
                 out += n.atom == Atom::power ? "</msup>" : "</msub>";
                 break;

@@ -144,8 +144,44 @@ Formula leading_factor(const Rational& c) {
     return number_formula(c) + document::operation("\u00B7");
 }
 
+// A number as a factor, a divisor or a base: a negative one or a fraction in
+// brackets, "4 · (−3) · (1/2)", "(3/2)²".
 Formula bracketed_number(const Rational& q) {
-    return q.numerator < 0 ? document::bracketed(number_formula(q)) : number_formula(q);
+    return q.numerator < 0 || !q.is_whole() ? document::bracketed(number_formula(q))
+                                            : number_formula(q);
+}
+
+// √c for a rational c ≥ 0, exactly and simplified: √8 = 2√2, √(1/2) = √2/2.
+Surd square_root_of(const Rational& c) {
+    const curve::SimplifiedRoot r = curve::simplified_root(c.numerator * c.denominator);
+    const Rational factor = curve::rational(r.outside, c.denominator);
+    return r.inside == 1 ? curve::surd_of(factor) : Surd{curve::rational(0), factor, r.inside};
+}
+
+// x² = c solved, as a teacher writes it: "x² = 9 ⇒ x = ±3",
+// "x² = 8 ⇒ x = ±√8 = ±2√2 ≈ ±2,83", "x² = −4 < 0: keine Lösung".
+Line square_equals(std::string_view unknown, const Rational& c) {
+    const Formula square = power_of(unknown, 2) + document::relation("=") + number_formula(c);
+    const int s = curve::sign(c);
+    if (s < 0) {
+        return Line{}.math(square + math("< 0")).text(": keine L\u00F6sung");
+    }
+    const Formula solved =
+        square + math("\u21D2") + document::name(unknown) + document::relation("=");
+    if (s == 0) {
+        return math(solved + math("0"));
+    }
+    const Surd root = square_root_of(c);
+    const Formula plus_minus = document::sign("\u00B1");
+    if (root.is_rational()) {
+        return math(solved + plus_minus + surd_formula(root));
+    }
+    Formula line = solved + plus_minus + document::root(number_formula(c));
+    if (!c.is_whole() || root.root_factor != curve::rational(1)) {
+        line += document::relation("=") + plus_minus + surd_formula(root);
+    }
+    return math(line + document::relation("\u2248") + plus_minus +
+                hundredths_formula(curve::hundredths_of(root)));
 }
 
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
@@ -168,6 +204,13 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
         steps.add(math(line + solved + quotient(-q.c, q.b) + number_formula(-q.c / q.b)));
         return;
     }
+    if (q.b.is_zero()) {
+        // a·x² + c = 0: no formula needed.
+        Line direct = math(line + math("\u21D4"));
+        direct += square_equals(unknown, -q.c / q.a);
+        steps.add(std::move(direct));
+        return;
+    }
     line += document::separator(":") + math("D =") +
             document::power(bracketed_number(q.b), document::number("2")) +
             document::operation(minus_sign) + math("4 \u00B7") + bracketed_number(q.a) +
@@ -183,18 +226,26 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
                        surd_formula(roots[0])));
         return;
     }
-    const Formula divisor = document::operation("/") + bracketed_number(q.a * curve::rational(2));
+    // Divided by 2a, unless that is 1: "(−b ± √D) / (2a)".
+    const Rational two_a = q.a * curve::rational(2);
+    const bool divided = two_a != curve::rational(1);
+    const auto over_two_a = [&](const Formula& numerator) {
+        return divided ? document::bracketed(numerator) + document::operation("/") +
+                             bracketed_number(two_a)
+                       : numerator;
+    };
     line += math("> 0 \u21D2") +
             document::indexed(document::name(unknown), document::number("1,2")) +
-            document::relation("=") + document::open() + number_formula(-q.b) +
-            document::operation("\u00B1") + document::root(number_formula(q.discriminant)) +
-            document::close() + divisor;
-    // √12 = 2√3: the root simplified, where it can be.
-    const curve::SimplifiedRoot& r = q.root_of_discriminant;
-    if (q.discriminant.is_whole() && r.outside > 1 && r.inside > 1) {
-        line += document::relation("=") + document::open() + number_formula(-q.b) +
-                document::operation("\u00B1") + whole_number_formula(r.outside) +
-                document::root(whole_number_formula(r.inside)) + document::close() + divisor;
+            document::relation("=") +
+            over_two_a(number_formula(-q.b) + document::operation("\u00B1") +
+                       document::root(number_formula(q.discriminant)));
+    // √12 = 2√3, √(1/4) = 1/2: the root simplified, where it can be.
+    const Surd root = square_root_of(q.discriminant);
+    if (!q.discriminant.is_whole() || root.is_rational() ||
+        root.root_factor != curve::rational(1)) {
+        line +=
+            document::relation("=") +
+            over_two_a(number_formula(-q.b) + document::operation("\u00B1") + surd_formula(root));
     }
     for (std::size_t i = 0; i < roots.size(); ++i) {
         line +=
@@ -331,14 +382,16 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
             add_formula(steps, s.formula, "z", zs);
             for (const Surd& z : zs) {
+                if (z.is_rational()) {
+                    steps.add(square_equals("x", z.rational_part));
+                    continue;
+                }
                 const Formula square = math("x\u00B2 =") + surd_formula(z);
                 if (curve::sign(z) <= 0) {
                     steps.add(Line{}.math(square + math("< 0")).text(": keine L\u00F6sung"));
                 } else {
-                    const bool plain = z.is_rational() && z.rational_part.is_whole();
                     steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
-                                   document::root(plain ? surd_formula(z)
-                                                        : document::bracketed(surd_formula(z)))));
+                                   document::root(surd_formula(z))));
                 }
             }
             break;

@@ -50,12 +50,23 @@ TEST(Formula, EachWriterSetsEveryAtom) {
         const char* latex;
     };
     const std::vector<Case> cases = {
-        {divided_by_a_fraction(), "x<sub>1,2</sub> = (0 \u00B1 \u221A2) / 1/2",
+        // In a line of text a fraction in a divisor, a product or a power
+        // stands in brackets, and so does a root's radicand unless it is one
+        // number: each reads one way only.
+        {divided_by_a_fraction(), "x<sub>1,2</sub> = (0 \u00B1 \u221A2) / (1/2)",
          "x_{1{,}2} = (0 \\pm \\sqrt2) / \\frac12"},
-        // √(35/12) and √105 / 4 read differently as structures, whatever a
-        // line of text makes of them.
+        {document::number("4") + document::operation("\u00B7") +
+             document::fraction(document::number("1"), document::number("4")) +
+             document::operation("\u00B7") + document::number("3"),
+         "4 \u00B7 (1/4) \u00B7 3", "4 \\cdot \\frac14 \\cdot 3"},
+        {document::power(document::fraction(document::number("3"), document::number("2")),
+                         document::number("2")),
+         "(3/2)\u00B2", "{\\frac32}^2"},
         {document::root(document::fraction(document::number("35"), document::number("12"))),
-         "\u221A35/12", "\\sqrt{\\frac{35}{12}}"},
+         "\u221A(35/12)", "\\sqrt{\\frac{35}{12}}"},
+        {document::root(document::number("3") + document::operation("+") +
+                        document::root(document::number("5"))),
+         "\u221A(3 + \u221A5)", "\\sqrt{3 + \\sqrt5}"},
         {document::fraction(document::root(document::number("105")), document::number("4")),
          "\u221A105/4", "\\frac{\\sqrt{105}}4"},
         // A relation at the front of a formula or a bracket has no blank

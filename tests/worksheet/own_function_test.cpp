@@ -223,11 +223,13 @@ TEST(OwnFunction, EveryBisectionSignIsTheFunctionsSign) {
 TEST(OwnFunction, LargeSquaresLeaveTheRoot) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         // 100003 is prime, above the primes tried one by one.
-        {"x^2 - 10000600009", "x<sub>1</sub> = \u2212100003, x<sub>2</sub> = 100003"},
-        {"x^4 - 10000600009x^2", "x<sub>1</sub> = \u2212100003, x<sub>2</sub> = 100003"},
+        {"x^2 - 10000600009", "x = \u00B1100003"},
+        {"x^4 - 10000600009x^2", "x = \u00B1100003"},
+        {"x^2 + 2x - 10000600008", "x<sub>1</sub> = \u2212100004, x<sub>2</sub> = 100002"},
         // (10¹² + 39)², beyond 64 bits once multiplied by 4 in D.
-        {"x^2 - 1000000000078000000001521",
-         "x<sub>1</sub> = \u22121000000000039, x<sub>2</sub> = 1000000000039"},
+        {"x^2 - 1000000000078000000001521", "x = \u00B11000000000039"},
+        {"x^2 + 2x - 1000000000078000000001520",
+         "x<sub>1</sub> = \u22121000000000040, x<sub>2</sub> = 1000000000038"},
     };
     for (const auto& [f, roots] : cases) {
         const std::string text = solution_of(f);
@@ -245,6 +247,25 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
         {"2x + 4", "<li>2x + 4 = 0 \u21D2 x = \u22124 / 2 = \u22122</li>"},
         // Not divided where a fraction would be a divisor: x = 3 / 1/2 reads two ways.
         {"1/2x - 3", "<li>\u00B9\u2044\u2082x \u2212 3 = 0 \u21D2 x = 6</li>"},
+        // a·x² + c = 0 and the back substitution x² = z solved directly, the
+        // root simplified: 9 = 3², 8 = 2²·2, 1/2 = 2/4.
+        {"-4x^2 + 36", "<li>\u22124x\u00B2 + 36 = 0 \u21D4 x\u00B2 = 9 \u21D2 x = \u00B13</li>"},
+        {"1/4x^4 - 2x^2",
+         "\u21D4 x\u00B2 = 8 \u21D2 x = \u00B1\u221A8 = \u00B12\u221A2 \u2248 \u00B12,83</li>"},
+        {"x^4 - 5x^2 + 4", "<li>x\u00B2 = 1 \u21D2 x = \u00B11</li>"},
+        {"2x^2 - 1",
+         "\u21D4 x\u00B2 = 1/2 \u21D2 x = \u00B1\u221A(1/2) = \u00B1\u221A2/2 \u2248 "
+         "\u00B10,71</li>"},
+        {"x^2 + 5", "<li>x\u00B2 + 5 = 0 \u21D4 x\u00B2 = \u22125 &lt; 0: keine L\u00F6sung</li>"},
+        // In the formula a fraction stands in brackets as a factor, a divisor
+        // or a base, the divisor 2a = 1 is left out, and √D is simplified:
+        // D = 1 + 2 = 3; D = 9/4 − 2 = 1/4 = (1/2)².
+        {"1/2x^2 + x - 1",
+         "D = 1\u00B2 \u2212 4 \u00B7 (1/2) \u00B7 (\u22121) = 3 &gt; 0 \u21D2 "
+         "x<sub>1,2</sub> = \u22121 \u00B1 \u221A3:"},
+        {"x^4 - 3/2x^2 + 1/2",
+         "D = (\u22123/2)\u00B2 \u2212 4 \u00B7 1 \u00B7 (1/2) = 1/4 &gt; 0 \u21D2 "
+         "z<sub>1,2</sub> = (3/2 \u00B1 \u221A(1/4)) / 2 = (3/2 \u00B1 1/2) / 2:"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
         {"3x(x-2)^2",
