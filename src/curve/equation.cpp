@@ -126,6 +126,7 @@ RealRoot exact_root(const Surd& value, int times) {
     RealRoot root;
     root.value = value;
     root.hundredths = hundredths_of(value);
+    root.decimals = root.hundredths;
     root.approximate = to_double(value);
     root.multiplicity = times;
     return root;
@@ -140,13 +141,15 @@ double approximate_value(const std::array<double, RationalPolynomial::most_terms
     return sum;
 }
 
-// The two decimals of a root p has alone in (low, high), with opposite
-// signs at both ends: the boundary (2k+1)/200 between two roundings at
-// which p changes its sign once more, found by halving. A root that is
-// such a boundary itself is exact.
-void round_root(const RationalPolynomial& p, RealRoot& root) {
+// The decimals of a root p has alone in (low, high), with opposite signs at
+// both ends, to `places` places: the boundary (2k+1)/(2·10^places) between
+// two roundings at which p changes its sign once more, found by halving;
+// low and high then drawn in to the boundaries of that rounding. A root that
+// is such a boundary itself is exact.
+void round_root(const RationalPolynomial& p, RealRoot& root, int places) {
     const int s_low = sign_at(p, root.low);
-    const auto boundary = [](const BigInteger& k) { return rational(2 * k + 1, BigInteger(200)); };
+    const BigInteger scale = pow(BigInteger(10), static_cast<unsigned>(places));
+    const auto boundary = [&](const BigInteger& k) { return rational(2 * k + 1, 2 * scale); };
     const auto side = [&](const BigInteger& k) {
         const Rational b = boundary(k);
         if (!less(root.low, b)) {
@@ -157,8 +160,8 @@ void round_root(const RationalPolynomial& p, RealRoot& root) {
         }
         return sign_at(p, b);
     };
-    BigInteger first = floor_of(root.low * rational(100)) - 2;
-    BigInteger last = ceiling_of(root.high * rational(100)) + 2;
+    BigInteger first = floor_of(root.low * rational(scale)) - 2;
+    BigInteger last = ceiling_of(root.high * rational(scale)) + 2;
     // The smallest k whose boundary is the root or lies right of it.
     while (first < last) {
         const BigInteger middle = first + (last - first) / 2;
@@ -172,9 +175,11 @@ void round_root(const RationalPolynomial& p, RealRoot& root) {
         root = exact_root(surd_of(boundary(first)), root.multiplicity);
         return;
     }
-    root.hundredths = first;
-    root.isolated_low = root.low;
-    root.isolated_high = root.high;
+    root.decimals = first;
+    root.places = places;
+    if (places == 2) {
+        root.hundredths = first;
+    }
     if (less(root.low, boundary(first - 1))) {
         root.low = boundary(first - 1);
     }
@@ -228,6 +233,8 @@ std::vector<RealRoot> isolated_roots(const RationalPolynomial& p) {
             root.isolating = p;
             root.low = piece.low;
             root.high = piece.high;
+            root.isolated_low = piece.low;
+            root.isolated_high = piece.high;
             roots.push_back(root);
             continue;
         }
@@ -257,7 +264,7 @@ std::vector<RealRoot> isolated_roots(const RationalPolynomial& p) {
     }
     for (RealRoot& root : roots) {
         if (!root.exact) {
-            round_root(p, root);
+            round_root(p, root, 2);
         }
     }
     return roots;
@@ -581,7 +588,33 @@ bool root_less(const RealRoot& a, const RealRoot& b) {
     }
 }
 
-Solving solve(const RationalPolynomial& p) {
+namespace {
+
+// A root's decimals to `places` places.
+void round_to(RealRoot& root, int places) {
+    if (!root.exact) {
+        round_root(root.isolating, root, places);
+    }
+    if (root.exact) {
+        root.decimals = decimals_of(root.value, places);
+        root.places = places;
+    }
+}
+
+void tell_apart(std::vector<RealRoot>& roots) {
+    // (The places found are those each root is left rounded to.)
+    static_cast<void>(places_to_tell_apart(
+        roots.size(),
+        [&](std::size_t i, int places) {
+            if (places != roots[i].places) {
+                round_to(roots[i], places);
+            }
+            return roots[i].decimals;
+        },
+        [&](std::size_t i) { return roots[i].exact && sign(roots[i].value) == 0; }));
+}
+
+Solving solve_in_steps(const RationalPolynomial& p) {
     Solving s;
     s.p = p;
     const int degree = p.degree();
@@ -663,6 +696,16 @@ Solving solve(const RationalPolynomial& p) {
         }
     }
     std::sort(s.roots.begin(), s.roots.end(), root_less);
+    return s;
+}
+
+}  // namespace
+
+// Every root's decimals to as many places as it takes to tell it from its
+// neighbours and from 0: ±0,001 are not both "≈ 0".
+Solving solve(const RationalPolynomial& p) {
+    Solving s = solve_in_steps(p);
+    tell_apart(s.roots);
     return s;
 }
 

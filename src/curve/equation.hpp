@@ -34,7 +34,7 @@ struct RealRoot {
     Surd value;  // when exact
     // When found numerically: isolated_low < root < isolated_high, the only
     // root of `isolating` there, which has opposite signs at both; then
-    // narrowed to low < root < high within one rounding to two decimals,
+    // narrowed to low < root < high within one rounding (see `decimals`),
     // again with opposite signs at both ends.
     RationalPolynomial isolating;
     Rational isolated_low;
@@ -44,6 +44,12 @@ struct RealRoot {
     // The root rounded to two decimals (exact or not), as 100·x rounded, a
     // half away from 0.
     BigInteger hundredths = 0;
+    // The root rounded so to `places` decimals, as 10^places·x: two, or as
+    // many more as it takes to tell it from the other roots of its equation
+    // and from 0. For a root found numerically, low and high are then the
+    // borders of this rounding.
+    BigInteger decimals = 0;
+    int places = 2;
     double approximate = 0.0;  // for pictures only
     int multiplicity = 1;
 };

@@ -103,6 +103,53 @@ BigInteger rounded(const Surd& x) {
 
 BigInteger hundredths_of(const Surd& x) { return rounded(x * surd_of(rational(100))); }
 
+BigInteger decimals_of(const Surd& x, int places) {
+    return rounded(x * surd_of(rational(pow(BigInteger(10), static_cast<unsigned>(places)))));
+}
+
+std::vector<int> places_to_tell_apart(std::size_t count,
+                                      const std::function<BigInteger(std::size_t, int)>& decimals,
+                                      const std::function<bool(std::size_t)>& is_zero) {
+    std::vector<int> places(count, 2);
+    std::vector<BigInteger> shown(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        shown[i] = decimals(i, 2);
+    }
+    const auto value = [&](std::size_t i) {
+        return rational(shown[i], pow(BigInteger(10), static_cast<unsigned>(places[i])));
+    };
+    for (;;) {
+        std::vector<bool> more(count, false);
+        bool any = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (shown[i] == 0 && !is_zero(i)) {
+                more[i] = true;
+            }
+            if (i > 0 && value(i - 1) == value(i)) {
+                more[i - 1] = true;
+                more[i] = true;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (more[i] && places[i] < most_places) {
+                ++places[i];
+                shown[i] = decimals(i, places[i]);
+                any = true;
+            }
+        }
+        if (!any) {
+            return places;
+        }
+    }
+}
+
+std::vector<int> places_to_tell_apart(const std::vector<Surd>& ascending) {
+    return places_to_tell_apart(
+        ascending.size(),
+        [&](std::size_t i, int places) { return decimals_of(ascending[i], places); },
+        [&](std::size_t i) { return sign(ascending[i]) == 0; });
+}
+
 void bracket(const Surd& x, unsigned bits, Rational& low, Rational& high) {
     if (x.is_rational()) {
         low = x.rational_part;

@@ -4,6 +4,10 @@
 // the roots a quadratic formula gives, and the values of polynomials there,
 // computed and compared exactly.
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 #include "curve/rational.hpp"
 
 namespace curve {
@@ -29,6 +33,16 @@ struct Surd {
 [[nodiscard]] BigInteger rounded(const Surd& x);
 // 100·x rounded so: the hundredths of x's two decimals.
 [[nodiscard]] BigInteger hundredths_of(const Surd& x);
+// 10^places·x rounded so.
+[[nodiscard]] BigInteger decimals_of(const Surd& x, int places);
+// How many decimals each of ascending numbers is shown with: two, or more
+// where it would round like a neighbour or, not being 0, to 0 (at most
+// `most_places`). `decimals(i, places)` is 10^places times the i-th rounded.
+inline constexpr int most_places = 60;
+[[nodiscard]] std::vector<int> places_to_tell_apart(
+    std::size_t count, const std::function<BigInteger(std::size_t, int)>& decimals,
+    const std::function<bool(std::size_t)>& is_zero);
+[[nodiscard]] std::vector<int> places_to_tell_apart(const std::vector<Surd>& ascending);
 [[nodiscard]] Surd value_at(const RationalPolynomial& p, const Surd& x);
 // Rationals low ≤ x ≤ high with high − low ≤ 2^−bits · (1 + |s|).
 void bracket(const Surd& x, unsigned bits, Rational& low, Rational& high);

@@ -82,22 +82,28 @@ document::Formula fraction_formula(const Fraction& x) {
                                              document::number(unsigned_digits(x.denominator))));
 }
 
-document::Formula hundredths_formula(const curve::BigInteger& m) {
-    const curve::BigInteger size = curve::magnitude(m);
-    std::string digits = curve::BigInteger(size / 100).str();
-    const int fraction = (size % 100).convert_to<int>();
-    if (fraction != 0) {
-        digits += ',';
-        digits += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) {
-            digits += static_cast<char>('0' + fraction % 10);
-        }
+document::Formula decimal_formula(const curve::BigInteger& scaled, int places) {
+    const curve::BigInteger size = curve::magnitude(scaled);
+    const curve::BigInteger scale = pow(curve::BigInteger(10), static_cast<unsigned>(places));
+    std::string digits = curve::BigInteger(size / scale).str();
+    std::string decimals = curve::BigInteger(size % scale + scale).str().substr(1);
+    while (!decimals.empty() && decimals.back() == '0') {
+        decimals.pop_back();
     }
-    return signed_formula(m < 0, document::number(digits));
+    if (!decimals.empty()) {
+        digits += ',' + decimals;
+    }
+    return signed_formula(scaled < 0, document::number(digits));
 }
+
+document::Formula hundredths_formula(const curve::BigInteger& m) { return decimal_formula(m, 2); }
 
 document::Formula rounded_formula(const curve::BigInteger& hundredths) {
     return document::relation(APPROX) + hundredths_formula(hundredths);
+}
+
+document::Formula rounded_formula(const curve::BigInteger& scaled, int places) {
+    return document::relation(APPROX) + decimal_formula(scaled, places);
 }
 
 document::Formula rounded_formula(double v) {
@@ -152,6 +158,10 @@ std::string hundredths_text(const curve::BigInteger& m) {
 
 std::string rounded_text(const curve::BigInteger& hundredths) {
     return document::html::formula_text(rounded_formula(hundredths));
+}
+
+std::string decimal_text(const curve::BigInteger& scaled, int places) {
+    return document::html::formula_text(decimal_formula(scaled, places));
 }
 
 std::string fraction_text(const Fraction& x) {

@@ -22,8 +22,11 @@ namespace worksheet {
 [[nodiscard]] document::Formula polynomial_formula(const Polynomial& p);
 // x^k in the unknown: nothing for k = 0, "x" for 1, "x²" as a power.
 [[nodiscard]] document::Formula power_of(std::string_view unknown, std::size_t k);
+// scaled / 10^places with a decimal comma, its trailing zeros left out.
+[[nodiscard]] document::Formula decimal_formula(const curve::BigInteger& scaled, int places);
 [[nodiscard]] document::Formula hundredths_formula(const curve::BigInteger& m);
 [[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& hundredths);
+[[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& scaled, int places);
 [[nodiscard]] document::Formula rounded_formula(double v);
 
 inline constexpr std::string_view MINUS = "\u2212";
@@ -65,6 +68,7 @@ inline constexpr std::string_view APPROX = "\u2248";
 
 // m/100 with a decimal comma, trailing zeros of the fraction left out:
 // "1,5", "−0,73", "2".
+[[nodiscard]] std::string decimal_text(const curve::BigInteger& scaled, int places);
 [[nodiscard]] std::string hundredths_text(std::int64_t m);
 [[nodiscard]] std::string hundredths_text(const curve::BigInteger& m);
 // "≈ " and m/100 as above: a value rounded to two places, computed exactly.

@@ -62,7 +62,7 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
     for (const RealRoot& r : d.zeros.roots) {
         if (s.zeros.count < s.zeros.points.size()) {
             s.zeros.points[s.zeros.count++] = {r.approximate, 0.0, PointKind::zero,
-                                               hundredths_text(r.hundredths), "0"};
+                                               decimal_text(r.decimals, r.places), "0"};
         }
     }
     for (const curve::CurvePoint& p : d.extrema) {
@@ -71,7 +71,7 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
                                                               : PointKind::saddle;
         if (s.extrema.count < s.extrema.points.size()) {
             s.extrema.points[s.extrema.count++] = {p.x.approximate, p.approximate_y, kind,
-                                                   hundredths_text(p.x.hundredths),
+                                                   decimal_text(p.x.decimals, p.x.places),
                                                    hundredths_text(p.y_hundredths)};
         }
     }
@@ -79,7 +79,7 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
         if (p.type == PointType::inflection && s.inflections.count < s.inflections.points.size()) {
             s.inflections.points[s.inflections.count++] = {
                 p.x.approximate, p.approximate_y, PointKind::inflection,
-                hundredths_text(p.x.hundredths), hundredths_text(p.y_hundredths)};
+                decimal_text(p.x.decimals, p.x.places), hundredths_text(p.y_hundredths)};
         }
     }
     return s;

@@ -65,12 +65,13 @@ Formula surd_formula(const Surd& v) {
            root;
 }
 
-// A place where a sign is tested: as a decimal where it has at most six
-// places (5/4 as 1,25), else as a fraction.
+// A place where a sign is tested: as a decimal where it has few places (5/4
+// as 1,25, the border of a rounding 0,0015), else as a fraction.
+constexpr int most_decimal_places = curve::most_places + 1;
 Formula place_formula(const Rational& q) {
     curve::BigInteger scale = 1;
     int places = 0;
-    while (scale % q.denominator != 0 && places < 6) {
+    while (scale % q.denominator != 0 && places < most_decimal_places) {
         scale *= 10;
         ++places;
     }
@@ -90,13 +91,13 @@ Formula place_formula(const Rational& q) {
 // "≈ 1,53".
 Formula root_formula(const RealRoot& r, bool with_decimal = true) {
     if (!r.exact) {
-        return rounded_formula(r.hundredths);
+        return rounded_formula(r.decimals, r.places);
     }
     if (r.value.is_rational()) {
         return document::relation("=") + surd_formula(r.value);
     }
     return document::relation("=") + surd_formula(r.value) +
-           (with_decimal ? rounded_formula(r.hundredths) : Formula{});
+           (with_decimal ? rounded_formula(r.decimals, r.places) : Formula{});
 }
 
 // An exact value with its decimal where it is irrational.
@@ -107,7 +108,7 @@ Formula value_formula(const Surd& exact) {
 
 Formula coordinate(const RealRoot& x) {
     if (!x.exact) {
-        return rounded_formula(x.hundredths);
+        return rounded_formula(x.decimals, x.places);
     }
     return surd_formula(x.value);
 }
@@ -130,6 +131,8 @@ Formula height_formula(const curve::CurvePoint& p) {
     return math("f") + document::bracketed(coordinate(p.x)) + document::relation("=") +
            value_formula(p.y);
 }
+
+Formula infinity(int s) { return math(s > 0 ? "+\u221E" : "\u2212\u221E"); }
 
 Formula sign_relation(int s) { return math(s < 0 ? "< 0" : (s > 0 ? "> 0" : "= 0")); }
 
@@ -180,8 +183,9 @@ Line square_equals(std::string_view unknown, const Rational& c) {
     if (!c.is_whole() || root.root_factor != curve::rational(1)) {
         line += document::relation("=") + plus_minus + surd_formula(root);
     }
+    const int places = curve::places_to_tell_apart({root}).front();
     return math(line + document::relation("\u2248") + plus_minus +
-                hundredths_formula(curve::hundredths_of(root)));
+                decimal_formula(curve::decimals_of(root, places), places));
 }
 
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
@@ -247,13 +251,14 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
             document::relation("=") +
             over_two_a(number_formula(-q.b) + document::operation("\u00B1") + surd_formula(root));
     }
+    const std::vector<int> places = curve::places_to_tell_apart(roots);
     for (std::size_t i = 0; i < roots.size(); ++i) {
         line +=
             document::separator(i == 0 ? ":" : ",") +
             document::indexed(document::name(unknown), document::number(std::to_string(i + 1))) +
             document::relation("=") + surd_formula(roots[i]);
         if (!roots[i].is_rational()) {
-            line += rounded_formula(curve::hundredths_of(roots[i]));
+            line += rounded_formula(curve::decimals_of(roots[i], places[i]), places[i]);
         }
     }
     steps.add(math(line));
@@ -296,6 +301,123 @@ Line multiple_solution(int times, std::string_view word = "L\u00F6sung") {
     return times > 1 ? text(" (" + std::string(multiplicity[static_cast<std::size_t>(times)]) +
                             " " + std::string(word) + ")")
                      : Line{};
+}
+
+// The value a sign test judges: "= −25", or rounded where it has more
+// decimals, "≈ −0,041", never to 0.
+Formula judged_value(const Rational& v) {
+    if ((v * curve::rational(100)).is_whole()) {
+        return document::relation("=") + place_formula(v);
+    }
+    const Surd value = curve::surd_of(v);
+    const int places = curve::places_to_tell_apart({value}).front();
+    return rounded_formula(curve::decimals_of(value, places), places);
+}
+
+// Why a polynomial of even degree without a sign change has no root: it
+// tends to +∞ (or −∞) at both ends, and every low (high) point lies above
+// (below) the axis, "g(0) = 1 > 0".
+Line no_root_reason(const RationalPolynomial& g, std::string_view name) {
+    const curve::PolynomialDiscussion d = curve::discuss(g);
+    const int ends = curve::sign(g.terms[static_cast<std::size_t>(g.degree())]);
+    const PointType turning = ends > 0 ? PointType::minimum : PointType::maximum;
+    const Formula function = math(name) + math("(x)");
+    Formula values;
+    int count = 0;
+    for (const curve::CurvePoint& p : d.extrema) {
+        if (p.type != turning) {
+            continue;
+        }
+        ++count;
+        values += (values.empty() ? Formula{} : document::separator(","));
+        values += p.x.exact ? math(name) + document::bracketed(coordinate(p.x)) +
+                                  document::relation("=") + value_formula(p.y) + sign_relation(ends)
+                            : function + rounded_formula(p.y_hundredths) + sign_relation(ends) +
+                                  document::words("bei") + math("x") + coordinate(p.x);
+    }
+    const std::string point = ends > 0 ? "Tiefpunkt" : "Hochpunkt";
+    return Line{}
+        .text("Keine L\u00F6sung: ")
+        .math(function + math("\u2192") + infinity(ends) + document::words("f\u00FCr") +
+              math("x \u2192 \u00B1\u221E"))
+        .text(count == 1 ? ", und am " + point + " ist " : ", und an den " + point + "en ist ")
+        .math(values)
+        .text(", also ")
+        .math(function + sign_relation(ends))
+        .text(" f\u00FCr jedes x.");
+}
+
+// What is left without a rational root, bracketed and halved.
+void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
+    // The values are those of the polynomial bracketed (what is left, each
+    // root once), named g where it is not a named function itself, such as
+    // a factor of a product.
+    const RationalPolynomial& bracketed_polynomial = s.square_free;
+    const bool itself = !name.empty() && bracketed_polynomial == s.p;
+    const std::string g = itself ? std::string(name) : std::string("g");
+    const bool any_root = std::any_of(s.roots.begin(), s.roots.end(), [&](const RealRoot& r) {
+        return r.exact ? curve::sign(curve::value_at(bracketed_polynomial, r.value)) == 0
+                       : r.isolating == bracketed_polynomial;
+    });
+    Line l = math(own_function_formula(s.remaining) + math("= 0"));
+    if (!s.too_many_candidates) {
+        l.text(" hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen ")
+            .math(candidate_list(s.tried))
+            .text(" ergibt 0.");
+    } else if (s.candidate_count > 0) {
+        l.text(" hat " + std::to_string(s.candidate_count) +
+               " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.");
+    } else {
+        l.text(
+            " hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
+            "zu raten.");
+    }
+    if (any_root) {
+        l.text(
+            " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
+            "(Intervallhalbierung) bestimmt:");
+    }
+    steps.add(std::move(l));
+    if (!itself) {
+        Line named_g = math(math("g(x) =") + own_function_formula(bracketed_polynomial));
+        if (bracketed_polynomial != s.remaining) {
+            named_g.text(" hat dieselben L\u00F6sungen wie ")
+                .math(own_function_formula(s.remaining) + math("= 0"))
+                .text(", jede einfach");
+        }
+        steps.add(std::move(named_g));
+    }
+    if (!any_root) {
+        steps.add(no_root_reason(bracketed_polynomial, g));
+        return;
+    }
+    for (const RealRoot& r : s.roots) {
+        if (r.exact) {
+            // Rational after all: met by the halving, or recognised as the
+            // simplest fraction in a narrow bracket.
+            if (s.too_many_candidates) {
+                steps.add(Line{}
+                              .math(math("x =") + surd_formula(r.value))
+                              .text(" eingesetzt ergibt ")
+                              .math(math("0 \u21D2 x =") + surd_formula(r.value))
+                              .text(" ist L\u00F6sung"));
+            }
+            continue;
+        }
+        const int low_sign = curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
+        const auto at = [&](const Rational& x, int sign_there) {
+            return math(g) + document::bracketed(place_formula(x)) +
+                   judged_value(curve::value_at(bracketed_polynomial, x)) +
+                   sign_relation(sign_there);
+        };
+        steps.add(Line{}
+                      .math(at(r.isolated_low, low_sign) + document::separator(",") +
+                            at(r.isolated_high, -low_sign))
+                      .text(": genau eine L\u00F6sung dazwischen; halbiert, bis die Rundung "
+                            "feststeht: ")
+                      .math(at(r.low, low_sign) + document::separator(",") + at(r.high, -low_sign) +
+                            math("\u21D2 x") + rounded_formula(r.decimals, r.places)));
+    }
 }
 
 // p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
@@ -409,68 +531,9 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
                     .text(" ist doppelt"));
             add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
             break;
-        case curve::Method::numeric: {
-            Line l = math(own_function_formula(s.remaining) + math("= 0"));
-            if (!s.too_many_candidates) {
-                l.text(" hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen ")
-                    .math(candidate_list(s.tried))
-                    .text(" ergibt 0.");
-            } else if (s.candidate_count > 0) {
-                l.text(" hat " + std::to_string(s.candidate_count) +
-                       " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.");
-            } else {
-                l.text(
-                    " hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
-                    "zu raten.");
-            }
-            l.text(
-                " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
-                "(Intervallhalbierung) bestimmt:");
-            steps.add(std::move(l));
-            // The values are those of the polynomial bracketed (what is left,
-            // each root once), named g where it is not a named function
-            // itself, such as a factor of a product.
-            const RationalPolynomial& bracketed_polynomial = s.square_free;
-            const bool itself = !name.empty() && bracketed_polynomial == s.p;
-            const std::string g = itself ? std::string(name) : std::string("g");
-            if (!itself) {
-                Line named_g = math(math("g(x) =") + own_function_formula(bracketed_polynomial));
-                if (bracketed_polynomial != s.remaining) {
-                    named_g.text(" hat dieselben L\u00F6sungen wie ")
-                        .math(own_function_formula(s.remaining) + math("= 0"))
-                        .text(", jede einfach");
-                }
-                steps.add(std::move(named_g));
-            }
-            for (const RealRoot& r : s.roots) {
-                if (r.exact) {
-                    // Rational after all: met by the halving, or recognised
-                    // as the simplest fraction in a narrow bracket.
-                    if (s.too_many_candidates) {
-                        steps.add(Line{}
-                                      .math(math("x =") + surd_formula(r.value))
-                                      .text(" eingesetzt ergibt ")
-                                      .math(math("0 \u21D2 x =") + surd_formula(r.value))
-                                      .text(" ist L\u00F6sung"));
-                    }
-                    continue;
-                }
-                const int low_sign =
-                    curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
-                const auto at = [&](const Rational& x, int sign_there) {
-                    return math(g) + document::bracketed(place_formula(x)) +
-                           sign_relation(sign_there);
-                };
-                steps.add(Line{}
-                              .math(at(r.isolated_low, low_sign) + document::separator(",") +
-                                    at(r.isolated_high, -low_sign))
-                              .text(": genau eine L\u00F6sung dazwischen; halbiert bis ")
-                              .math(at(r.low, low_sign) + document::separator(",") +
-                                    at(r.high, -low_sign) + math("\u21D2 x") +
-                                    rounded_formula(r.hundredths)));
-            }
+        case curve::Method::numeric:
+            add_numeric(steps, s, name);
             break;
-        }
     }
 }
 
@@ -580,7 +643,7 @@ Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
         if (!list.empty()) {
             list.text(" und ");
         }
-        list.math(math("x =") + coordinate(p.x));
+        list.math(math("x") + root_formula(p.x, false));
     }
     return interval_borders(rising ? Part::monotonicity : Part::curvature, borders, others);
 }
@@ -640,8 +703,6 @@ void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
     l.text(symmetry_result(!even.empty(), !odd.empty()));
     steps.add(std::move(l));
 }
-
-Formula infinity(int s) { return math(s > 0 ? "+\u221E" : "\u2212\u221E"); }
 
 // The signs of f for x → −∞ and x → +∞, from its highest term.
 struct Ends {
@@ -736,9 +797,13 @@ void add_necessary(StepList& steps, std::string_view derivative, const Solving& 
 }
 
 // A derivative at a place, with its value and sign: "f′(−0,5) = −3 < 0".
-Formula tested(std::string_view derivative, const Rational& place, const Rational& value) {
-    return math(derivative) + document::bracketed(place_formula(place)) + document::relation("=") +
-           number_formula(value) + sign_relation(curve::sign(value));
+// Beside a place found numerically, whose neighbours have many decimals, the
+// value rounded: "f′(−0,285) ≈ −0,07 < 0".
+Formula tested(std::string_view derivative, const Rational& place, const Rational& value,
+               bool rounded = false) {
+    return math(derivative) + document::bracketed(place_formula(place)) +
+           (rounded ? judged_value(value) : document::relation("=") + number_formula(value)) +
+           sign_relation(curve::sign(value));
 }
 
 // The sign change of a derivative around a candidate: "f′(−1) = −4 < 0,
@@ -753,8 +818,8 @@ Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
     l.text("Vorzeichenwechsel von ")
         .math(math(derivative))
         .text(" pr\u00FCfen: ")
-        .math(tested(derivative, p.left, p.left_value) + document::separator(",") +
-              tested(derivative, p.right, p.right_value) + math("\u21D2"));
+        .math(tested(derivative, p.left, p.left_value, !p.x.exact) + document::separator(",") +
+              tested(derivative, p.right, p.right_value, !p.x.exact) + math("\u21D2"));
     return l;
 }
 
@@ -875,6 +940,12 @@ const std::vector<curve::SignInterval>& intervals_of(const curve::PolynomialDisc
     return part == Part::monotonicity ? d.monotonic : d.curvature;
 }
 
+// A border of an interval: exact, or its decimals, which the line of the
+// borders gives as rounded.
+Formula border(const RealRoot& x) {
+    return x.exact ? surd_formula(x.value) : decimal_formula(x.decimals, x.places);
+}
+
 // An interval in the school's notation, which is never cut at a line's end.
 Line interval(const curve::SignInterval& in) {
     if (in.left == nullptr && in.right == nullptr) {
@@ -882,9 +953,9 @@ Line interval(const curve::SignInterval& in) {
     }
     const Formula left = in.left == nullptr ? document::open("]") + document::sign(minus_sign) +
                                                   document::name("\u221E")
-                                            : document::open("[") + coordinate(in.left->x);
+                                            : document::open("[") + border(in.left->x);
     const Formula right = in.right == nullptr ? math("\u221E") + document::close("[")
-                                              : coordinate(in.right->x) + document::close("]");
+                                              : border(in.right->x) + document::close("]");
     return math(document::together(left + document::separator(";") + right));
 }
 

@@ -54,6 +54,10 @@ def polynomials():
         k = sympy.nextprime(int(sympy.integer_nthroot(2**127 // a, 3)[0]))
         found.append(sympy.Poly(a * x**3 + k, x))
     found.append(sympy.Poly(10**9 * x**3 + 6000000001, x))
+    # Roots closer to each other or to 0 than two decimals show.
+    found.append(sympy.Poly(x**4 - 10**6 * x**2 + 1, x))
+    found.append(sympy.Poly((x - sympy.Rational(1, 1000)) * (x - sympy.Rational(1, 999)) * (x**2 - 2), x))
+    found.append(sympy.Poly(x**3 - 3 * x + sympy.Rational(1, 10**9), x))
     found.append(sympy.Poly(x**4 + 74528151 * x**3 + 7924 * x**2 - 9882656 * x + 7, x))
     found.append(sympy.Poly(-x**4 + 57777641 * x**3 + 646127 * x**2 + 36035336 * x - 975035099, x))
     found.append(sympy.Poly(-4 * x**4 - sympy.Rational(6833, 783) * x**3
@@ -87,14 +91,14 @@ def polynomials():
     return [p for p in found if p.degree() <= 4]
 
 
-def rounded_hundredths(value):
-    """100·value rounded to a whole number, a half away from 0, exactly."""
+def rounded_hundredths(value, places=2):
+    """10^places·value rounded to a whole number, a half away from 0, exactly."""
     if value.is_Rational:
-        w = 100 * value
+        w = 10**places * value
         size = sympy.floor(abs(w) + sympy.Rational(1, 2))
         return int(size if w >= 0 else -size)
     # Irrational: never half way; 150 digits decide it.
-    w = sympy.N(100 * value, 150)
+    w = sympy.N(10**places * value, 150)
     size = int(sympy.floor(abs(w) + sympy.Rational(1, 2)))
     return size if w >= 0 else -size
 
@@ -143,9 +147,22 @@ def check(p, block, failures):
         if len(got) != len(expected_roots):
             failures.append(f"{expr}: {what}s {len(got)} instead of {len(expected_roots)}")
             continue
+        # The decimals shown: rounded right, and each root told from its
+        # neighbours and, unless it is 0, from 0.
+        shown = []
+        for line, (root, _) in zip(got, expected_roots):
+            places, decimals = int(line[-2]), int(line[-1])
+            if rounded_hundredths(root, places) != decimals:
+                failures.append(f"{expr}: {what} {root.evalf(30)} shown as {decimals}e-{places}")
+            if decimals == 0 and root != 0:
+                failures.append(f"{expr}: {what} {root.evalf(30)} shown as 0")
+            shown.append(sympy.Rational(decimals, 10**places))
+        if len(set(shown)) != len(shown):
+            failures.append(f"{expr}: two {what}s shown alike: {shown}")
         for line, (root, multiplicity) in zip(got, expected_roots):
             kind, form = line[1], line[2]
             value = root.evalf(60)
+            line = line[:line.index("@")]
             tail = line[line.index("~") + 1:]
             if rounded_hundredths(root) != int(tail[0]):
                 failures.append(f"{expr}: {what} {value} shown as {int(tail[0]) / 100}")

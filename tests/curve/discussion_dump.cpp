@@ -43,7 +43,8 @@ void write_root(const char* what, char kind, const curve::RealRoot& r, const cur
             std::cout << ' ' << text(y->rational_part) << ' ' << text(y->root_factor);
         }
     }
-    std::cout << '\n';
+    // The decimals x is shown with, to tell it from its neighbours and 0.
+    std::cout << " @ " << r.places << ' ' << r.decimals.str() << '\n';
 }
 
 }  // namespace

@@ -1201,10 +1201,12 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
          {"Nullstellen: x \u2248 \u22121,82 (einfache Nullstelle)"},
          {"ist L\u00F6sung"}},
         {"200x^3 + 999999999989", {"x \u2248 \u22121709,98 (einfache"}, {"ist L\u00F6sung"}},
-        // Four simple zeros, no square.
+        // Four simple zeros, no square; one near 0 with the places that tell
+        // it from 0.
         {"x^4 + 74528151x^3 + 7924x^2 - 9882656x + 7",
          {"x \u2248 \u221274528151 (einfache Nullstelle), x \u2248 \u22120,36 (einfache "
-          "Nullstelle), x \u2248 0 (einfache Nullstelle), x \u2248 0,36 (einfache Nullstelle)",
+          "Nullstelle), x \u2248 0,000001 (einfache Nullstelle), x \u2248 0,36 (einfache "
+          "Nullstelle)",
           "T(\u221255896113,25|\u22123253907372603513811248695221216,73)"},
          {")\u00B2: jede", "92233720368547758"}},
         {"-x^4 + 57777641x^3 + 646127x^2 + 36035336x - 975035099",
@@ -1227,9 +1229,9 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
         {"720720x^3 + x + 963761198400",
          {"<li>720720x\u00B3 + x + 963761198400 = 0 hat 133056 m\u00F6gliche rationale "
           "L\u00F6sungen, zu viele zum Raten. Die L\u00F6sungen werden numerisch",
-          "<li>f(\u22121337222) &lt; 0, f(1337222) &gt; 0: genau eine L\u00F6sung dazwischen; "
-          "halbiert bis f(\u2212110,175) &lt; 0, f(\u2212110,165) &gt; 0 \u21D2 x \u2248 "
-          "\u2212110,17</li>",
+          "genau eine L\u00F6sung dazwischen; halbiert, bis die Rundung feststeht: "
+          "f(\u2212110,175) \u2248 \u2212102783149,28 &lt; 0, f(\u2212110,165) \u2248 "
+          "159647483,61 &gt; 0 \u21D2 x \u2248 \u2212110,17</li>",
           "Nullstellen: x \u2248 \u2212110,17 (einfache Nullstelle)"},
          {}},
         {"x^4 - 8/75x^3 + 19339/866250x^2 - 2/1925x - 7586897/23431408",
@@ -1242,9 +1244,10 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
          {}},
         // What is left after x is factored out, bracketed by its own name.
         {"x^4 - 2x",
-         {"<li>g(x) = x\u00B3 \u2212 2</li>\n<li>g(\u22124) &lt; 0, g(4) &gt; 0: genau eine "
-          "L\u00F6sung dazwischen; halbiert bis g(1,255) &lt; 0, g(1,265) &gt; 0 \u21D2 x "
-          "\u2248 1,26</li>"},
+         {"<li>g(x) = x\u00B3 \u2212 2</li>\n<li>g(\u22124) = \u221266 &lt; 0, g(4) = 62 "
+          "&gt; 0: genau eine L\u00F6sung dazwischen; halbiert, bis die Rundung feststeht: "
+          "g(1,255) \u2248 \u22120,02 &lt; 0, g(1,265) \u2248 0,02 &gt; 0 \u21D2 x \u2248 "
+          "1,26</li>"},
          {}},
         // A factor to the power 0 is 1.
         {"x^0*x*(x-1)", {"Nullstellen: x = 0 (einfache Nullstelle), x = 1 (einfache"}, {}},

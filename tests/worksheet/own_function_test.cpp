@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,28 +188,41 @@ TEST(OwnFunction, EveryBisectionSignIsTheFunctionsSign) {
                 named["g"] = worksheet::parse_function(g).polynomial;
                 ASSERT_EQ("", worksheet::parse_function(g).error) << g;
             }
-            if (line.find("halbiert bis") == std::string::npos) {
+            if (line.find("halbiert, bis die Rundung feststeht") == std::string::npos) {
                 continue;
             }
-            // "f′(0,345) &gt; 0, f′(0,355) &lt; 0: … halbiert bis f′(…) …"
+            // "f′(0,345) = 1,5 &gt; 0, f′(0,355) ≈ −0,07 &lt; 0: … feststeht: f′(…) …"
+            static const std::regex test("([^ (;>]+)\\(([^)]*)\\) (=|\u2248) ([^ ]+) &(lt|gt); 0");
             int signs = 0;
-            for (const auto& [word, sign] :
-                 std::vector<std::pair<std::string, int>>{{") &lt; 0", -1}, {") &gt; 0", 1}}) {
-                for (std::size_t at = line.find(word); at != std::string::npos;
-                     at = line.find(word, at + 1)) {
-                    const std::size_t open = line.rfind('(', at);
-                    const std::size_t name_start = line.rfind(' ', open) + 1;
-                    std::string name = line.substr(name_start, open - name_start);
-                    if (name.starts_with("<li>")) {
-                        name.erase(0, 4);
+            for (auto at = std::sregex_iterator(line.begin(), line.end(), test);
+                 at != std::sregex_iterator(); ++at) {
+                const std::smatch& m = *at;
+                const std::string name = m[1];
+                ASSERT_EQ(1U, named.count(name)) << f << ": " << line;
+                const curve::Rational x = value(m[2]);
+                const curve::Rational y = curve::value_at(named[name], x);
+                EXPECT_EQ(m[5] == "lt" ? -1 : 1, curve::sign(y)) << f << ": " << m.str();
+                const curve::Rational shown = value(m[4]);
+                if (m[3] == "=") {
+                    EXPECT_EQ(shown, y) << f << ": " << m.str();
+                } else {
+                    // Rounded: within half a unit of its last place, and not 0.
+                    const std::string digits = m[4];
+                    const std::size_t comma = digits.find(',');
+                    const std::size_t places =
+                        comma == std::string::npos ? 0 : digits.size() - comma - 1;
+                    curve::Rational unit = curve::rational(1);
+                    for (std::size_t k = 0; k < places; ++k) {
+                        unit = unit / curve::rational(10);
                     }
-                    ASSERT_EQ(1U, named.count(name)) << f << ": " << line;
-                    const curve::Rational x = value(line.substr(open + 1, at - open - 1));
-                    EXPECT_EQ(sign, curve::sign(curve::value_at(named[name], x)))
-                        << f << ": " << name << " at " << line.substr(open + 1, at - open - 1);
-                    ++signs;
-                    checked_g += name == "g" ? 1 : 0;
+                    const curve::Rational error = y - shown;
+                    EXPECT_FALSE(curve::less(unit / curve::rational(2),
+                                             curve::sign(error) < 0 ? -error : error))
+                        << f << ": " << m.str();
+                    EXPECT_NE(0, curve::sign(shown)) << f << ": " << m.str();
                 }
+                ++signs;
+                checked_g += name == "g" ? 1 : 0;
             }
             EXPECT_EQ(4, signs) << line;
             ++checked;
@@ -266,6 +280,17 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
         {"x^4 - 3/2x^2 + 1/2",
          "D = (\u22123/2)\u00B2 \u2212 4 \u00B7 1 \u00B7 (1/2) = 1/4 &gt; 0 \u21D2 "
          "z<sub>1,2</sub> = (3/2 \u00B1 \u221A(1/4)) / 2 = (3/2 \u00B1 1/2) / 2:"},
+        // No sign change, and why: f′ = 12x(x − 2)², so T(0|1) is the only low
+        // point; −x⁴ + x − 1 is highest at x = ∛(1/4) ≈ 0,63, f ≈ −0,53.
+        {"3x^4 - 16x^3 + 24x^2 + 1",
+         "<li>Keine L\u00F6sung: f(x) \u2192 +\u221E f\u00FCr x \u2192 \u00B1\u221E, und am "
+         "Tiefpunkt ist f(0) = 1 &gt; 0, also f(x) &gt; 0 f\u00FCr jedes x.</li>"},
+        {"-x^4 + x - 1",
+         "am Hochpunkt ist f(x) \u2248 \u22120,53 &lt; 0 bei x \u2248 0,63, also f(x) &lt; 0"},
+        // x² = 500000 ± √(10¹¹ − 1): x ≈ ±0,001 and ±1000, each told apart.
+        {"x^4 - 1000000x^2 + 1",
+         "x \u2248 \u22121000 (einfache Nullstelle), x \u2248 \u22120,001 (einfache "
+         "Nullstelle), x \u2248 0,001 (einfache"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22122 &lt; 0: keine L\u00F6sung</li>"},
         {"x^4 + 3x^2 + 2", "<li>x\u00B2 = \u22121 &lt; 0: keine L\u00F6sung</li>"},
         {"3x(x-2)^2",
