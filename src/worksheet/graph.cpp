@@ -132,7 +132,7 @@ Ticks choose_ticks(Interval interval) {
     return {first, std::max<std::int64_t>(0, last - first + 1), mantissa, exponent};
 }
 
-document::Graph graph_of(const SheetSolution& solution) {
+document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
     const GraphWindow window = choose_window(solution);
     document::Graph graph;
     graph.x = {window.x.low, window.x.high};
@@ -171,6 +171,15 @@ document::Graph graph_of(const SheetSolution& solution) {
     };
     std::vector<Mark> marks;
     for_each_point(solution, [&](const SheetPoint& p) {
+        const bool shown =
+            p.kind == PointKind::zero
+                ? marked.zeros
+                : (p.kind == PointKind::inflection || p.kind == PointKind::undecided_inflection
+                       ? marked.inflections
+                       : marked.extrema);
+        if (!shown) {
+            return;
+        }
         const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
             return mark.x == p.x && mark.y == p.y;
         });

@@ -38,9 +38,17 @@ struct Ticks {
 
 [[nodiscard]] Ticks choose_ticks(Interval interval);
 
+// The kinds of point a graph marks and labels: those of the parts asked (the
+// window holds every point all the same).
+struct MarkedPoints {
+    bool zeros = true;
+    bool extrema = true;
+    bool inflections = true;
+};
+
 // The graph of an exercise as data: its window and ticks, the curve and
 // the points with their labels.
-[[nodiscard]] document::Graph graph_of(const SheetSolution& solution);
+[[nodiscard]] document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked = {});
 
 // The style of the graphs: printed, each text is at least 8 pt.
 [[nodiscard]] std::string graph_style();

@@ -162,6 +162,13 @@ std::string group_name(std::size_t i) { return std::string(1, static_cast<char>(
 
 namespace {
 
+// The graph marks the points the parts ask for: the extreme points also for
+// the monotonicity, the inflection points for the curvature.
+MarkedPoints marked_points(Parts parts) {
+    return {parts.has(Part::zeros), parts.has(Part::extrema) || parts.has(Part::monotonicity),
+            parts.has(Part::inflections) || parts.has(Part::curvature)};
+}
+
 // Every function, the generator's or a teacher's own, brief or worked, is
 // solved by the same exact discussion and written by the same steps, so
 // that a short sheet never leaves open what the full one decides.
@@ -259,7 +266,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
                 t.heading_points = text("(" + points_text(exercise_points(content, shape)) + ")");
                 add_points(t.solution, content, shape);
             }
-            t.graph = graph_of(solution);
+            t.graph = graph_of(solution, marked_points(content.parts));
             piece.clear();
             writer.task(piece, section, t);
             out.put(piece);

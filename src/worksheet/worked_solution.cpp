@@ -558,7 +558,12 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form) {
     }
     Line l = math(math("f(x) = 0 \u21D4") + product + math("= 0 \u21D2"));
     l += each;
-    l.text(" (Satz vom Nullprodukt)");
+    // One factor: only the constant divided off, which is never 0.
+    if (form.factors.size() > 1) {
+        l.text(" (Satz vom Nullprodukt)");
+    } else if (form.constant != curve::rational(1)) {
+        l.text(" (geteilt durch ").math(number_formula(form.constant)).text(")");
+    }
     steps.add(std::move(l));
     for (const curve::PolynomialFactor& f : form.factors) {
         const Solving s = curve::solve(f.base);

@@ -417,3 +417,33 @@ TEST(Graph, TicksAreRoundValuesInsideTheInterval) {
 }
 
 }  // namespace
+
+namespace {
+
+// A graph marks the points of the parts asked and keeps its window: for
+// x³ − 3x the zeros 0 and ±√3 alone, for the extreme points H(−1|2) and
+// T(1|−2) alone, and nothing for the symmetry.
+TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
+    const SheetSolution solution =
+        worksheet::own_sheet_solution(curve::discuss(curve::RationalPolynomial{
+            {curve::rational(0), curve::rational(-3), curve::rational(0), curve::rational(1)}}));
+    const document::Graph all = worksheet::graph_of(solution);
+    const auto letters = [](const document::Graph& g) {
+        std::string first;
+        for (const document::GraphMark& m : g.marks) {
+            first += m.label.substr(0, 1);
+        }
+        return first;
+    };
+    EXPECT_EQ("NNNHT", letters(all));
+    EXPECT_EQ("N, W(0|0)", all.marks[1].label);
+    const document::Graph zeros = worksheet::graph_of(solution, {true, false, false});
+    EXPECT_EQ("NNN", letters(zeros));
+    EXPECT_EQ("N(0|0)", zeros.marks[1].label);
+    EXPECT_EQ("HT", letters(worksheet::graph_of(solution, {false, true, false})));
+    EXPECT_EQ("", letters(worksheet::graph_of(solution, {false, false, false})));
+    EXPECT_EQ(all.x.low, zeros.x.low);
+    EXPECT_EQ(all.y.high, zeros.y.high);
+}
+
+}  // namespace

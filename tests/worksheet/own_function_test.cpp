@@ -296,6 +296,10 @@ TEST(OwnFunction, StepsTowardsTheZeros) {
         {"3x(x-2)^2",
          "<li>f(x) = 0 \u21D4 3 \u00B7 x \u00B7 (x \u2212 2)\u00B2 = 0 \u21D2 x = 0 oder "
          "(x \u2212 2)\u00B2 = 0 (Satz vom Nullprodukt)</li>"},
+        // A constant factor is divided off, never set to 0.
+        {"-30x^2",
+         "<li>f(x) = 0 \u21D4 \u221230 \u00B7 x\u00B2 = 0 \u21D2 x\u00B2 = 0 "
+         "(geteilt durch \u221230)</li>"},
         // Leading coefficient ±1: the whole divisors of the constant alone.
         {"-x^3 + 6x^2 - 11x + 6",
          "<li>Nullstelle raten unter den Teilern von 6: f(1) = 0 \u21D2 x = 1 ist "
