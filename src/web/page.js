@@ -168,7 +168,8 @@
       }
       const test = readClassTest(fail);
       if (!ok) return null;
-      return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value, ...test, titel: title };
+      return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value,
+               formel: quadraticFormula(), ...test, titel: title };
     }
     const built = $('quelle').value !== 'familie';
     const bound = (id) => {
@@ -215,9 +216,12 @@
       ...source, anzahl: String(count),
       nullstellen: $('nullstellen').value, extrempunkte: $('extrempunkte').value,
       wendepunkte: $('wendepunkte').value, umfang: $('umfang').value, weg: $('weg').value,
-      gruppen: $('gruppen').value, ...test, titel: title, startwert: String(start),
+      formel: quadraticFormula(), gruppen: $('gruppen').value, ...test, titel: title, startwert: String(start),
     };
   }
+
+  // The formula shows only in the whole way to the solution.
+  const quadraticFormula = () => ($('weg').value === 'kurz' ? 'abc' : $('formel').value);
 
   // The class test's fields, checked; its details only for a class test.
   // The points and the grade key are checked by the program, which names
@@ -260,6 +264,7 @@
       const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => `--funktion=${f}`), `--titel=${o.titel}`];
       if (o.umfang === 'alle') own.push('--teile=alle');
       if (o.weg === 'kurz') own.push('--kurz');
+      if (o.formel === 'pq') own.push('--formel=pq');
       return [...own, ...classTestArguments(o)];
     }
     const source = o.quelle === 'familie' ? [`--grenzen=${o.untere},${o.obere}`]
@@ -271,6 +276,7 @@
     }
     if (o.umfang === 'alle') list.push('--teile=alle');
     if (o.weg === 'kurz') list.push('--kurz');
+    if (o.formel === 'pq') list.push('--formel=pq');
     if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
     list.push(...classTestArguments(o));
     if (o.verschieben !== undefined && o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
@@ -278,7 +284,7 @@
   }
 
   const fieldIds = ['funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
-                    'wendepunkte', 'umfang', 'weg', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
+                    'wendepunkte', 'umfang', 'weg', 'formel', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
                     'punkte', 'noten', 'notenschluessel', 'verschieben', 'titel', 'startwert'];
 
   // The teacher's own functions, one a line, blank lines left out; with
@@ -299,11 +305,13 @@
     $('notenschluessel').disabled = !test || $('noten').value === 'notenpunkte';
     $('verschieben').disabled = own || built;
     $('startwert').disabled = own;
+    $('formel').disabled = $('weg').value === 'kurz';
   }
   $('funktionen').addEventListener('input', showSource);
   $('quelle').addEventListener('change', showSource);
   $('klassenarbeit').addEventListener('change', showSource);
   $('noten').addEventListener('change', showSource);
+  $('weg').addEventListener('change', showSource);
 
   // What the address said wrong, by field: shown beside the field like a
   // wrong entry, until the field is changed.

@@ -44,6 +44,7 @@ enum class Id : unsigned char {
     shares,
     upper_school,
     format,
+    formula,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -56,7 +57,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 27> known_options = {{
+constexpr std::array<KnownOption, 28> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -84,6 +85,7 @@ constexpr std::array<KnownOption, 27> known_options = {{
     {"notenschluessel", '\0', Value::required, Id::shares},
     {"notenpunkte", '\0', Value::none, Id::upper_school},
     {"format", '\0', Value::required, Id::format},
+    {"formel", '\0', Value::required, Id::formula},
 }};
 
 // The formats of --format, as written, and the endings of a file name that
@@ -623,6 +625,19 @@ private:
                 } else if (given_once(found, std::string(known->name),
                                       in_quotes(value, shown_value_length))) {
                     o.format = known->format;
+                }
+                break;
+            }
+            case Id::formula: {
+                const std::optional<QuadraticFormula> formula =
+                    value == "abc"  ? std::optional(QuadraticFormula::abc)
+                    : value == "pq" ? std::optional(QuadraticFormula::pq)
+                                    : std::nullopt;
+                if (!formula) {
+                    line_.error = "ung\u00FCltige Formel " + in_quotes(value, shown_value_length) +
+                                  ": erwartet wird abc oder pq";
+                } else if (given_once(found, value)) {
+                    o.formula = *formula;
                 }
                 break;
             }

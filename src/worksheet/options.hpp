@@ -33,6 +33,7 @@ struct Options {
     std::optional<int> inflections;
     Parts parts = Parts::standard();
     bool parts_given = false;
+    QuadraticFormula formula = QuadraticFormula::abc;  // --formel
     int groups = 1;  // versions of the sheet, 1 to 6
     // Exercises straight from the family between these bounds, instead of
     // reading a bank.

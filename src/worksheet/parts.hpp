@@ -43,6 +43,11 @@ private:
     unsigned mask_ = 0;
 };
 
+// How a quadratic equation is solved: by the a-b-c formula with the
+// discriminant, or (pq) divided by a to x² + px + q = 0 and by the p-q
+// formula, as taught in many Länder.
+enum class QuadraticFormula : unsigned char { abc, pq };
+
 // The heading of a part in the solution: "Verhalten für x → ±∞".
 [[nodiscard]] std::string_view part_heading(Part part);
 

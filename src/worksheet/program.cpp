@@ -90,6 +90,9 @@ constexpr std::string_view help =
     "                        symmetrie, unendlich, nullstellen, extrempunkte,\n"
     "                        wendepunkte, monotonie, kruemmung oder alle (Vorgabe:\n"
     "                        nullstellen,extrempunkte,wendepunkte)\n"
+    "      --formel=abc|pq   quadratische Gleichungen mit der a-b-c-Formel (Vorgabe,\n"
+    "                        mit der Diskriminante D) oder, durch a geteilt zu\n"
+    "                        x\u00B2 + px + q = 0, mit der p-q-Formel\n"
     "      --funktion=TEXT   eine eigene Funktion bis Grad 4 als Aufgabe, etwa\n"
     "                        --funktion='x^3 - 3x + 1' (mehrmals m\u00F6glich), statt einer\n"
     "                        Eingabe; exakt gel\u00F6st, mit Br\u00FCchen und Wurzeln\n"
@@ -376,6 +379,7 @@ int write_output(const Options& options, console::ReplacingOutput* file,
     SheetContent content{title,         groups,       style_of(options),
                          options.parts, options.half, options.class_test};
     content.remake = remake_command(options, drawn_seed);
+    content.formula = options.formula;
     const SheetFormat format = options.format.value_or(SheetFormat::html);
     if (format == SheetFormat::html && !size_is_comfortable(content)) {
         return EXIT_FAILED;

@@ -182,7 +182,8 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
         solution.coefficients = exercise.g;
         solution.shift = exercise.shift;
     }
-    return worked_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored);
+    return worked_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored,
+                           c.formula);
 }
 
 }  // namespace
@@ -310,6 +311,7 @@ std::uint64_t sheet_bytes(const SheetContent& content) {
 
 std::uint64_t estimated_sheet_bytes(const SheetContent& content, std::size_t sampled) {
     SheetContent frame{content.title, {}, content.style, content.parts, content.half, content.test};
+    frame.formula = content.formula;
     SheetContent sample = frame;
     std::uint64_t exercises = 0;
     std::uint64_t sampled_exercises = 0;

@@ -72,6 +72,7 @@ struct SheetContent {
     ClassTest test = {};  // a class test: header, points and grade key
     // The command that makes the same sheet again, named in the file.
     std::string remake = {};
+    QuadraticFormula formula = QuadraticFormula::abc;  // for quadratic equations
 };
 
 // The exercise pages of every version, each on new pages, then the

@@ -188,9 +188,84 @@ Line square_equals(std::string_view unknown, const Rational& c) {
                 decimal_formula(curve::decimals_of(root, places), places));
 }
 
+// The roots a formula gives, listed: ": x1 = −2, x2 = 1 + √3 ≈ 2,73".
+Formula listed_roots(std::string_view unknown, const std::vector<Surd>& roots) {
+    Formula list;
+    const std::vector<int> places = curve::places_to_tell_apart(roots);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        list +=
+            document::separator(i == 0 ? ":" : ",") +
+            document::indexed(document::name(unknown), document::number(std::to_string(i + 1))) +
+            document::relation("=") + surd_formula(roots[i]);
+        if (!roots[i].is_rational()) {
+            list += rounded_formula(curve::decimals_of(roots[i], places[i]), places[i]);
+        }
+    }
+    return list;
+}
+
+// x² + px + q = 0 by the p-q formula, after dividing by a where a ≠ 1:
+// "p = −4, q = 3: (p/2)² − q = (−2)² − 3 = 1 > 0 ⇒ x1,2 = 2 ± √1 = 2 ± 1".
+void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view unknown,
+                    const std::vector<Surd>& roots) {
+    RationalPolynomial normalised;
+    normalised.terms[2] = curve::rational(1);
+    normalised.terms[1] = q.b / q.a;
+    normalised.terms[0] = q.c / q.a;
+    if (q.a != curve::rational(1)) {
+        RationalPolynomial shown;
+        shown.terms[2] = q.a;
+        shown.terms[1] = q.b;
+        shown.terms[0] = q.c;
+        steps.add(Line{}
+                      .math(own_function_formula(shown, unknown) + math("= 0 \u21D4") +
+                            own_function_formula(normalised, unknown) + math("= 0"))
+                      .text(" (geteilt durch ")
+                      .math(number_formula(q.a))
+                      .text(")"));
+    }
+    const Rational& p = normalised.terms[1];
+    const Rational& c = normalised.terms[0];
+    const Rational half = -p / curve::rational(2);  // −p/2
+    const Rational radicand = half * half - c;
+    const Formula p_half =
+        document::bracketed(document::fraction(document::name("p"), document::number("2")));
+    Formula line = math("p =") + number_formula(p) + document::separator(",") + math("q =") +
+                   number_formula(c) + document::separator(":") +
+                   document::power(p_half, document::number("2")) +
+                   document::operation(minus_sign) + math("q") + document::relation("=") +
+                   document::power(bracketed_number(p / curve::rational(2)),
+                                   document::number("2")) +
+                   document::operation(minus_sign) + bracketed_number(c) +
+                   document::relation("=") + number_formula(radicand);
+    const int s = curve::sign(radicand);
+    if (s < 0) {
+        steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
+        return;
+    }
+    if (s == 0) {
+        steps.add(math(line + math("\u21D2") + document::name(unknown) + document::relation("=") +
+                       number_formula(half)));
+        return;
+    }
+    const auto plus_minus = [&](const Formula& root) {
+        return (half.is_zero() ? document::sign("\u00B1")
+                               : number_formula(half) + document::operation("\u00B1")) +
+               root;
+    };
+    line += math("> 0 \u21D2") +
+            document::indexed(document::name(unknown), document::number("1,2")) +
+            document::relation("=") + plus_minus(document::root(number_formula(radicand)));
+    const Surd root = square_root_of(radicand);
+    if (!radicand.is_whole() || root.is_rational() || root.root_factor != curve::rational(1)) {
+        line += document::relation("=") + plus_minus(surd_formula(root));
+    }
+    steps.add(math(line + listed_roots(unknown, roots)));
+}
+
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
 void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view unknown,
-                 const std::vector<Surd>& roots) {
+                 const std::vector<Surd>& roots, QuadraticFormula formula) {
     RationalPolynomial shown;
     shown.terms[2] = q.a;
     shown.terms[1] = q.b;
@@ -213,6 +288,10 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
         Line direct = math(line + math("\u21D4"));
         direct += square_equals(unknown, -q.c / q.a);
         steps.add(std::move(direct));
+        return;
+    }
+    if (formula == QuadraticFormula::pq) {
+        add_pq_formula(steps, q, unknown, roots);
         return;
     }
     line += document::separator(":") + math("D =") +
@@ -251,17 +330,7 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
             document::relation("=") +
             over_two_a(number_formula(-q.b) + document::operation("\u00B1") + surd_formula(root));
     }
-    const std::vector<int> places = curve::places_to_tell_apart(roots);
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        line +=
-            document::separator(i == 0 ? ":" : ",") +
-            document::indexed(document::name(unknown), document::number(std::to_string(i + 1))) +
-            document::relation("=") + surd_formula(roots[i]);
-        if (!roots[i].is_rational()) {
-            line += rounded_formula(curve::decimals_of(roots[i], places[i]), places[i]);
-        }
-    }
-    steps.add(math(line));
+    steps.add(math(line + listed_roots(unknown, roots)));
 }
 
 document::Block horner(const curve::HornerStep& step) {
@@ -422,7 +491,7 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
 
 // p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
 void add_solving(StepList& steps, const Solving& s, std::string_view name,
-                 std::string_view root_word, bool named = true) {
+                 std::string_view root_word, QuadraticFormula formula, bool named = true) {
     const int degree = s.p.degree();
     const Formula function = math(name) + math("(x)");
     // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
@@ -496,13 +565,13 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
         case curve::Method::linear:
         case curve::Method::quadratic:
             if (s.remaining.degree() >= 1) {
-                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
+                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
             }
             break;
         case curve::Method::biquadratic: {
             steps.add(Line{}.text("nur gerade Potenzen: Substitution ").math(math("z = x\u00B2")));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
-            add_formula(steps, s.formula, "z", zs);
+            add_formula(steps, s.formula, "z", zs, formula);
             for (const Surd& z : zs) {
                 if (z.is_rational()) {
                     steps.add(square_equals("x", z.rational_part));
@@ -529,7 +598,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
                     .text(": jede L\u00F6sung von ")
                     .math(own_function_formula(s.square_base) + math("= 0"))
                     .text(" ist doppelt"));
-            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula));
+            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
             break;
         case curve::Method::numeric:
             add_numeric(steps, s, name);
@@ -538,7 +607,8 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
 }
 
 // The zeros of a product, factor by factor.
-void add_factored_zeros(StepList& steps, const curve::FactoredForm& form) {
+void add_factored_zeros(StepList& steps, const curve::FactoredForm& form,
+                        QuadraticFormula formula) {
     Formula product = leading_factor(form.constant);
     Line each;
     for (std::size_t i = 0; i < form.factors.size(); ++i) {
@@ -591,7 +661,7 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form) {
                           .text(times.empty() ? std::string() : " (" + times + ")"));
             continue;
         }
-        add_solving(steps, s, "", "L\u00F6sung", false);
+        add_solving(steps, s, "", "L\u00F6sung", formula, false);
         if (!times.empty()) {
             steps.add(text(times));
         }
@@ -771,16 +841,16 @@ constexpr std::string_view every_x_zero =
     "jede Stelle ist eine Nullstelle, der Graph ist die x-Achse.";
 
 void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
-               const curve::FactoredForm& factored) {
+               const curve::FactoredForm& factored, QuadraticFormula formula) {
     if (d.zeros.every_x) {
         steps.add(
             Line{}.math(math("f(x) = 0")).text(" f\u00FCr jedes x: " + std::string(every_x_zero)));
         return;
     }
     if (!factored.factors.empty()) {
-        add_factored_zeros(steps, factored);
+        add_factored_zeros(steps, factored, formula);
     } else {
-        add_solving(steps, d.zeros, "f", "Nullstellen");
+        add_solving(steps, d.zeros, "f", "Nullstellen", formula);
     }
     steps.weigh_next(group_of(Part::zeros), static_cast<int>(d.zeros.roots.size()));
     if (d.zeros.roots.empty()) {
@@ -793,11 +863,12 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
 }
 
 // The necessary condition, its equation solved in steps below it.
-void add_necessary(StepList& steps, std::string_view derivative, const Solving& s) {
+void add_necessary(StepList& steps, std::string_view derivative, const Solving& s,
+                   QuadraticFormula formula) {
     document::Step& step =
         steps.add(Line{}.text("Notwendige Bedingung: ").math(math(derivative) + math("(x) = 0")));
     StepList solving;
-    add_solving(solving, s, derivative, "Stellen");
+    add_solving(solving, s, derivative, "Stellen", formula);
     document::append(step, std::move(solving).block());
 }
 
@@ -840,7 +911,8 @@ std::string_view extremum_letter(PointType t) {
     return t == PointType::maximum ? "H" : (t == PointType::minimum ? "T" : "S");
 }
 
-void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d) {
+void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d,
+                 QuadraticFormula formula) {
     const int degree = d.f.degree();
     if (degree < 2) {
         steps.add(Line{}
@@ -850,7 +922,7 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d) {
                                 : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte."));
         return;
     }
-    add_necessary(steps, "f\u2032", d.critical);
+    add_necessary(steps, "f\u2032", d.critical, formula);
     StepList candidates;
     int found = 0;
     for (const curve::CurvePoint& p : d.extrema) {
@@ -883,7 +955,8 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d) {
     }
 }
 
-void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d) {
+void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
+                     QuadraticFormula formula) {
     if (d.f.degree() < 3) {
         steps.add(Line{}
                       .math(math("f\u2033(x) =") + own_function_formula(d.f2))
@@ -892,7 +965,7 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d) {
                       .text(": keine Wendepunkte."));
         return;
     }
-    add_necessary(steps, "f\u2033", d.flex);
+    add_necessary(steps, "f\u2033", d.flex, formula);
     StepList candidates;
     int found = 0;
     for (const curve::CurvePoint& p : d.inflections) {
@@ -1072,7 +1145,8 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
 }  // namespace
 
 std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
-                                             bool brief, const curve::FactoredForm& factored) {
+                                             bool brief, const curve::FactoredForm& factored,
+                                             QuadraticFormula formula) {
     std::vector<document::Block> out;
     if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
                    parts.has(Part::monotonicity) || parts.has(Part::curvature))) {
@@ -1104,13 +1178,13 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
                 add_limits(steps, d);
                 break;
             case Part::zeros:
-                add_zeros(steps, d, factored);
+                add_zeros(steps, d, factored, formula);
                 break;
             case Part::extrema:
-                add_extrema(steps, d);
+                add_extrema(steps, d, formula);
                 break;
             case Part::inflections:
-                add_inflections(steps, d);
+                add_inflections(steps, d, formula);
                 break;
             case Part::monotonicity:
             case Part::curvature:

@@ -23,10 +23,10 @@ namespace worksheet {
 // the whole way, or (brief) the results alone. Where the function was
 // written as a product, its zeros are read from the factors (Satz vom
 // Nullprodukt). Each step that earns points in a class test carries its
-// weight, counted for its part.
+// weight, counted for its part. Quadratic equations are solved by `formula`.
 [[nodiscard]] std::vector<document::Block> worked_solution(
     const curve::PolynomialDiscussion& d, Parts parts, bool brief,
-    const curve::FactoredForm& factored = {});
+    const curve::FactoredForm& factored = {}, QuadraticFormula formula = QuadraticFormula::abc);
 
 // The weights of the steps, as a class test's answer key shares its points.
 void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);

@@ -113,10 +113,11 @@ const sets = [
   args: () => ['--grad=3', '-n', '3', '--zufall=5', '--titel=Kurvendiskussion', '--klassenarbeit', '--zeit=45',
     '--hilfsmittel=Taschenrechner & Formelsammlung', '--punkte=nullstellen:4,extrempunkte:6', '--notenpunkte'],
   address: true, wrongPoints: true },
-  { name: 'own functions in a class test with its grade key', fields: {
-    funktionen: 'x^3 - 3x', klassenarbeit: 'ja', notenschluessel: '87,73,59,45,18' },
-  args: () => ['--funktion=x^3 - 3x', '--titel=Kurvendiskussion', '--klassenarbeit',
-    '--notenschluessel=87,73,59,45,18'], own: true },
+  { name: 'own functions in a class test with its grade key, by the p-q formula', fields: {
+    funktionen: 'x^3 - 3x\n2x^2 - 8x + 6', klassenarbeit: 'ja', notenschluessel: '87,73,59,45,18',
+    formel: 'pq' },
+  args: () => ['--funktion=x^3 - 3x', '--funktion=2x^2 - 8x + 6', '--titel=Kurvendiskussion',
+    '--formel=pq', '--klassenarbeit', '--notenschluessel=87,73,59,45,18'], own: true },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },

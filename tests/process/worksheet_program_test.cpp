@@ -1338,6 +1338,10 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
          "aufgaben oder loesungen"},
         {{"--grad=3", "--grad=4"},
          "die Option \u201E--grad\u201C steht zweimal mit verschiedenen Werten (3 und 4)"},
+        {{"--grad=3", "--formel=mitternacht"},
+         "ung\u00FCltige Formel \u201Emitternacht\u201C: erwartet wird abc oder pq"},
+        {{"--grad=3", "--formel=pq", "--formel=abc"},
+         "die Option \u201E--formel\u201C steht zweimal mit verschiedenen Werten (pq und abc)"},
     };
     for (const auto& [arguments, message] : wrong) {
         const Outcome bad = run_worksheet(arguments);

@@ -19,21 +19,24 @@ namespace {
 using testing_support::without_spans;
 
 // The worked solution of a typed function, whole or brief.
-std::string marked_solution_of(const std::string& typed, bool brief = false) {
+std::string marked_solution_of(
+    const std::string& typed, bool brief = false,
+    worksheet::QuadraticFormula formula = worksheet::QuadraticFormula::abc) {
     const worksheet::FunctionText parsed = worksheet::parse_function(typed);
     EXPECT_EQ("", parsed.error) << typed;
     std::string out;
     document::html::write_blocks(
         out,
         worksheet::worked_solution(curve::discuss(parsed.polynomial), worksheet::Parts::all(),
-                                   brief, parsed.factored),
+                                   brief, parsed.factored, formula),
         !brief);
     return out;
 }
 
 // The same without the marks that steer where a line may wrap.
-std::string solution_of(const std::string& typed) {
-    return without_spans(marked_solution_of(typed));
+std::string solution_of(const std::string& typed,
+                        worksheet::QuadraticFormula formula = worksheet::QuadraticFormula::abc) {
+    return without_spans(marked_solution_of(typed, false, formula));
 }
 
 // Every way to solve an equation, and every kind of function: the text's
@@ -343,6 +346,41 @@ TEST(OwnFunction, MonotonyAndCurvatureWorkedAndBrief) {
                                             ", " + lines[2].second + "</li>"));
     EXPECT_NE(std::string::npos,
               brief.find("<li>" + lines[3].second + ", " + lines[4].second + "</li>"));
+}
+
+}  // namespace
+
+namespace {
+
+// The p-q formula after dividing by a, worked out by hand: x² − 4x + 3 has
+// (p/2)² − q = 4 − 3 = 1; x² + 2x + 5 has 1 − 5 = −4; x² − 4x + 4 has 0;
+// x² + 2x − 2 has 1 + 2 = 3; z² − 5z + 4 has 25/4 − 4 = 9/4 = (3/2)².
+TEST(OwnFunction, ThePqFormulaWhereChosen) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2x^2 - 8x + 6",
+         "<li>2x\u00B2 \u2212 8x + 6 = 0 \u21D4 x\u00B2 \u2212 4x + 3 = 0 (geteilt durch "
+         "2)</li>\n<li>p = \u22124, q = 3: (p/2)\u00B2 \u2212 q = (\u22122)\u00B2 \u2212 3 = 1 "
+         "&gt; 0 \u21D2 x<sub>1,2</sub> = 2 \u00B1 \u221A1 = 2 \u00B1 1: x<sub>1</sub> = 1, "
+         "x<sub>2</sub> = 3</li>"},
+        {"x^2 + 2x + 5",
+         "<li>p = 2, q = 5: (p/2)\u00B2 \u2212 q = 1\u00B2 \u2212 5 = \u22124 &lt; 0 \u21D2 "
+         "keine L\u00F6sung</li>"},
+        {"x^2 - 4x + 4",
+         "<li>p = \u22124, q = 4: (p/2)\u00B2 \u2212 q = (\u22122)\u00B2 \u2212 4 = 0 \u21D2 x "
+         "= 2</li>"},
+        {"1/2x^2 + x - 1",
+         "(geteilt durch 1/2)</li>\n<li>p = 2, q = \u22122: (p/2)\u00B2 \u2212 q = 1\u00B2 "
+         "\u2212 (\u22122) = 3 &gt; 0 \u21D2 x<sub>1,2</sub> = \u22121 \u00B1 \u221A3: "},
+        {"x^4 - 5x^2 + 4",
+         "<li>p = \u22125, q = 4: (p/2)\u00B2 \u2212 q = (\u22125/2)\u00B2 \u2212 4 = 9/4 &gt; "
+         "0 \u21D2 z<sub>1,2</sub> = 5/2 \u00B1 \u221A(9/4) = 5/2 \u00B1 3/2: z<sub>1</sub> = "
+         "1, z<sub>2</sub> = 4</li>"},
+    };
+    for (const auto& [f, line] : cases) {
+        const std::string text = solution_of(f, worksheet::QuadraticFormula::pq);
+        EXPECT_NE(std::string::npos, text.find(line)) << f << "\n" << text;
+        EXPECT_EQ(std::string::npos, text.find("D =")) << f;
+    }
 }
 
 }  // namespace
