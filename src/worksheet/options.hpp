@@ -34,7 +34,7 @@ struct Options {
     Parts parts = Parts::standard();
     bool parts_given = false;
     QuadraticFormula formula = QuadraticFormula::abc;  // --formel
-    int groups = 1;  // versions of the sheet, 1 to 6
+    int groups = 1;                                    // versions of the sheet, 1 to 6
     // Exercises straight from the family between these bounds, instead of
     // reading a bank.
     std::optional<std::pair<std::int32_t, std::int32_t>> bounds;

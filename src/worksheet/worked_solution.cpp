@@ -230,14 +230,14 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
     const Rational radicand = half * half - c;
     const Formula p_half =
         document::bracketed(document::fraction(document::name("p"), document::number("2")));
-    Formula line = math("p =") + number_formula(p) + document::separator(",") + math("q =") +
-                   number_formula(c) + document::separator(":") +
-                   document::power(p_half, document::number("2")) +
-                   document::operation(minus_sign) + math("q") + document::relation("=") +
-                   document::power(bracketed_number(p / curve::rational(2)),
-                                   document::number("2")) +
-                   document::operation(minus_sign) + bracketed_number(c) +
-                   document::relation("=") + number_formula(radicand);
+    Formula line =
+        math("p =") + number_formula(p) + document::separator(",") + math("q =") +
+        number_formula(c) + document::separator(":") +
+        document::power(p_half, document::number("2")) + document::operation(minus_sign) +
+        math("q") + document::relation("=") +
+        document::power(bracketed_number(p / curve::rational(2)), document::number("2")) +
+        document::operation(minus_sign) + bracketed_number(c) + document::relation("=") +
+        number_formula(radicand);
     const int s = curve::sign(radicand);
     if (s < 0) {
         steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
@@ -911,8 +911,7 @@ std::string_view extremum_letter(PointType t) {
     return t == PointType::maximum ? "H" : (t == PointType::minimum ? "T" : "S");
 }
 
-void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d,
-                 QuadraticFormula formula) {
+void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticFormula formula) {
     const int degree = d.f.degree();
     if (degree < 2) {
         steps.add(Line{}
