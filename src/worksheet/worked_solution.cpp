@@ -1063,12 +1063,19 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
     }
 }
 
-// The results alone, a line each; in a class test each line weighs the same.
+// The results alone, a line each, after the equation they solve. In a class
+// test each line weighs what the steps it stands for count: the equation 1,
+// a zero 1, an extreme or inflection point 2 (its kind and its height), so
+// that equal results earn equal points.
 void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
     const int group = group_of(part);
     const auto none = [&] {
-        steps.weigh_next(group, 1);
+        steps.weigh_next(group, 0);
         steps.add(text("keine"));
+    };
+    const auto equation = [&](std::string_view function) {
+        steps.weigh_next(group, 1);
+        steps.add(Line{}.text("Ansatz: ").math(math(function) + math("(x) = 0")));
     };
     switch (part) {
         case Part::symmetry:
@@ -1081,8 +1088,9 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             steps.add(limits_result(d.f));
             return;
         case Part::zeros:
+            equation("f");
             if (d.zeros.every_x) {
-                steps.weigh_next(group, 1);
+                steps.weigh_next(group, 0);
                 steps.add(text("Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse."));
                 return;
             }
@@ -1095,8 +1103,9 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             }
             return;
         case Part::extrema:
+            equation("f\u2032");
             for (const curve::CurvePoint& p : d.extrema) {
-                steps.weigh_next(group, 1);
+                steps.weigh_next(group, 2);
                 steps.add(Line{}
                               .math(point_formula(extremum_letter(p.type), p))
                               .text(p.type == PointType::maximum ? ": Hochpunkt"
@@ -1109,11 +1118,12 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             }
             return;
         case Part::inflections: {
+            equation("f\u2033");
             bool found = false;
             for (const curve::CurvePoint& p : d.inflections) {
                 if (p.type == PointType::inflection) {
                     found = true;
-                    steps.weigh_next(group, 1);
+                    steps.weigh_next(group, 2);
                     steps.add(Line{}.math(point_formula("W", p)).text(": Wendepunkt"));
                 }
             }

@@ -221,10 +221,22 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     EXPECT_EQ("1=1 1=1 3=3 10=10 5=5 3=3 4=4 ", sums(answer_key(family, "extrempunkte:10")));
     EXPECT_EQ(1u, occurrences(answer_key(family, "extrempunkte:10"),
                               "<li>[4 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"));
-    // The results alone share the part's points.
+    // The results alone share the part's points as the steps count them:
+    // the equation 1, each zero 1, each point 2, so equal results alike.
     const std::string brief = answer_key(family, "symmetrie:1", worksheet::SolutionStyle::brief);
     EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(brief));
-    EXPECT_EQ(1u, occurrences(brief, "<li>[2 P.] T(3|\u221227): Tiefpunkt</li>"));
+    for (const char* line : {
+             "<li>[1 P.] Ansatz: f(x) = 0</li>",
+             "<li>[1 P.] N(0|0)</li>",
+             "<li>[1 P.] N(4|0)</li>",
+             "<li>[1 P.] Ansatz: f\u2032(x) = 0</li>",
+             "<li>[2 P.] S(0|0): Sattelpunkt, kein Extrempunkt</li>",
+             "<li>[2 P.] T(3|\u221227): Tiefpunkt</li>",
+             "<li>[2 P.] W(0|0): Wendepunkt</li>",
+             "<li>[2 P.] W(2|\u221216): Wendepunkt</li>",
+         }) {
+        EXPECT_EQ(1u, occurrences(brief, line)) << line;
+    }
     // An own function: x³ − 3x with two irrational zeros.
     worksheet::SheetExercise own{};
     own.own = worksheet::parse_function("x^3 - 3x").polynomial;

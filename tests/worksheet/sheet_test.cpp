@@ -83,7 +83,9 @@ TEST(Sheet, BriefSolutionInCleanGerman) {
     // the worked solution on the same sheet.
     const std::string x4 = sheet("T", {{0, 0, 1}}, brief);
     EXPECT_EQ(1u, occurrences(x4, "<li>T(0|0): Tiefpunkt</li>"));
-    EXPECT_EQ(1u, occurrences(x4, "<h3>Wendepunkte</h3>\n<ul>\n<li>keine</li>"));
+    EXPECT_EQ(1u, occurrences(x4,
+                              "<h3>Wendepunkte</h3>\n<ul>\n<li>Ansatz: f\u2033(x) = 0</li>\n"
+                              "<li>keine</li>"));
     EXPECT_EQ(1u, occurrences(sheet("T", {{0, 0, 0}}, brief), "Jede Stelle ist eine Nullstelle"));
 }
 
