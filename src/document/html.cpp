@@ -22,6 +22,7 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .kopf { display: flex; gap: 20mm; margin: 0 0 7mm; }
 .kopf span { flex: 1; border-bottom: 0.6pt solid #000; padding-bottom: 1mm; }
 .rahmen { margin: -4mm 0 5mm; }
+.befehl { font-size: 0.85em; overflow-wrap: anywhere; }
 .punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
 h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
 /* The answer key's column of points, at the right of each step. */
@@ -531,6 +532,9 @@ void SheetWriter::begin_section(std::string& out, const Section& section) {
         out += section.new_page ? "<section class=\"loesungen\">\n"
                                 : "<section class=\"loesungen erste\">\n";
         out += "<div class=\"anfang\">\n<h1>" + line_text(section.heading) + "</h1>\n";
+        if (!section.frame.empty()) {
+            out += "<p class=\"rahmen befehl\">" + line_text(section.frame) + "</p>\n";
+        }
         return;
     }
     out += section.new_page ? "<section class=\"aufgaben gruppe\">\n"

@@ -250,7 +250,16 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         section.kind = document::Section::Kind::solutions;
         // Alone, the solutions begin the sheet: no page before them.
         section.new_page = g > 0 || exercises_too;
-        section.heading = text("L\u00F6sungen" + group_suffix(g));
+        // Headed so that a colleague marks by it: the test's title, what it
+        // is, the group, and the command that makes the same test again.
+        section.heading = Line{}
+                              .isolated(content.title)
+                              .text(content.test.on ? " \u2013 Erwartungshorizont"
+                                                    : " \u2013 L\u00F6sungen")
+                              .text(group_suffix(g));
+        if (!content.remake.empty()) {
+            section.frame.text(head.remake_label + " ").isolated(content.remake);
+        }
         piece.clear();
         writer.begin_section(piece, section);
         out.put(piece);

@@ -562,6 +562,23 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
     }
     EXPECT_EQ(first.out,
               run_worksheet({"--gruppen=3", "--zufall=11", "--teile=alle", "-n", "12"}, bank).out);
+    // As a class test, each group's answer key is headed with the title,
+    // "Erwartungshorizont", the group and the command that makes it again.
+    const Outcome test = run_worksheet({"--grad=3,4", "-n", "2", "--gruppen=2", "--zufall=7",
+                                        "--klassenarbeit", "--titel=Mathe 10b"});
+    ASSERT_EQ(0, test.status) << test.err;
+    for (const char* group : {"A", "B"}) {
+        EXPECT_EQ(1u, occurrences(test.out,
+                                  "<h1><bdi>Mathe 10b</bdi> \u2013 Erwartungshorizont "
+                                  "\u2013 Gruppe " +
+                                      std::string(group) +
+                                      "</h1>\n<p class=\"rahmen befehl\">Dasselbe "
+                                      "Blatt entsteht noch einmal mit: "
+                                      "<bdi>aufgabenblatt --grad=3,4 -n 2 --gruppen=2 "
+                                      "--zufall=7 --klassenarbeit &#39;--titel=Mathe "
+                                      "10b&#39;</bdi></p>"))
+            << group;
+    }
     // 4 exercises with two extreme points cannot fill 3 positions twice:
     // one warning names every position that repeats, each once, however
     // many versions repeat it.
@@ -599,10 +616,15 @@ std::string command_of(const std::string& html) {
     return command;
 }
 
+// The sheet without the lines that name the command that made it: in its
+// head and under each heading of solutions.
 std::string without_command(std::string html) {
-    const std::string start = "<meta name=\"generator\"";
-    const std::size_t at = html.find(start);
-    return at == std::string::npos ? html : html.erase(at, html.find('\n', at) + 1 - at);
+    for (const std::string start : {"<meta name=\"generator\"", "<p class=\"rahmen befehl\">"}) {
+        for (std::size_t at; (at = html.find(start)) != std::string::npos;) {
+            html.erase(at, html.find('\n', at) + 1 - at);
+        }
+    }
+    return html;
 }
 
 TEST_F(WorksheetProgram, FormatIsGivenOrFollowsTheFilesEnding) {

@@ -251,10 +251,10 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     for (const char* heading :
          {"<section class=\"aufgaben\">\n<h1><bdi>Test</bdi> \u2013 Gruppe A</h1>",
           "<section class=\"aufgaben gruppe\">\n<h1><bdi>Test</bdi> \u2013 Gruppe B</h1>",
-          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen \u2013 Gruppe "
-          "A</h1>",
-          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen \u2013 Gruppe "
-          "B</h1>"}) {
+          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1><bdi>Test</bdi> \u2013 "
+          "L\u00F6sungen \u2013 Gruppe A</h1>",
+          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1><bdi>Test</bdi> \u2013 "
+          "L\u00F6sungen \u2013 Gruppe B</h1>"}) {
         EXPECT_EQ(1u, occurrences(html, heading)) << heading;
     }
     // Each version's heading is kept with its first solution, and only with
@@ -368,8 +368,9 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
 TEST(Sheet, TitleIsEscaped) {
     const std::string html = sheet("<script>alert(\"&\")</script> 'x'", {{1, 0, 0}});
     EXPECT_EQ(0u, occurrences(html, "<script"));
+    // In the page's title and the headings of the exercises and the solutions.
     EXPECT_EQ(
-        2u, occurrences(html, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt; &#39;x&#39;"));
+        3u, occurrences(html, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt; &#39;x&#39;"));
     // Its own policy forbids every script and load, wherever it is saved.
     EXPECT_EQ(1u, occurrences(html,
                               "<meta http-equiv=\"Content-Security-Policy\" "
@@ -616,18 +617,18 @@ TEST(Sheet, EachHalfAlone) {
     EXPECT_EQ(0u, occurrences(solutions, "<div class=\"aufgabe\">"));
     EXPECT_EQ(4u, occurrences(solutions, "<div class=\"loesung\">"));
     // The solutions alone begin on the first page, version B on a new one.
-    EXPECT_EQ(1u,
-              occurrences(
-                  solutions,
-                  "<section class=\"loesungen erste\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen "
-                  "\u2013 Gruppe A</h1>"));
     EXPECT_EQ(
-        1u, occurrences(solutions,
-                        "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1>L\u00F6sungen "
-                        "\u2013 Gruppe B</h1>"));
+        1u,
+        occurrences(solutions,
+                    "<section class=\"loesungen erste\">\n<div class=\"anfang\">\n<h1><bdi>T</bdi> "
+                    "\u2013 L\u00F6sungen \u2013 Gruppe A</h1>"));
+    EXPECT_EQ(1u,
+              occurrences(solutions,
+                          "<section class=\"loesungen\">\n<div class=\"anfang\">\n<h1><bdi>T</bdi> "
+                          "\u2013 L\u00F6sungen \u2013 Gruppe B</h1>"));
     EXPECT_EQ(0u, occurrences(both, "loesungen erste"));
     // Each half is the whole sheet's, piece by piece.
-    const std::string_view heading = "<h1>L\u00F6sungen";
+    const std::string_view heading = "<h1><bdi>T</bdi> \u2013 L\u00F6sungen";
     const auto from_to = [](const std::string& text, std::string_view from, std::string_view to) {
         const std::size_t begin = text.find(from);
         return text.substr(begin, text.find(to) - begin);
