@@ -68,6 +68,25 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
                                        svg.graph { width: 100%; } }
 )css";
 
+// A CSS string: quotes and backslashes escaped, and "<" and line breaks as
+// escapes, so that no text ends the style early.
+std::string css_string(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '<') {
+            out += "\\3c ";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 // An exponent of digits as superscript digits, anything else raised.
 void append_exponent(std::string& out, const Formula& exponent) {
     static constexpr std::array<std::string_view, 10> raised = {
@@ -521,24 +540,39 @@ void SheetWriter::begin(std::string& out, const Head& head) {
     out += "</title>\n<style>";
     out += graph_style();
     out += page_style;  // last: its rules for small screens win
+    // Printed, each page names its section and its number at its foot.
+    out += "@page { @bottom-right { content: " + css_string(head.page_number_words + " ") +
+           " counter(page) " + css_string(" " + head.page_count_words + " ") +
+           " counter(pages); font-size: 9pt; } }\n";
+    for (std::size_t i = 0; i < head.page_feet.size(); ++i) {
+        const std::string name = "seiten-" + std::to_string(i + 1);
+        out += "@page " + name + " { @bottom-left { content: " + css_string(head.page_feet[i]) +
+               "; font-size: 9pt; } }\n." + name + " { page: " + name + "; }\n";
+    }
     out += "</style>\n</head>\n<body>\n<main>\n";
+    sections_begun_ = 0;
+    page_feet_ = head.page_feet.size();
 }
 
 void SheetWriter::begin_section(std::string& out, const Section& section) {
     tasks_in_section_ = 0;
+    ++sections_begun_;
+    // The pages of the section, named for their feet.
+    const std::string pages =
+        sections_begun_ <= page_feet_ ? " seiten-" + std::to_string(sections_begun_) : "";
     if (section.kind == Section::Kind::solutions) {
         // Alone, the solutions begin the sheet: no page before them. The
         // heading stays with the first solution.
-        out += section.new_page ? "<section class=\"loesungen\">\n"
-                                : "<section class=\"loesungen erste\">\n";
+        out += section.new_page ? "<section class=\"loesungen" + pages + "\">\n"
+                                : "<section class=\"loesungen erste" + pages + "\">\n";
         out += "<div class=\"anfang\">\n<h1>" + line_text(section.heading) + "</h1>\n";
         if (!section.frame.empty()) {
             out += "<p class=\"rahmen befehl\">" + line_text(section.frame) + "</p>\n";
         }
         return;
     }
-    out += section.new_page ? "<section class=\"aufgaben gruppe\">\n"
-                            : "<section class=\"aufgaben\">\n";
+    out += section.new_page ? "<section class=\"aufgaben gruppe" + pages + "\">\n"
+                            : "<section class=\"aufgaben" + pages + "\">\n";
     out += "<h1>" + line_text(section.heading) + "</h1>\n";
     out += "<p class=\"kopf\">";
     for (const std::string& field : section.fields) {

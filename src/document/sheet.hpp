@@ -23,6 +23,12 @@ struct Head {
     // file's properties, and the words that introduce it.
     std::string remake;
     std::string remake_label;
+    // What the foot of each printed page names beside its number, one text
+    // for each section in order ("Mathe 10b – Gruppe A"); each section's
+    // pages carry its own. Empty: the number alone.
+    std::vector<std::string> page_feet;
+    std::string page_number_words = "Seite";  // "Seite 2 von 5"
+    std::string page_count_words = "von";
 };
 
 // The grade key under a class test's exercises.

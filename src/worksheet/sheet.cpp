@@ -198,12 +198,22 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
     head.title = content.title;
     head.remake = content.remake;
     head.remake_label = "Dasselbe Blatt entsteht noch einmal mit:";
+    const bool exercises_too = content.half != SheetHalf::solutions;
+    const bool solutions_too = content.half != SheetHalf::exercises;
+    // The foot of every printed page: the title, the group and, for the
+    // solutions, what they are; the number beside it.
+    const std::string key_name = content.test.on ? "Erwartungshorizont" : "L\u00F6sungen";
+    for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
+        head.page_feet.push_back(std::string(content.title) + group_suffix(g));
+    }
+    for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
+        head.page_feet.push_back(std::string(content.title) + " \u2013 " + key_name +
+                                 group_suffix(g));
+    }
     writer.begin(piece, head);
     out.put(piece);
 
     const Line task = text(task_sentence(content.parts));
-    const bool exercises_too = content.half != SheetHalf::solutions;
-    const bool solutions_too = content.half != SheetHalf::exercises;
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         document::Section section;
         section.kind = document::Section::Kind::exercises;
@@ -252,11 +262,8 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         section.new_page = g > 0 || exercises_too;
         // Headed so that a colleague marks by it: the test's title, what it
         // is, the group, and the command that makes the same test again.
-        section.heading = Line{}
-                              .isolated(content.title)
-                              .text(content.test.on ? " \u2013 Erwartungshorizont"
-                                                    : " \u2013 L\u00F6sungen")
-                              .text(group_suffix(g));
+        section.heading =
+            Line{}.isolated(content.title).text(" \u2013 " + key_name).text(group_suffix(g));
         if (!content.remake.empty()) {
             section.frame.text(head.remake_label + " ").isolated(content.remake);
         }

@@ -97,7 +97,7 @@ if ((first_solution_page < 2)); then
     echo "the solutions do not start on a later page (page $first_solution_page)" >&2
     exit 1
 fi
-if [[ $(sed 's/^ *//' "$work/page.txt") != "Lösungen "* ]]; then
+if [[ $(sed 's/^ *//' "$work/page.txt") != "Übung: Kurven & Graphen – Lösungen "* ]]; then
     echo "page $first_solution_page does not begin with the solutions" >&2
     exit 1
 fi
@@ -117,19 +117,25 @@ print_to_pdf groups
 group_pages=$(pdfinfo "$work/groups.pdf" | awk '/^Pages:/ { print $2 }')
 starts=()
 for ((page = 1; page <= group_pages; page++)); do
-    first_line=$(pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/groups.pdf" - | flat |
-        sed 's/^ *//')
-    case $first_line in
-        "Kurvendiskussion – Gruppe A"* | "Kurvendiskussion – Gruppe B"* | \
-            "Lösungen – Gruppe A"* | "Lösungen – Gruppe B"*)
-            starts+=("$page:$(awk '{ print $1, $2, $3, $4 }' <<<"$first_line")")
-            ;;
-    esac
+    pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/groups.pdf" - | grep -v '^[[:space:]]*$' \
+        >"$work/group_page.txt"
+    first_line=$(head -n 1 "$work/group_page.txt" | sed 's/^ *//')
+    for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" \
+        "Kurvendiskussion – Lösungen – Gruppe A" "Kurvendiskussion – Lösungen – Gruppe B"; do
+        [[ $first_line == "$heading"* ]] && starts+=("$page:$heading")
+    done
+    # Every printed page names its version and its number at its foot.
+    foot=$(tail -n 2 "$work/group_page.txt" | sed 's/^ *//; s/ *$//' | paste -sd '|')
+    if ! grep -qE -- "^Kurvendiskussion – (Lösungen – )?Gruppe [AB]\|Seite $page von $group_pages\$" \
+        <<<"$foot"; then
+        echo "page $page of the versions has the foot \"$foot\"" >&2
+        failures=$((failures + 1))
+    fi
 done
 echo "version pages: ${starts[*]}"
-for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" "Lösungen – Gruppe A" \
-    "Lösungen – Gruppe B"; do
-    grep -qF -- "$heading" <<<"${starts[*]}" ||
+for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" \
+    "Kurvendiskussion – Lösungen – Gruppe A" "Kurvendiskussion – Lösungen – Gruppe B"; do
+    grep -qF -- ":$heading" <<<"$(printf '%s\n' "${starts[@]}")" ||
         { echo "no page begins with: $heading" >&2; failures=$((failures + 1)); }
 done
 pdftotext -enc UTF-8 "$work/groups.pdf" - | tr -d '[:space:]' >"$work/groups.txt"
@@ -145,12 +151,14 @@ done
 "$worksheet" --grad=3,4 -n 12 --gruppen=2 --teile=alle --zufall=20261215 -o "$work/test.html"
 print_to_pdf test
 test_pages=$(pdfinfo "$work/test.pdf" | awk '/^Pages:/ { print $2 }')
-headings='^(Kurvendiskussion – Gruppe [AB]|Lösungen – Gruppe [AB]|Aufgabe [0-9]+|Ableitungen|Symmetrie|'
-headings+='Verhalten für x → ±∞|Nullstellen|Extrempunkte|Wendepunkte|Monotonie|Krümmung)$'
+headings='^(Kurvendiskussion – Gruppe [AB]|Kurvendiskussion – Lösungen – Gruppe [AB]|Aufgabe [0-9]+|'
+headings+='Ableitungen|Symmetrie|Verhalten für x → ±∞|Nullstellen|Extrempunkte|Wendepunkte|Monotonie|Krümmung)$'
 for ((page = 1; page <= test_pages; page++)); do
-    # The page's text without the graph's numbers and labels.
+    # The page's text without the graph's numbers and labels, and without
+    # its foot (the version, then the page's number).
     last=$(pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/test.pdf" - |
-        grep -vE '^[[:space:]]*$|^[−0-9,. ]+$|^[xy]$|^[NHTSW](, [NHTSW])*\(' | tail -n 1 | sed 's/^ *//; s/ *$//')
+        grep -vE '^[[:space:]]*$|^[−0-9,. ]+$|^[xy]$|^[NHTSW](, [NHTSW])*\(' | head -n -2 | tail -n 1 |
+        sed 's/^ *//; s/ *$//')
     if grep -qE -- "$headings" <<<"$last"; then
         echo "page $page of the class test ends with the heading \"$last\"" >&2
         failures=$((failures + 1))

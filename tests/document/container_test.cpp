@@ -52,7 +52,9 @@ TEST(Container, ZipEntriesAreStoredWithNameSizeAndChecksum) {
 TEST(Container, WordTextIsEscapedAndHoldsNoControlCharacter) {
     document::docx::SheetWriter writer;
     std::string out;
-    writer.begin(out, document::Head{"T", "de", "", ""});
+    document::Head head;
+    head.title = "T";
+    writer.begin(out, head);
     document::Section section;
     section.heading = document::text("a\x01z & <b> \"c\"\td");
     writer.begin_section(out, section);
