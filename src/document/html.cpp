@@ -547,32 +547,27 @@ void SheetWriter::begin(std::string& out, const Head& head) {
     for (std::size_t i = 0; i < head.page_feet.size(); ++i) {
         const std::string name = "seiten-" + std::to_string(i + 1);
         out += "@page " + name + " { @bottom-left { content: " + css_string(head.page_feet[i]) +
-               "; font-size: 9pt; } }\n." + name + " { page: " + name + "; }\n";
+               "; font-size: 9pt; } }\nmain > section:nth-of-type(" + std::to_string(i + 1) +
+               ") { page: " + name + "; }\n";
     }
     out += "</style>\n</head>\n<body>\n<main>\n";
-    sections_begun_ = 0;
-    page_feet_ = head.page_feet.size();
 }
 
 void SheetWriter::begin_section(std::string& out, const Section& section) {
     tasks_in_section_ = 0;
-    ++sections_begun_;
-    // The pages of the section, named for their feet.
-    const std::string pages =
-        sections_begun_ <= page_feet_ ? " seiten-" + std::to_string(sections_begun_) : "";
     if (section.kind == Section::Kind::solutions) {
         // Alone, the solutions begin the sheet: no page before them. The
         // heading stays with the first solution.
-        out += section.new_page ? "<section class=\"loesungen" + pages + "\">\n"
-                                : "<section class=\"loesungen erste" + pages + "\">\n";
+        out += section.new_page ? "<section class=\"loesungen\">\n"
+                                : "<section class=\"loesungen erste\">\n";
         out += "<div class=\"anfang\">\n<h1>" + line_text(section.heading) + "</h1>\n";
         if (!section.frame.empty()) {
             out += "<p class=\"rahmen befehl\">" + line_text(section.frame) + "</p>\n";
         }
         return;
     }
-    out += section.new_page ? "<section class=\"aufgaben gruppe" + pages + "\">\n"
-                            : "<section class=\"aufgaben" + pages + "\">\n";
+    out += section.new_page ? "<section class=\"aufgaben gruppe\">\n"
+                            : "<section class=\"aufgaben\">\n";
     out += "<h1>" + line_text(section.heading) + "</h1>\n";
     out += "<p class=\"kopf\">";
     for (const std::string& field : section.fields) {

@@ -42,8 +42,6 @@ public:
 
 private:
     std::size_t tasks_in_section_ = 0;
-    std::size_t sections_begun_ = 0;  // counts the sections, each named for its pages
-    std::size_t page_feet_ = 0;
     std::size_t graphs_ = 0;
 };
 

@@ -261,7 +261,7 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     // that: the second begins after the first's end.
     EXPECT_EQ(2u, occurrences(html, "<div class=\"anfang\">"));
     EXPECT_EQ(2u, occurrences(html, "</svg>\n</div>\n</div>\n</section>"));
-    EXPECT_LT(html.find("Gruppe B</h1>"), html.find("L\u00F6sungen \u2013 Gruppe A"));
+    EXPECT_LT(html.find("Gruppe B</h1>"), html.find("L\u00F6sungen \u2013 Gruppe A</h1>"));
     EXPECT_NE(std::string::npos, html.find(".gruppe { break-before: page;"));
     // Every graph keeps an id of its own.
     EXPECT_EQ(1u, occurrences(html, "id=\"plot-1\""));
@@ -633,8 +633,9 @@ TEST(Sheet, EachHalfAlone) {
         const std::size_t begin = text.find(from);
         return text.substr(begin, text.find(to) - begin);
     };
-    EXPECT_EQ(from_to(both, "<!DOCTYPE", "<section class=\"loesungen\">"),
-              from_to(exercises, "<!DOCTYPE", "</main>"));
+    // (The head names the feet of the pages each holds.)
+    EXPECT_EQ(from_to(both, "<main>", "<section class=\"loesungen\">"),
+              from_to(exercises, "<main>", "</main>"));
     EXPECT_EQ(from_to(both, heading, "</main>"), from_to(solutions, heading, "</main>"));
 }
 
