@@ -197,7 +197,8 @@ private:
                  std::to_string(characters_[at_].place);
     }
 
-    // "f(x) =", "g(x) =" (any one letter but x) or "y =" before the term.
+    // "f(x) =", "g(x) =" (any one letter but x), "f(x) :=" or "y =" before
+    // the term.
     void skip_name() {
         const auto is = [&](std::size_t i, char32_t c) {
             return i < characters_.size() && characters_[i].code == c;
@@ -207,6 +208,9 @@ private:
                              (characters_[0].code >= U'A' && characters_[0].code <= U'Z'));
         if (letter && is(1, U'(') && is(2, U'x') && is(3, U')') && is(4, U'=')) {
             at_ = 5;
+        } else if (letter && is(1, U'(') && is(2, U'x') && is(3, U')') && is(4, U':') &&
+                   is(5, U'=')) {
+            at_ = 6;
         } else if (is(0, U'y') && is(1, U'=')) {
             at_ = 2;
         }
