@@ -292,20 +292,39 @@
   const ownFunctions = () => $('funktionen').value.split('\n').map((line) => line.trim())
     .filter((line) => line !== '');
   const familyFieldsets = ['familie-koeffizienten', 'familie-aufgaben'];
+  // A field that does not apply is off, and says why beside it.
+  function applies(id, reason) {
+    const field = $(id);
+    field.disabled = reason !== '';
+    let note = document.getElementById(`${id}-grund`);
+    if (!note) {
+      note = document.createElement('span');
+      note.id = `${id}-grund`;
+      note.className = 'hilfe grund';
+      field.after(note);
+      field.setAttribute('aria-describedby', `${field.getAttribute('aria-describedby') ?? ''} ${note.id}`.trim());
+    }
+    note.textContent = reason;
+    note.hidden = reason === '';
+  }
   function showSource() {
     const own = ownFunctions().length > 0;
     const built = $('quelle').value !== 'familie';
     for (const id of familyFieldsets) $(id).disabled = own;
     $('quelle-wahl').disabled = own;
-    $('werte').disabled = own || !built;
     $('familie-koeffizienten').disabled = own || built;
-    $('gruppen').disabled = own;
+    const forOwn = 'Gilt nicht für eigene Funktionen.';
+    applies('werte', own ? forOwn : built ? '' : 'Nur für Funktionen 3. und 4. Grades.');
+    applies('gruppen', own ? forOwn : '');
     const test = $('klassenarbeit').value === 'ja';
-    for (const id of classTestDetails) $(id).disabled = !test;
-    $('notenschluessel').disabled = !test || $('noten').value === 'notenpunkte';
-    $('verschieben').disabled = own || built;
-    $('startwert').disabled = own;
-    $('formel').disabled = $('weg').value === 'kurz';
+    for (const id of classTestDetails) applies(id, test ? '' : 'Nur für eine Klassenarbeit.');
+    if (test && $('noten').value === 'notenpunkte') {
+      applies('notenschluessel', 'Die Notenpunkte haben ihren eigenen Schlüssel.');
+    }
+    applies('verschieben', own ? forOwn
+      : built ? 'Die Funktionen 3. und 4. Grades sind schon vollständig.' : '');
+    applies('startwert', own ? forOwn : '');
+    applies('formel', $('weg').value === 'kurz' ? 'Nur im ausführlichen Lösungsweg.' : '');
   }
   $('funktionen').addEventListener('input', showSource);
   $('quelle').addEventListener('change', showSource);
@@ -470,6 +489,7 @@
         return;
       }
       sheet = { bytes: answer.sheet, start: options.startwert, arguments: argumentsOf(options) };
+      choosePrintedHalf(options);
       const frame = $('blatt');
       frame.srcdoc = new TextDecoder().decode(answer.sheet);
       frame.hidden = false;
@@ -512,7 +532,7 @@
   });
   // Prints the sheet, or one half of it: a class test is handed out without
   // its solutions. The other half is hidden only while printing.
-  $('drucken').addEventListener('click', () => {
+  function printSheet() {
     const frame = $('blatt');
     const sheetDocument = frame.contentDocument;
     const half = $('drucken-teil').value;
@@ -531,7 +551,27 @@
     } finally {
       if (style) style.remove();
     }
+  }
+  $('drucken').addEventListener('click', printSheet);
+  // Strg+P (⌘P) prints the sheet as "Drucken" does, not the form around it,
+  // wherever the keyboard's focus is: on the page or in the sheet.
+  const printKey = (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== 'p') return;
+    if ($('drucken').disabled || $('arbeitsblatt').hidden) return;
+    event.preventDefault();
+    printSheet();
+  };
+  document.addEventListener('keydown', printKey);
+  $('blatt').addEventListener('load', () => {
+    $('blatt').contentWindow?.addEventListener('keydown', printKey);
   });
+  // For a class test "Drucken" prints the students' half, unless the
+  // teacher has chosen what it prints.
+  let halfChosen = false;
+  $('drucken-teil').addEventListener('change', () => { halfChosen = true; });
+  function choosePrintedHalf(options) {
+    if (!halfChosen) $('drucken-teil').value = options.klassenarbeit === 'ja' ? 'aufgaben' : 'alles';
+  }
   // The formats "Speichern" offers: the sheet shown, or the same sheet
   // made again by the program in another format, as --format makes it.
   const saveFormats = {

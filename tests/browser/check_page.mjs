@@ -149,6 +149,10 @@ for (const set of sets) {
     check(await page.evaluate(() => typeof DecompressionStream === 'undefined'),
       `${set.name}: DecompressionStream is still there`);
   }
+  // "Drucken" prints the students' half of a class test, all of a sheet.
+  const printedHalf = await page.$eval('#drucken-teil', (field) => field.value);
+  check(printedHalf === (set.fields.klassenarbeit === 'ja' ? 'aufgaben' : 'alles'),
+    `${set.name}: "Drucken" prints ${printedHalf}`);
   const start = await page.$eval('#startwert', (field) => field.value);
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
@@ -218,6 +222,30 @@ for (const set of sets) {
         .getComputedStyle(frame.contentDocument.querySelector(selector)).display, hidden);
       check(after === 'block', `after printing ${half} the other half stays hidden`);
     }
+    // Strg+P prints the sheet's chosen half, as "Drucken" does, with the
+    // keyboard's focus on the page or in the sheet.
+    for (const focus of ['#erstellen', '#blatt']) {
+      await page.select('#drucken-teil', 'aufgaben');
+      await page.$eval('#blatt', (frame) => {
+        const inside = frame.contentWindow;
+        inside.print = () => {
+          const display = (selector) => inside.getComputedStyle(inside.document.querySelector(selector)).display;
+          document.body.dataset.gedruckt = `${display('.aufgaben')} ${display('.loesungen')}`;
+        };
+      });
+      await page.evaluate(() => { document.body.dataset.gedruckt = ''; });
+      await page.focus(focus);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('p');
+      await page.keyboard.up('Control');
+      const printed = await page.$eval('body', (body) => body.dataset.gedruckt);
+      check(printed === 'block none', `Strg+P with the focus on ${focus}: ${printed}`);
+    }
+    // The page printed from the browser's menu shows a note, not its form.
+    await page.emulateMediaType('print');
+    check(await page.$eval('form', (form) => form.getClientRects().length === 0),
+      'printed, the page shows its form');
+    await page.emulateMediaType(null);
     // Another title keeps the exercises; "Neue Aufgaben" draws new ones.
     await makeSheet(page, { titel: 'Klassenarbeit Nr. 2' });
     check(await page.$eval('#startwert', (field) => field.value) === start, 'a new title changed the start value');
@@ -362,6 +390,23 @@ for (const set of sets) {
   await page.keyboard.type('f(x) = 1/3x³ − x');
   await fill(page, { umfang: 'alle' });
   check(await page.$eval('#familie-koeffizienten', (set) => set.disabled), 'the family\'s fields do not step aside');
+  // A field that does not apply is off and says why: the groups for own
+  // functions, the time without a class test, the formula in brief.
+  await fill(page, { weg: 'kurz' });
+  for (const [id, reason] of [['gruppen', 'Gilt nicht für eigene Funktionen.'],
+                              ['zeit', 'Nur für eine Klassenarbeit.'],
+                              ['formel', 'Nur im ausführlichen Lösungsweg.']]) {
+    const state = await page.$eval(`#${id}`, (field) => {
+      const note = document.getElementById(`${field.id}-grund`);
+      return { disabled: field.disabled, reason: note && !note.hidden ? note.textContent : '',
+               described: (field.getAttribute('aria-describedby') ?? '').includes(`${field.id}-grund`) };
+    });
+    check(state.disabled && state.reason === reason && state.described,
+      `${id} does not say why it is off: ${JSON.stringify(state)}`);
+  }
+  await fill(page, { weg: 'ausfuehrlich' });
+  check(await page.$eval('#formel', (field) => !field.disabled
+    && document.getElementById('formel-grund').hidden), 'the formula stays off in the whole way');
   const done = whenSheetDone(page);
   await page.click('#erstellen');
   check((await done).status === 0, 'no sheet from own functions');
