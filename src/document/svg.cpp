@@ -178,17 +178,31 @@ void append_grid_and_ticks(std::string& out, const Graph& graph, const PlotMappi
     }
 }
 
+// Where the axes' names stand: "x" above the right end of the x-axis, "y"
+// right of the top of the y-axis.
+PixelPoint x_name_at(const PlotMapping& map) {
+    return {plot_right - 3.0, map.v(0.0) - gap - text_size / 2.0};
+}
+PixelPoint y_name_at(const PlotMapping& map) {
+    return {map.u(0.0) + gap, plot_top + text_size / 2.0 + 2.0};
+}
+bool has_x_axis(const PlotMapping& map) {
+    return map.window.y.low < 0.0 && 0.0 < map.window.y.high;
+}
+bool has_y_axis(const PlotMapping& map) {
+    return map.window.x.low < 0.0 && 0.0 < map.window.x.high;
+}
+
 void append_axes(std::string& out, const Graph& graph, const PlotMapping& map) {
-    const GraphWindow& w = map.window;
-    if (w.y.low < 0.0 && 0.0 < w.y.high) {
+    if (has_x_axis(map)) {
         append_line(out, "axis", plot_left, map.v(0.0), plot_right, map.v(0.0));
-        append_text(out, "axisname", plot_right - 3.0, map.v(0.0) - gap - text_size / 2.0, "end",
-                    graph.x_name);
+        const PixelPoint at = x_name_at(map);
+        append_text(out, "axisname", at.u, at.v, "end", graph.x_name);
     }
-    if (w.x.low < 0.0 && 0.0 < w.x.high) {
+    if (has_y_axis(map)) {
         append_line(out, "axis", map.u(0.0), plot_top, map.u(0.0), plot_bottom);
-        append_text(out, "axisname", map.u(0.0) + gap, plot_top + text_size / 2.0 + 2.0, "start",
-                    graph.y_name);
+        const PixelPoint at = y_name_at(map);
+        append_text(out, "axisname", at.u, at.v, "start", graph.y_name);
     }
 }
 
@@ -334,14 +348,28 @@ Box label_box(PixelPoint reference, std::string_view anchor, double width) {
     return {left, reference.v - text_size / 2.0, left + width, reference.v + text_size / 2.0};
 }
 
+// The boxes of the axes' names, which no label covers.
+std::vector<Box> axis_name_boxes(const Graph& graph, const PlotMapping& map) {
+    std::vector<Box> boxes;
+    if (has_x_axis(map)) {
+        boxes.push_back(label_box(x_name_at(map), "end", text_width(graph.x_name)));
+    }
+    if (has_y_axis(map)) {
+        boxes.push_back(label_box(y_name_at(map), "start", text_width(graph.y_name)));
+    }
+    return boxes;
+}
+
 // How bad a label's place is: outside the plot worst, then over a mark,
-// then across the curve (the more of it, the worse), then across an axis.
+// then across the curve (the more of it, the worse), an axis or an axis's
+// name.
 // Another label in the way counts where the labels are placed, and between
 // equals the nearer place wins.
 constexpr double outside = 10000.0;
 
 double badness(const Box& box, const std::vector<PixelPoint>& marks,
-               const std::vector<PixelPoint>& curve, const PlotMapping& map) {
+               const std::vector<PixelPoint>& curve, const std::vector<Box>& names,
+               const PlotMapping& map) {
     if (box.left < plot_left + 1.0 || box.right > plot_right - 1.0 || box.top < plot_top + 1.0 ||
         box.bottom > plot_bottom - 1.0) {
         return outside;  // worse than anything inside: no need to look closer
@@ -362,12 +390,17 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
         crossing += crosses(clear, *(i - 1), *i) ? 1 : 0;
     }
     bad += crossing > 0 ? 100.0 + crossing : 0.0;
+    // An axis through a label, or a label over an axis's name, is as bad as
+    // the curve through it: the reader cannot tell the line from the text.
     const GraphWindow& w = map.window;
     const bool x_axis =
-        w.y.low < 0.0 && 0.0 < w.y.high && box.top < map.v(0.0) && map.v(0.0) < box.bottom;
+        w.y.low < 0.0 && 0.0 < w.y.high && clear.top < map.v(0.0) && map.v(0.0) < clear.bottom;
     const bool y_axis =
-        w.x.low < 0.0 && 0.0 < w.x.high && box.left < map.u(0.0) && map.u(0.0) < box.right;
-    return bad + (x_axis ? 5.0 : 0.0) + (y_axis ? 5.0 : 0.0);
+        w.x.low < 0.0 && 0.0 < w.x.high && clear.left < map.u(0.0) && map.u(0.0) < clear.right;
+    const auto on_names = std::count_if(names.begin(), names.end(),
+                                        [&](const Box& name) { return overlap(clear, name); });
+    return bad + (x_axis ? 100.0 : 0.0) + (y_axis ? 100.0 : 0.0) +
+           100.0 * static_cast<double>(on_names);
 }
 
 std::vector<PixelPoint> mark_points(const Graph& graph, const PlotMapping& map) {
@@ -377,6 +410,12 @@ std::vector<PixelPoint> mark_points(const Graph& graph, const PlotMapping& map) 
     });
     return at;
 }
+
+// A place is clean below this badness: clear of the curve, the axes, the
+// marks and the other labels. Where none near a mark is, the plot is
+// searched in steps of `grid_step`.
+constexpr double clean = 100.0;
+constexpr double grid_step = 6.0;
 
 // Where each label stands: its reference point, anchor and box.
 struct PlacedLabel {
@@ -388,6 +427,7 @@ struct PlacedLabel {
 std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map,
                                       const std::vector<PixelPoint>& curve) {
     const std::vector<GraphMark>& marks = graph.marks;
+    const std::vector<Box> names = axis_name_boxes(graph, map);
     const std::vector<PixelPoint> at = mark_points(graph, map);
     // Each label in the least bad of its places, one after the other: first
     // those with the fewest good places (clear of the curve, the marks and
@@ -403,8 +443,8 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
             const Placement& place = placements[i];
             const Box box =
                 label_box({at[m].u + place.du, at[m].v + place.dv}, place.anchor, widths[m]);
-            bad[m * placements.size() + i] = badness(box, at, curve, map);
-            good[m] += bad[m * placements.size() + i] < 100.0 ? 1 : 0;
+            bad[m * placements.size() + i] = badness(box, at, curve, names, map);
+            good[m] += bad[m * placements.size() + i] < clean ? 1 : 0;
         }
     }
     std::vector<std::size_t> order(marks.size());
@@ -436,6 +476,27 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
         reference[m] = {at[m].u + place.du, at[m].v + place.dv};
         anchor[m] = place.anchor;
         box_of[m] = label_box(reference[m], place.anchor, widths[m]);
+        if (least >= clean) {
+            // No place near the mark is clear: anywhere in the plot that is,
+            // the nearest, tied to its mark by a line.
+            for (double v = plot_top + text_size / 2.0; v <= plot_bottom; v += grid_step) {
+                for (double u = plot_left; u <= plot_right; u += grid_step) {
+                    const Box box = label_box({u, v}, "start", widths[m]);
+                    const auto over =
+                        std::count_if(placed.begin(), placed.end(),
+                                      [&](const Box& other) { return overlap(box, other); });
+                    const double distance = std::hypot(u - at[m].u, v - at[m].v);
+                    const double total = badness(box, at, curve, names, map) +
+                                         1000.0 * static_cast<double>(over) + distance / 100.0;
+                    if (total < least) {
+                        least = total;
+                        reference[m] = {u, v};
+                        anchor[m] = "start";
+                        box_of[m] = box;
+                    }
+                }
+            }
+        }
         placed.push_back(box_of[m]);
     }
     std::vector<PlacedLabel> labels(marks.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "curve/analysis.hpp"
 #include "curve/built_exercises.hpp"
+#include "worksheet/function_text.hpp"
 #include "worksheet/own_function.hpp"
 
 namespace {
@@ -53,6 +55,8 @@ struct Label {
 struct Picture {
     double left = 0, top = 0, width = 0, height = 0;
     std::vector<Label> labels;
+    std::vector<Label> axis_names;            // "x" and "y", as boxes
+    std::vector<std::array<double, 4>> axes;  // u1, v1, u2, v2
     std::vector<Tick> x_ticks, y_ticks;
     std::vector<std::vector<std::pair<double, double>>> curves;
     std::vector<std::pair<double, double>> marks;
@@ -122,7 +126,20 @@ Picture read_picture(const std::string& svg) {
     for (const Element& mark : elements(svg, "<circle class=\"point\"")) {
         p.marks.emplace_back(number(mark.tag, "cx"), number(mark.tag, "cy"));
     }
+    for (const Element& axis : elements(svg, "<line class=\"axis\"")) {
+        p.axes.push_back({number(axis.tag, "x1"), number(axis.tag, "y1"), number(axis.tag, "x2"),
+                          number(axis.tag, "y2")});
+    }
     const double size = text_size();
+    for (const Element& name : elements(svg, "<text class=\"axisname\"")) {
+        const std::string anchor = attribute(name.tag, "text-anchor");
+        const double x = number(name.tag, "x");
+        const double y = number(name.tag, "y");
+        const double width = 0.6 * size;
+        const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+        p.axis_names.push_back(
+            {std::string(name.text), left, y - 0.35 * size, left + width, y + 0.35 * size});
+    }
     for (const Element& label : elements(svg, "<text class=\"label\"")) {
         const std::string text(label.text);
         const auto signs = static_cast<double>(
@@ -194,6 +211,25 @@ bool labels_crossed(const Picture& p) {
         }
     }
     return crossed;
+}
+
+// The labels that an axis runs through or that touch an axis's name.
+std::vector<std::string> labels_on_axes(const Picture& p) {
+    std::vector<std::string> found;
+    for (const Label& label : p.labels) {
+        bool hit = false;
+        for (const auto& [u1, v1, u2, v2] : p.axes) {
+            hit = hit || crosses(label, {u1, v1}, {u2, v2});
+        }
+        for (const Label& name : p.axis_names) {
+            hit = hit || (label.left < name.right && name.left < label.right &&
+                          label.top < name.bottom && name.top < label.bottom);
+        }
+        if (hit) {
+            found.push_back(label.text);
+        }
+    }
+    return found;
 }
 
 // Checks the drawing of one exercise against its coefficients and listed
@@ -284,6 +320,7 @@ void check_graph(curve::Coefficients k, int shift = 0) {
     }
 
     EXPECT_FALSE(labels_crossed(p)) << "a label crossed by the curve";
+    EXPECT_EQ(std::vector<std::string>{}, labels_on_axes(p)) << "labels on an axis";
 
     // The window is tight: above the curve's highest shown value and below
     // its lowest there is no more room than the margin (12 % of the shown
@@ -358,6 +395,7 @@ TEST(Graph, ShiftedCurvesAreDrawnWhereTheyAre) {
 TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
     int graphs = 0;
     int crossed = 0;
+    int on_axes = 0;
     for (const int degree : {3, 4}) {
         const std::vector<curve::BuiltExercise> pool =
             curve::built_exercises(degree, curve::Values::roots);
@@ -366,13 +404,29 @@ TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
             std::string svg;
             worksheet::append_graph_svg(
                 svg, worksheet::own_sheet_solution(curve::discuss(pool[i].f)), 1);
-            const bool crossed_here = labels_crossed(read_picture(svg));
+            const Picture picture = read_picture(svg);
+            const bool crossed_here = labels_crossed(picture);
+            on_axes += labels_on_axes(picture).empty() ? 0 : 1;
             EXPECT_TRUE(degree == 4 || !crossed_here) << "a label crossed by the curve";
             crossed += crossed_here ? 1 : 0;
             ++graphs;
         }
     }
     EXPECT_LE(30 * crossed, graphs) << crossed << " of " << graphs;
+    EXPECT_EQ(0, on_axes) << "graphs with a label on an axis, of " << graphs;
+    // Typed functions, with points near the axes, near each other and far.
+    for (const char* typed : {"x^3 - 3x", "1/4x^4 - 2x^2", "(x-1)^2(x+2)", "x^4 - 4x^3 + x",
+                              "x^4 - 10x^2 + 9", "-x^4 + x - 1", "x^3 - x - 1"}) {
+        SCOPED_TRACE(typed);
+        std::string svg;
+        worksheet::append_graph_svg(svg,
+                                    worksheet::own_sheet_solution(curve::discuss(
+                                        worksheet::parse_function(typed).polynomial)),
+                                    1);
+        const Picture picture = read_picture(svg);
+        static_cast<void>(labels_crossed(picture));
+        EXPECT_EQ(std::vector<std::string>{}, labels_on_axes(picture));
+    }
 }
 
 // Printed, the graph's text is at least 8 pt: the printed width over the
