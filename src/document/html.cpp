@@ -39,12 +39,16 @@ h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
 .loesungen { break-before: page; page-break-before: always; }
 .loesungen.erste { break-before: auto; page-break-before: auto; }
 /* A heading never ends a page: a version's first solution keeps its
-   heading, a part its first lines. */
-.anfang { break-inside: avoid; page-break-inside: avoid; }
+   heading, a part its first lines. A solution breaks only between its
+   steps, a step never. */
 h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
-.loesung { break-inside: avoid; page-break-inside: avoid; display: flex; gap: 5mm;
-           align-items: flex-start; border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
-.loesung .text { flex: 1; min-width: 0; }
+.loesung { border-top: 0.5pt solid #999; padding: 3mm 0 2mm; }
+.loesung li, .loesung .funktion, .ableitungen, .horner { break-inside: avoid;
+                                                        page-break-inside: avoid; }
+/* The graph beside the first lines, the rest of the text under it across
+   the whole width. */
+.loesung svg.graph { float: right; margin: 0 0 2mm 5mm; }
+.loesung .text::after { content: ""; display: block; clear: both; }
 .loesung .funktion { margin: 0 0 2mm; font-size: 12pt; }
 .loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
@@ -64,8 +68,9 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
                 .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
                 .formel { white-space: nowrap; }
                 .aufgabe, .loesung .text { overflow-x: auto; } }
-@media screen and (max-width: 600px) { .kopf { gap: 8mm; } .loesung { flex-direction: column; }
-                                       svg.graph { width: 100%; } }
+@media screen and (max-width: 600px) { .kopf { gap: 8mm; }
+                                       .loesung svg.graph { float: none; width: 100%;
+                                                            margin: 0 0 2mm; } }
 )css";
 
 // A CSS string: quotes and backslashes escaped, and "<" and line breaks as
@@ -604,11 +609,12 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
         out += " <span class=\"punkte\">" + line_text(task.heading_points) + "</span>";
     }
     out += "</h2>\n" + function;
-    write_blocks(out, task.solution, task.worked);
-    out += "</div>\n";
+    // The graph after the function, beside the first steps.
     if (task.graph) {
         write_svg(out, *task.graph, ++graphs_);
     }
+    write_blocks(out, task.solution, task.worked);
+    out += "</div>\n";
     out += tasks_in_section_ == 0 ? "</div>\n</div>\n" : "</div>\n";  // the first closes .anfang
     ++tasks_in_section_;
 }

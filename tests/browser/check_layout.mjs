@@ -42,6 +42,12 @@ function measure() {
     const r = element.getBoundingClientRect();
     return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
   };
+  const textBox = (element) => {
+    const range = document.createRange();
+    range.selectNodeContents(element.querySelector('[aria-hidden="true"]') ?? element);
+    const r = range.getBoundingClientRect();
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
+  };
   const solution = document.querySelector('.loesung');
   // What is drawn: an element without area (an SVG definition) is not, nor
   // what is only spoken (clipped to a pixel).
@@ -53,6 +59,12 @@ function measure() {
     leftmost: Math.min(...content.map((b) => b.left)),
     rightmost: Math.max(...content.map((b) => b.right)),
     text: box(solution.querySelector('.text')),
+    function: box(solution.querySelector('.funktion')),
+    firstPart: box(solution.querySelector('h3')),
+    // Where the text of the first and the last step stands (a float narrows
+    // the lines, not the boxes).
+    firstStep: textBox(solution.querySelector('li')),
+    steps: [...solution.querySelectorAll('li')].map(textBox),
     graph: box(solution.querySelector('svg.graph')),
     formulas: document.querySelectorAll('.formel').length,
     brokenFormulas: [...document.querySelectorAll('.formel')]
@@ -71,8 +83,9 @@ const margin = 8;
     `at 390 px the page scrolls sideways (${m.scrollWidth} > ${m.viewport})`);
   check(m.leftmost >= margin && m.rightmost <= m.viewport - margin,
     `at 390 px the content touches the edge (${m.leftmost} .. ${m.rightmost})`);
-  check(m.graph.top >= m.text.bottom - 1,
-    `at 390 px the first graph does not stand below its text (${m.graph.top} < ${m.text.bottom})`);
+  check(m.graph.top >= m.function.bottom - 1 && m.graph.bottom <= m.firstPart.top + 1,
+    `at 390 px the first graph does not stand between its function and its steps (${m.graph.top}..${
+      m.graph.bottom}, function to ${m.function.bottom}, steps from ${m.firstPart.top})`);
   check(m.graph.width >= 0.8 * m.text.width,
     `at 390 px the first graph is not at full width (${m.graph.width} of ${m.text.width})`);
   check(m.formulas > 50, `too few formulas in the sample (${m.formulas})`);
@@ -87,8 +100,14 @@ const margin = 8;
   const page = await openPage(sheetUrl, 1024);
   const m = await page.evaluate(measure);
   check(m.scrollWidth <= m.viewport, `at 1024 px the page scrolls sideways`);
-  check(m.graph.left >= m.text.right - 1 && m.graph.top < m.text.bottom,
-    `at 1024 px the first graph does not stand beside its text`);
+  // Beside the first steps, at the right; the last ones under it across
+  // the whole width.
+  check(m.graph.right >= m.text.right - 1 && m.firstStep.top < m.graph.bottom
+    && m.firstStep.right <= m.graph.left + 1,
+  `at 1024 px the first graph does not stand beside the first steps`);
+  const under = m.steps.filter((step) => step.top >= m.graph.bottom);
+  check(under.length > 0 && Math.max(...under.map((step) => step.right)) > m.graph.left,
+    `at 1024 px the steps under the graph do not use the whole width`);
   console.log(`1024 px: text ${m.text.left}..${m.text.right}, graph from ${m.graph.left}`);
   await page.close();
 }

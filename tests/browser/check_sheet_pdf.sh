@@ -51,8 +51,10 @@ echo "pages: $pages, page size: $size"
 # All whitespace as single blanks, so that wrapped lines still match.
 flat() { tr -s '[:space:]' ' '; }
 # Wrapped lines may lose the blank at the break: the texts are compared
-# without any whitespace.
-pdftotext -enc UTF-8 "$work/sheet.pdf" - | tr -d '[:space:]' >"$work/all.txt"
+# without any whitespace, and without the graph's numbers, axis names and
+# labels, which the PDF's text may place between the lines beside it.
+graph_text='^[[:space:]]*$|^[−0-9,. ]+$|^[xy]$|^[NHTSW](, [NHTSW])*\('
+pdftotext -enc UTF-8 "$work/sheet.pdf" - | grep -vE "$graph_text" | tr -d '[:space:]' >"$work/all.txt"
 
 unescape() { sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&#39;/'"'"'/g; s/&amp;/\&/g'; }
 failures=0
@@ -157,7 +159,7 @@ for ((page = 1; page <= test_pages; page++)); do
     # The page's text without the graph's numbers and labels, and without
     # its foot (the version, then the page's number).
     last=$(pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/test.pdf" - |
-        grep -vE '^[[:space:]]*$|^[−0-9,. ]+$|^[xy]$|^[NHTSW](, [NHTSW])*\(' | head -n -2 | tail -n 1 |
+        grep -vE "$graph_text" | head -n -2 | tail -n 1 |
         sed 's/^ *//; s/ *$//')
     if grep -qE -- "$headings" <<<"$last"; then
         echo "page $page of the class test ends with the heading \"$last\"" >&2

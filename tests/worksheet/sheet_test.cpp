@@ -260,7 +260,7 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     // Each version's heading is kept with its first solution, and only with
     // that: the second begins after the first's end.
     EXPECT_EQ(2u, occurrences(html, "<div class=\"anfang\">"));
-    EXPECT_EQ(2u, occurrences(html, "</svg>\n</div>\n</div>\n</section>"));
+    EXPECT_EQ(2u, occurrences(html, "</ul>\n</div>\n</div>\n</div>\n</section>"));
     EXPECT_LT(html.find("Gruppe B</h1>"), html.find("L\u00F6sungen \u2013 Gruppe A</h1>"));
     EXPECT_NE(std::string::npos, html.find(".gruppe { break-before: page;"));
     // Every graph keeps an id of its own.
