@@ -53,7 +53,8 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .loesung h3 { font-size: 10.5pt; margin: 1.5mm 0 0.5mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .ableitungen { margin: 0; }
-.intervall, .klammer { white-space: nowrap; }
+/* A formula breaks only between its steps: each step is kept on a line. */
+.intervall, .klammer, .formel { white-space: nowrap; }
 /* A formula's words and MathML for screen readers, out of sight; the text
    shown is hidden from them instead. */
 .vorgelesen { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0;
@@ -66,7 +67,6 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 @media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
                 padding-top: 8mm; border-top: 2px dashed #888; }
                 .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
-                .formel { white-space: nowrap; }
                 .aufgabe, .loesung .text { overflow-x: auto; } }
 @media screen and (max-width: 600px) { .kopf { gap: 8mm; }
                                        .loesung svg.graph { float: none; width: 100%;

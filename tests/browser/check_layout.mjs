@@ -1,12 +1,13 @@
 // Opens a worksheet in headless Chromium and checks how it lays out:
 //  - on a phone's width (390 px) nothing is wider than the screen, the
-//    content keeps a margin from the edge, the first graph stands below its
-//    text, and no formula step is broken across lines;
-//  - on a tablet's width (1024 px) the graph stands beside its text;
+//    content keeps a margin from the edge, the first graph stands between
+//    its function and its steps, and no formula step is broken across lines;
+//  - on a tablet's width (1024 px) the graph stands beside the first steps,
+//    the later ones use the whole width under it;
 //  - printed, the sheet gives the same pages and text as the same sheet
-//    without its screen styles and without the spans that steer line breaks
-//    on screen, so that those change nothing on paper; no bracket of a
-//    formula is broken across lines in print;
+//    without its screen styles, so that those change nothing on paper; no
+//    bracket and no step of a formula is broken across lines in print, and
+//    none is wider than the text;
 //  - for screen readers, every formula shown is hidden and spoken instead
 //    by its line with MathML, which Chromium parses and sets, and which
 //    holds the same signs; axe-core finds no accessibility violation.
@@ -16,7 +17,7 @@
 // AXE axe-core's axe.min.js)
 // Every request to anything but the sheet's own file fails.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { check, finish, launchChromium, pageWithRequestsOnlyTo } from './chromium.mjs';
@@ -112,23 +113,33 @@ const margin = 8;
   await page.close();
 }
 
-// Printed, a bracket of a formula stands on one line: "(x³ − 7x² + 21x − 27)".
-{
+// Printed, a bracket of a formula stands on one line: "(x³ − 7x² + 21x − 27)",
+// and so does each step of a formula, which breaks only between its steps;
+// none is wider than the text.
+for (const [url, manyBrackets] of [[pathToFileURL(resolve(bracketsPath)).href, true], [sheetUrl, false]]) {
   // A4 less the page's margins
-  const page = await openPage(pathToFileURL(resolve(bracketsPath)).href, 658);
+  const page = await openPage(url, 658);
   await page.emulateMediaType('print');
-  const brackets = await page.evaluate(() => [...document.querySelectorAll('.klammer')].map((k) => ({
-    text: k.textContent, lines: new Set([...k.getClientRects()].map((r) => Math.round(r.bottom))).size,
-  })));
-  const broken = brackets.filter((b) => b.lines !== 1).map((b) => b.text);
-  check(brackets.length > 100, `too few brackets in the sample (${brackets.length})`);
-  check(broken.length === 0, `printed, brackets break inside: ${broken.slice(0, 5).join(' | ')}`);
-  console.log(`printed: ${brackets.length} brackets, each on one line`);
+  const found = await page.evaluate(() => {
+    const right = document.querySelector('main').getBoundingClientRect().right;
+    return [...document.querySelectorAll('.klammer, .formel')].map((k) => ({
+      text: k.textContent, kind: k.className,
+      lines: new Set([...k.getClientRects()].map((r) => Math.round(r.bottom))).size,
+      wide: k.getBoundingClientRect().right > right + 1,
+    }));
+  });
+  const brackets = found.filter((b) => b.kind === 'klammer');
+  const broken = found.filter((b) => b.lines !== 1).map((b) => b.text);
+  const wide = found.filter((b) => b.wide).map((b) => b.text);
+  check(!manyBrackets || brackets.length > 100, `too few brackets in the sample (${brackets.length})`);
+  check(broken.length === 0, `printed, formulas break inside a step: ${broken.slice(0, 5).join(' | ')}`);
+  check(wide.length === 0, `printed, steps wider than the text: ${wide.slice(0, 5).join(' | ')}`);
+  console.log(`printed: ${brackets.length} brackets and ${found.length - brackets.length} steps, each on one line`);
   await page.close();
 }
 
-// The print of the sheet, and of the sheet as it was before it had screen
-// styles beyond the padding and the spans: page for page the same text.
+// The print of the sheet, and of the sheet without its screen styles: page
+// for page the same text.
 async function printedPages(url, stripScreenStyles, name) {
   const page = await openPage(url, 1024);
   if (stripScreenStyles) {
@@ -212,11 +223,8 @@ async function checkSpokenFormulas(url, name) {
 await checkSpokenFormulas(sheetUrl, 'sheet');
 await checkSpokenFormulas(pathToFileURL(resolve(bracketsPath)).href, 'brackets');
 
-const plainPath = join(scratch, 'plain.html');
-writeFileSync(plainPath, readFileSync(sheetPath, 'utf8')
-  .replace(/<span class="formel">/g, '<span>'));
 const printed = await printedPages(sheetUrl, false, 'sheet');
-const plain = await printedPages(pathToFileURL(plainPath).href, true, 'plain');
+const plain = await printedPages(sheetUrl, true, 'plain');
 check(printed.length === plain.length,
   `printed pages differ: ${printed.length} with the screen styles, ${plain.length} without`);
 for (let p = 0; p < Math.min(printed.length, plain.length); p += 1) {

@@ -119,7 +119,7 @@ print_to_pdf groups
 group_pages=$(pdfinfo "$work/groups.pdf" | awk '/^Pages:/ { print $2 }')
 starts=()
 for ((page = 1; page <= group_pages; page++)); do
-    pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/groups.pdf" - | grep -v '^[[:space:]]*$' \
+    pdftotext -enc UTF-8 -f "$page" -l "$page" "$work/groups.pdf" - | grep -vE "$graph_text" \
         >"$work/group_page.txt"
     first_line=$(head -n 1 "$work/group_page.txt" | sed 's/^ *//')
     for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" \
