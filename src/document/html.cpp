@@ -323,34 +323,45 @@ void append_step(std::string& out, const std::vector<std::string_view>& words) {
     out += formula ? "<span class=\"formel\">" : "";
     // A bracket is kept on one line: one that spans words, "(x³ − 7x² +
     // 21x − 27)", and a point, "T(3|−27)", after whose "|" a browser would
-    // break.
+    // break. One that the step does not close ("gerade (4 und 2)", where
+    // words of prose follow) gets no span: it would hold half a bracket.
+    std::vector<std::string_view> inner(words.size());
+    std::vector<int> depth_after(words.size());
     int depth = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string_view word = words[i];
+        inner[i] = words[i];
         if (i == 0) {
-            word.remove_prefix(before.size());
+            inner[i].remove_prefix(before.size());
         }
         if (i + 1 == words.size()) {
-            word.remove_suffix(after.size());
+            inner[i].remove_suffix(after.size());
         }
-        const std::string visible = visible_text(word);
+        const std::string visible = visible_text(inner[i]);
         const int opened = static_cast<int>(std::count(visible.begin(), visible.end(), '('));
         const int closed = static_cast<int>(std::count(visible.begin(), visible.end(), ')'));
-        const int depth_after = std::max(0, depth + opened - closed);
-        const bool point =
-            depth == 0 && depth_after == 0 && opened > 0 && visible.find('|') != std::string::npos;
-        if (depth == 0 && (depth_after > 0 || point)) {
-            out += "<span class=\"klammer\">";
-        }
-        out += word;
-        if ((depth > 0 || point) && depth_after == 0) {
-            out += "</span>";
-        }
-        depth = depth_after;
-        out += i + 1 == words.size() ? "" : " ";
+        depth = std::max(0, depth + opened - closed);
+        depth_after[i] = depth;
     }
-    if (depth > 0) {
-        out += "</span>";  // a bracket the step leaves open
+    bool in_span = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int depth_before = i == 0 ? 0 : depth_after[i - 1];
+        const std::string visible = visible_text(inner[i]);
+        const bool point = depth_before == 0 && depth_after[i] == 0 &&
+                           visible.find('(') != std::string::npos &&
+                           visible.find('|') != std::string::npos;
+        const bool closes_later = depth_before == 0 && depth_after[i] > 0 &&
+                                  std::find(depth_after.begin() + static_cast<std::ptrdiff_t>(i),
+                                            depth_after.end(), 0) != depth_after.end();
+        if (point || closes_later) {
+            out += "<span class=\"klammer\">";
+            in_span = true;
+        }
+        out += inner[i];
+        if (in_span && depth_after[i] == 0) {
+            out += "</span>";
+            in_span = false;
+        }
+        out += i + 1 == words.size() ? "" : " ";
     }
     out += formula ? "</span>" : "";
     out += after;
@@ -550,10 +561,16 @@ void SheetWriter::begin(std::string& out, const Head& head) {
            " counter(page) " + css_string(" " + head.page_count_words + " ") +
            " counter(pages); font-size: 9pt; } }\n";
     for (std::size_t i = 0; i < head.page_feet.size(); ++i) {
-        const std::string name = "seiten-" + std::to_string(i + 1);
-        out += "@page " + name + " { @bottom-left { content: " + css_string(head.page_feet[i]) +
-               "; font-size: 9pt; } }\nmain > section:nth-of-type(" + std::to_string(i + 1) +
-               ") { page: " + name + "; }\n";
+        const std::string page_name = "seiten-" + std::to_string(i + 1);
+        out += "@page ";
+        out += page_name;
+        out += " { @bottom-left { content: ";
+        out += css_string(head.page_feet[i]);
+        out += "; font-size: 9pt; } }\nmain > section:nth-of-type(";
+        out += std::to_string(i + 1);
+        out += ") { page: ";
+        out += page_name;
+        out += "; }\n";
     }
     out += "</style>\n</head>\n<body>\n<main>\n";
 }

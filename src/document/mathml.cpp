@@ -66,16 +66,16 @@ void append_parts(std::string& out, const Formula& f) {
                 break;
             case Atom::fraction:
             case Atom::small: {
-                const bool bracketed =
+                const bool in_brackets =
                     n.atom == Atom::fraction && fraction_bracketed_in_a_line(f, i);
-                if (bracketed) {
+                if (in_brackets) {
                     element(out, "mo", "(", " form=\"prefix\"");
                 }
                 out += "<mfrac>";
                 append_group(out, n.parts[0]);
                 append_group(out, n.parts[1]);
                 out += "</mfrac>";
-                if (bracketed) {
+                if (in_brackets) {
                     element(out, "mo", ")", " form=\"postfix\"");
                 }
                 break;

@@ -416,6 +416,8 @@ std::vector<PixelPoint> mark_points(const Graph& graph, const PlotMapping& map) 
 // searched in steps of `grid_step`.
 constexpr double clean = 100.0;
 constexpr double grid_step = 6.0;
+constexpr int grid_columns = static_cast<int>(plot_width / grid_step);
+constexpr int grid_rows = static_cast<int>((plot_height - text_size / 2.0) / grid_step);
 
 // Where each label stands: its reference point, anchor and box.
 struct PlacedLabel {
@@ -479,8 +481,10 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
         if (least >= clean) {
             // No place near the mark is clear: anywhere in the plot that is,
             // the nearest, tied to its mark by a line.
-            for (double v = plot_top + text_size / 2.0; v <= plot_bottom; v += grid_step) {
-                for (double u = plot_left; u <= plot_right; u += grid_step) {
+            for (int row_index = 0; row_index <= grid_rows; ++row_index) {
+                const double v = plot_top + text_size / 2.0 + grid_step * row_index;
+                for (int column = 0; column <= grid_columns; ++column) {
+                    const double u = plot_left + grid_step * column;
                     const Box box = label_box({u, v}, "start", widths[m]);
                     const auto over =
                         std::count_if(placed.begin(), placed.end(),

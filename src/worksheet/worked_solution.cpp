@@ -1019,7 +1019,7 @@ const std::vector<curve::SignInterval>& intervals_of(const curve::PolynomialDisc
 
 // A border of an interval: exact, or its decimals, which the line of the
 // borders gives as rounded.
-Formula border(const RealRoot& x) {
+Formula interval_border(const RealRoot& x) {
     return x.exact ? surd_formula(x.value) : decimal_formula(x.decimals, x.places);
 }
 
@@ -1030,9 +1030,9 @@ Line interval(const curve::SignInterval& in) {
     }
     const Formula left = in.left == nullptr ? document::open("]") + document::sign(minus_sign) +
                                                   document::name("\u221E")
-                                            : document::open("[") + border(in.left->x);
+                                            : document::open("[") + interval_border(in.left->x);
     const Formula right = in.right == nullptr ? math("\u221E") + document::close("[")
-                                              : border(in.right->x) + document::close("]");
+                                              : interval_border(in.right->x) + document::close("]");
     return math(document::together(left + document::separator(";") + right));
 }
 

@@ -964,7 +964,7 @@ TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
         run_worksheet({"--grenzen=-12,12", "--alle", "--teile=alle", "-o", "/dev/null"});
     EXPECT_EQ(0, huge.status);
     EXPECT_EQ(
-        "aufgabenblatt: Warnung: das Blatt wird etwa 117 MB gro\u00DF; ein Browser \u00F6ffnet "
+        "aufgabenblatt: Warnung: das Blatt wird etwa 116 MB gro\u00DF; ein Browser \u00F6ffnet "
         "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
         huge.err);
     EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "-n", "1999", "-o", "/dev/null"}).err);

@@ -148,6 +148,10 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
         {"<li>f(x) = x\u00B3 \u00B7 (x \u2212 4) = 0: T(3|\u221227)</li>",
          "<li><span class=\"formel\">f(x) = x\u00B3 \u00B7 <span class=\"klammer\">(x \u2212 "
          "4)</span> =</span> 0: <span class=\"klammer\">T(3|\u221227)</span></li>"},
+        // A bracket that words of prose close gets no span, which would hold
+        // half of it: "(4" alone.
+        {"<li>f enth\u00E4lt gerade (4 und 2) und ungerade (3) Exponenten</li>",
+         "<li>f enth\u00E4lt gerade (4 und 2) und ungerade (3) Exponenten</li>"},
         // Subscripts belong to the formula; list tags stay outside.
         {"<li>Bedingung:<ul>\n<li>x<sub>1</sub> = 2, x<sub>2</sub> = 3</li>",
          "<li>Bedingung:<ul>\n<li><span class=\"formel\">x<sub>1</sub> = 2,</span> <span "
@@ -159,6 +163,22 @@ TEST(Sheet, FormulasAreCutOnlyBetweenTheirSteps) {
     // The sheet uses it.
     EXPECT_EQ(1u, occurrences(testing_support::shown_only(sheet_with_spans("T", {{0, 0, 1}})),
                               "<span class=\"formel\">f\u2032(x) = 4x\u00B3</span><br>"));
+    // Every span that keeps a bracket on one line holds whole brackets.
+    const std::string marked = testing_support::shown_only(
+        sheet_with_spans("T", {{0, -4, 1}, {-3, 1, 0}, {0, 0, 1}, {2, -1, 0}}));
+    std::size_t spans = 0;
+    const std::string open = "<span class=\"klammer\">";
+    for (std::size_t at = marked.find(open); at != std::string::npos;
+         at = marked.find(open, at + 1)) {
+        const std::size_t begin = at + open.size();
+        const std::string inside = marked.substr(begin, marked.find("</span>", begin) - begin);
+        EXPECT_EQ(std::count(inside.begin(), inside.end(), '('),
+                  std::count(inside.begin(), inside.end(), ')'))
+            << inside;
+        EXPECT_NE(std::string::npos, inside.find('(')) << inside;
+        ++spans;
+    }
+    EXPECT_GT(spans, 10u);
 }
 
 std::string sheet_of(const worksheet::SheetContent& content) {
