@@ -489,9 +489,14 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
                     const auto over =
                         std::count_if(placed.begin(), placed.end(),
                                       [&](const Box& other) { return overlap(box, other); });
-                    const double distance = std::hypot(u - at[m].u, v - at[m].v);
+                    // The square of the distance, in exact IEEE operations: a
+                    // library's hypot may round differently on another
+                    // system, and the sheet is the same everywhere.
+                    const double du = u - at[m].u;
+                    const double dv = v - at[m].v;
                     const double total = badness(box, at, curve, names, map) +
-                                         1000.0 * static_cast<double>(over) + distance / 100.0;
+                                         1000.0 * static_cast<double>(over) +
+                                         (du * du + dv * dv) / 4000.0;
                     if (total < least) {
                         least = total;
                         reference[m] = {u, v};
