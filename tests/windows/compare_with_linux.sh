@@ -71,12 +71,13 @@ else
     fail "worksheet: the sheets differ"
 fi
 # Every part, two versions, shifted exercises, and the bounds instead of a
-# bank: the same sheet but for the command each names in its head.
+# bank: the same sheet but for the command each names in its head and under
+# each heading of solutions.
 options=(--teile=alle --gruppen=2 --verschieben=5 --zufall=9 -n 6)
 "$linux/aufgabenblatt" "${options[@]}" "$work/bank.txt" |
-    sed '/^<meta name="generator"/d' >"$work/parts.linux"
+    sed '/^<meta name="generator"/d; /^<p class="rahmen befehl">/d' >"$work/parts.linux"
 "$wine" "$windows/aufgabenblatt.exe" "${options[@]}" --grenzen=-3,3 |
-    sed '/^<meta name="generator"/d' >"$work/parts.windows"
+    sed '/^<meta name="generator"/d; /^<p class="rahmen befehl">/d' >"$work/parts.windows"
 if cmp -s "$work/parts.linux" "$work/parts.windows"; then
     echo "same: worksheet ${options[*]}, from the bounds ($(wc -c <"$work/parts.linux") bytes)"
 else
