@@ -644,12 +644,8 @@ Solving solve_in_steps(const RationalPolynomial& p) {
             if (sign(z) <= 0 || !z.is_rational()) {
                 continue;  // z = 0 is no root here (the constant term is not 0)
             }
-            // x = ±√z = ±√(u·v) / v.
-            const Rational& r = z.rational_part;
-            const SimplifiedRoot root = simplified_root(r.numerator * r.denominator);
-            const Rational factor = rational(root.outside, r.denominator);
-            const Surd plus =
-                root.inside == 1 ? surd_of(factor) : Surd{Rational{}, factor, root.inside};
+            // x = ±√z.
+            const Surd plus = square_root(z.rational_part);
             // A double root z gives two double roots x.
             const int times = sign(s.formula.discriminant) == 0 ? 2 : 1;
             add_root(s.roots, Surd{-plus.rational_part, -plus.root_factor, plus.radicand}, times);

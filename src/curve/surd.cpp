@@ -101,11 +101,11 @@ BigInteger rounded(const Surd& x) {
     }
 }
 
-BigInteger hundredths_of(const Surd& x) { return rounded(x * surd_of(rational(100))); }
-
 BigInteger decimals_of(const Surd& x, int places) {
     return rounded(x * surd_of(rational(pow(BigInteger(10), static_cast<unsigned>(places)))));
 }
+
+BigInteger hundredths_of(const Surd& x) { return decimals_of(x, 2); }
 
 std::vector<int> places_to_tell_apart(std::size_t count,
                                       const std::function<BigInteger(std::size_t, int)>& decimals,
@@ -179,6 +179,12 @@ BigInteger whole_root(const BigInteger& v) {
         return 0;
     }
     return boost::multiprecision::sqrt(v);
+}
+
+Surd square_root(const Rational& c) {
+    const SimplifiedRoot r = simplified_root(c.numerator * c.denominator);
+    const Rational factor = rational(r.outside, c.denominator);
+    return r.inside == 1 ? surd_of(factor) : Surd{Rational{}, factor, r.inside};
 }
 
 SimplifiedRoot simplified_root(const BigInteger& v) {

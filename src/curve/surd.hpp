@@ -56,6 +56,10 @@ struct SimplifiedRoot {
 };
 [[nodiscard]] SimplifiedRoot simplified_root(const BigInteger& v);
 
+// √c for a rational c ≥ 0, exactly and simplified: √8 = 2√2, √(1/2) =
+// √(1·2)/2 = √2/2, √(9/4) = 3/2.
+[[nodiscard]] Surd square_root(const Rational& c);
+
 // The whole square root of v ≥ 0 rounded down (0 for v < 0).
 [[nodiscard]] BigInteger whole_root(const BigInteger& v);
 

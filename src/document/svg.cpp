@@ -392,11 +392,8 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
     bad += crossing > 0 ? 100.0 + crossing : 0.0;
     // An axis through a label, or a label over an axis's name, is as bad as
     // the curve through it: the reader cannot tell the line from the text.
-    const GraphWindow& w = map.window;
-    const bool x_axis =
-        w.y.low < 0.0 && 0.0 < w.y.high && clear.top < map.v(0.0) && map.v(0.0) < clear.bottom;
-    const bool y_axis =
-        w.x.low < 0.0 && 0.0 < w.x.high && clear.left < map.u(0.0) && map.u(0.0) < clear.right;
+    const bool x_axis = has_x_axis(map) && clear.top < map.v(0.0) && map.v(0.0) < clear.bottom;
+    const bool y_axis = has_y_axis(map) && clear.left < map.u(0.0) && map.u(0.0) < clear.right;
     const auto on_names = std::count_if(names.begin(), names.end(),
                                         [&](const Box& name) { return overlap(clear, name); });
     return bad + (x_axis ? 100.0 : 0.0) + (y_axis ? 100.0 : 0.0) +

@@ -203,12 +203,12 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
     // The foot of every printed page: the title, the group and, for the
     // solutions, what they are; the number beside it.
     const std::string key_name = content.test.on ? "Erwartungshorizont" : "L\u00F6sungen";
+    const auto key_suffix = [&](std::size_t g) { return " \u2013 " + key_name + group_suffix(g); };
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         head.page_feet.push_back(std::string(content.title) + group_suffix(g));
     }
     for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
-        head.page_feet.push_back(std::string(content.title) + " \u2013 " + key_name +
-                                 group_suffix(g));
+        head.page_feet.push_back(std::string(content.title) + key_suffix(g));
     }
     writer.begin(piece, head);
     out.put(piece);
@@ -262,8 +262,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         section.new_page = g > 0 || exercises_too;
         // Headed so that a colleague marks by it: the test's title, what it
         // is, the group, and the command that makes the same test again.
-        section.heading =
-            Line{}.isolated(content.title).text(" \u2013 " + key_name).text(group_suffix(g));
+        section.heading = Line{}.isolated(content.title).text(key_suffix(g));
         if (!content.remake.empty()) {
             section.frame.text(head.remake_label + " ").isolated(content.remake);
         }

@@ -154,11 +154,17 @@ Formula bracketed_number(const Rational& q) {
                                             : number_formula(q);
 }
 
-// √c for a rational c ≥ 0, exactly and simplified: √8 = 2√2, √(1/2) = √2/2.
-Surd square_root_of(const Rational& c) {
-    const curve::SimplifiedRoot r = curve::simplified_root(c.numerator * c.denominator);
-    const Rational factor = curve::rational(r.outside, c.denominator);
-    return r.inside == 1 ? curve::surd_of(factor) : Surd{curve::rational(0), factor, r.inside};
+// Whether √radicand is written again simplified: √8 = 2√2, √(1/4) = 1/2,
+// √(5/3) = √15/3, but √3 stays as it is.
+bool simpler_root(const Rational& radicand, const Surd& root) {
+    return !radicand.is_whole() || root.is_rational() || root.root_factor != curve::rational(1);
+}
+
+// An irrational number's decimals, as many as tell it from 0: "0,71",
+// "0,000001".
+Formula told_decimals(const Surd& v) {
+    const int places = curve::places_to_tell_apart({v}).front();
+    return decimal_formula(curve::decimals_of(v, places), places);
 }
 
 // x² = c solved, as a teacher writes it: "x² = 9 ⇒ x = ±3",
@@ -174,18 +180,16 @@ Line square_equals(std::string_view unknown, const Rational& c) {
     if (s == 0) {
         return math(solved + math("0"));
     }
-    const Surd root = square_root_of(c);
+    const Surd root = curve::square_root(c);
     const Formula plus_minus = document::sign("\u00B1");
     if (root.is_rational()) {
         return math(solved + plus_minus + surd_formula(root));
     }
     Formula line = solved + plus_minus + document::root(number_formula(c));
-    if (!c.is_whole() || root.root_factor != curve::rational(1)) {
+    if (simpler_root(c, root)) {
         line += document::relation("=") + plus_minus + surd_formula(root);
     }
-    const int places = curve::places_to_tell_apart({root}).front();
-    return math(line + document::relation("\u2248") + plus_minus +
-                decimal_formula(curve::decimals_of(root, places), places));
+    return math(line + document::relation(APPROX) + plus_minus + told_decimals(root));
 }
 
 // The roots a formula gives, listed: ": x1 = −2, x2 = 1 + √3 ≈ 2,73".
@@ -256,8 +260,8 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
     line += math("> 0 \u21D2") +
             document::indexed(document::name(unknown), document::number("1,2")) +
             document::relation("=") + plus_minus(document::root(number_formula(radicand)));
-    const Surd root = square_root_of(radicand);
-    if (!radicand.is_whole() || root.is_rational() || root.root_factor != curve::rational(1)) {
+    const Surd root = curve::square_root(radicand);
+    if (simpler_root(radicand, root)) {
         line += document::relation("=") + plus_minus(surd_formula(root));
     }
     steps.add(math(line + listed_roots(unknown, roots)));
@@ -323,9 +327,8 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
             over_two_a(number_formula(-q.b) + document::operation("\u00B1") +
                        document::root(number_formula(q.discriminant)));
     // √12 = 2√3, √(1/4) = 1/2: the root simplified, where it can be.
-    const Surd root = square_root_of(q.discriminant);
-    if (!q.discriminant.is_whole() || root.is_rational() ||
-        root.root_factor != curve::rational(1)) {
+    const Surd root = curve::square_root(q.discriminant);
+    if (simpler_root(q.discriminant, root)) {
         line +=
             document::relation("=") +
             over_two_a(number_formula(-q.b) + document::operation("\u00B1") + surd_formula(root));
@@ -378,9 +381,7 @@ Formula judged_value(const Rational& v) {
     if ((v * curve::rational(100)).is_whole()) {
         return document::relation("=") + place_formula(v);
     }
-    const Surd value = curve::surd_of(v);
-    const int places = curve::places_to_tell_apart({value}).front();
-    return rounded_formula(curve::decimals_of(value, places), places);
+    return document::relation(APPROX) + told_decimals(curve::surd_of(v));
 }
 
 // Why a polynomial of even degree without a sign change has no root: it
