@@ -586,6 +586,9 @@ void SheetWriter::begin_section(std::string& out, const Section& section) {
         if (!section.frame.empty()) {
             out += "<p class=\"rahmen befehl\">" + line_text(section.frame) + "</p>\n";
         }
+        if (!section.task.empty()) {
+            out += "<p class=\"auftrag\">" + line_text(section.task) + "</p>\n";
+        }
         return;
     }
     out += section.new_page ? "<section class=\"aufgaben gruppe\">\n"

@@ -29,27 +29,9 @@ int points_for_share(int total, int share) { return (total * share + 99) / 100; 
 
 }  // namespace
 
-int part_points(const ClassTest& test, Part part, const curve::Shape& shape) {
-    if (const std::optional<int> given = test.points[static_cast<std::size_t>(part)]) {
-        return *given;
-    }
-    const int extreme = shape.maxima + shape.minima;
-    switch (part) {
-        case Part::symmetry:
-        case Part::infinity:
-            return 1;
-        case Part::zeros:
-            return 1 + shape.zeros;
-        case Part::extrema:
-            return 1 + 2 * (extreme + shape.saddles);
-        case Part::inflections:
-            return 1 + 2 * shape.inflections;
-        case Part::monotonicity:
-            return 1 + (extreme + 1);
-        case Part::curvature:
-            return 1 + (shape.inflections + 1);
-    }
-    return 0;
+int part_points(const ClassTest& test, Part part) {
+    const auto index = static_cast<std::size_t>(part);
+    return test.points[index].value_or(default_points[index]);
 }
 
 PointsChoice parse_points(std::string_view typed) {
@@ -139,14 +121,36 @@ std::vector<int> share_out(int points, const std::vector<int>& weights) {
         shares[i] = points * weights[i] / total;
         given += shares[i];
     }
-    // The largest remainders first; among equal ones the earlier step.
+    // Steps of equal weight (two extreme points, two intervals) get the
+    // rest together or not at all: the groups with the largest remainders
+    // first, each where the rest suffices for all its steps.
+    const auto remainder = [&](std::size_t i) { return points * weights[i] % total; };
     std::vector<std::size_t> order(weights.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return points * weights[x] % total > points * weights[y] % total;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return remainder(x) > remainder(y); });
+    std::vector<bool> served(weights.size(), false);
+    for (const std::size_t first : order) {
+        if (served[first] || remainder(first) == 0) {
+            continue;
+        }
+        std::vector<std::size_t> group;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (weights[i] == weights[first]) {
+                group.push_back(i);
+            }
+        }
+        const auto size = static_cast<int>(group.size());
+        for (const std::size_t i : group) {
+            served[i] = true;
+            shares[i] += points - given >= size ? 1 : 0;
+        }
+        given += points - given >= size ? size : 0;
+    }
+    // What is left, one by one from the first step (the equation, the
+    // condition), which no other step equals.
     for (std::size_t i = 0; given < points; ++i) {
-        ++shares[order[i]];
+        ++shares[i];
         ++given;
     }
     return shares;

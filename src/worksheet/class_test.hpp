@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "curve/shape.hpp"
 #include "worksheet/parts.hpp"
 
 namespace worksheet {
@@ -28,13 +27,24 @@ struct ClassTest {
     bool upper_school = false;  // 15 to 0 Notenpunkte instead of grades 1 to 6
 };
 
-// The points of one part of an exercise of this shape. The default scheme
-// counts the steps: the zeros 1 for the equation and 1 for each zero; the
-// extreme and the inflection points 1 for the necessary condition and 2
-// for each point (its kind and its height); monotonicity and curvature 1
-// for the test and 1 for each interval; symmetry and the behaviour for
-// x → ±∞ 1 each. Versions of the same shape get the same points.
-[[nodiscard]] int part_points(const ClassTest& test, Part part, const curve::Shape& shape);
+// The points of one part of every exercise. They are fixed by the part
+// alone, never by the function: the students' sheet must not tell how many
+// zeros, extreme or inflection points there are, and every version at a
+// position earns the same. The default scheme weighs what a part asks of a
+// student: symmetry and the behaviour for x → ±∞ 1 each, the zeros 4, the
+// extreme points 5, the inflection points 4, monotonicity and curvature 2
+// each; `--punkte` sets any of them.
+inline constexpr std::array<int, part_count> default_points = {1, 1, 4, 5, 4, 2, 2};
+[[nodiscard]] int part_points(const ClassTest& test, Part part);
+
+// A test should take about this many minutes for every two points: a whole
+// discussion of a cubic or a quartic (19 points) is half an hour's work.
+inline constexpr int minutes_per_two_points = 3;
+
+// The points a test of `minutes` minutes holds at that rate.
+[[nodiscard]] constexpr int points_in_time(int minutes) {
+    return minutes * 2 / minutes_per_two_points;
+}
 
 // "nullstellen:4,extrempunkte:6": the points of the parts named; a German
 // message where the text is wrong. A part named twice keeps one value (the
@@ -57,8 +67,10 @@ struct SharesChoice {
 
 // The answer key gives each step of a worked solution its share of the
 // part's points: a step, the line (<li>) of the solution it is written on,
-// weighs as much as the default scheme counts for it (the condition 1, a
-// point 2, a zero or an interval 1).
+// weighs what it asks of the method (the equation or condition 1, the
+// factoring out or the substitution 1, each guessed root 1 and its Horner
+// division 1, the formula 1, each root bracketed 1, the result 1, each
+// sufficient condition 1 and each height 1, each interval 1).
 struct StepWeight {
     Part part = Part::zeros;
     std::size_t line = 0;  // how many lines of the solution come before it
@@ -71,8 +83,11 @@ using StepWeights = std::vector<StepWeight>;
 void weigh_next_line(StepWeights* weights, std::string_view text, Part part, int weight);
 
 // `points` shared out in proportion to the weights, as whole numbers that
-// add up to `points`: each its whole part, the rest one by one to the
-// largest remainders (the earlier first). Without weight, all to the last.
+// add up to `points`: each its whole part; the rest to the steps with the
+// largest remainders, those of equal weight together (equal results earn
+// equal points) where the rest suffices for all of them; what is still
+// left one by one to the steps from the first on. Without weight, all to
+// the last.
 [[nodiscard]] std::vector<int> share_out(int points, const std::vector<int>& weights);
 
 // One row of the grade key: the grade and the points from `from` to `to`.

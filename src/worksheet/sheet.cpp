@@ -42,17 +42,13 @@ Line function_line(const SheetExercise& e) {
     return math(math("f(x) =") + own_function_formula(function_of(e)));
 }
 
-// What makes the exercise equally hard as its versions: its shape, decided
-// by the same discussion as its solution.
-curve::Shape shape_of_exercise(const SheetExercise& e) {
-    return curve::shape_of(curve::discuss(function_of(e)));
-}
-
-int exercise_points(const SheetContent& c, const curve::Shape& shape) {
-    return std::accumulate(
-        textbook_order.begin(), textbook_order.end(), 0, [&](int sum, Part part) {
-            return sum + (c.parts.has(part) ? part_points(c.test, part, shape) : 0);
-        });
+// The same for every exercise of the sheet: the points never depend on
+// the function.
+int exercise_points(const SheetContent& c) {
+    return std::accumulate(textbook_order.begin(), textbook_order.end(), 0,
+                           [&](int sum, Part part) {
+                               return sum + (c.parts.has(part) ? part_points(c.test, part) : 0);
+                           });
 }
 
 std::string points_text(int points) {
@@ -60,15 +56,15 @@ std::string points_text(int points) {
 }
 
 // Beside an exercise: the points of each part and their sum.
-Line exercise_points_line(const SheetContent& c, const curve::Shape& shape) {
+Line exercise_points_line(const SheetContent& c) {
     std::string line;
     for (const Part part : textbook_order) {
         if (c.parts.has(part)) {
             line += std::string(part_heading(part)) + ": " +
-                    std::to_string(part_points(c.test, part, shape)) + " P., ";
+                    std::to_string(part_points(c.test, part)) + " P., ";
         }
     }
-    return text(line + "zusammen " + points_text(exercise_points(c, shape)));
+    return text(line + "zusammen " + points_text(exercise_points(c)));
 }
 
 // Under a version's exercises: the total, a line for the points reached and
@@ -91,13 +87,11 @@ document::GradeKey grading(const SheetContent& c, int total) {
 
 // The answer key: the points beside each part's heading of the solution,
 // and beside each step its share of the part's points.
-void add_points(std::vector<document::Block>& solution, const SheetContent& c,
-                const curve::Shape& shape) {
+void add_points(std::vector<document::Block>& solution, const SheetContent& c) {
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
-            b.points =
-                text("(" + std::to_string(part_points(c.test, static_cast<Part>(b.group), shape)) +
-                     " P.)");
+            b.points = text("(" + std::to_string(part_points(c.test, static_cast<Part>(b.group))) +
+                            " P.)");
         }
     }
     StepWeights weights;
@@ -113,7 +107,7 @@ void add_points(std::vector<document::Block>& solution, const SheetContent& c,
                 part_weights.push_back(step.weight);
             }
         }
-        const std::vector<int> shares = share_out(part_points(c.test, part, shape), part_weights);
+        const std::vector<int> shares = share_out(part_points(c.test, part), part_weights);
         std::size_t i = 0;
         for (const StepWeight& step : weights) {
             if (step.part == part) {
@@ -240,9 +234,8 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             t.heading = text("Aufgabe " + std::to_string(i + 1));
             t.function = function_line(exercises[i]);
             if (content.test.on) {
-                const curve::Shape shape = shape_of_exercise(exercises[i]);
-                t.points = exercise_points_line(content, shape);
-                total += exercise_points(content, shape);
+                t.points = exercise_points_line(content);
+                total += exercise_points(content);
             }
             piece.clear();
             writer.task(piece, section, t);
@@ -266,6 +259,11 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         if (!content.remake.empty()) {
             section.frame.text(head.remake_label + " ").isolated(content.remake);
         }
+        if (content.test.on) {
+            section.task = text(
+                "Folgefehler: Wer mit einem falschen Zwischenergebnis folgerichtig weiterrechnet, "
+                "erh\u00E4lt die Punkte der folgenden Schritte.");
+        }
         piece.clear();
         writer.begin_section(piece, section);
         out.put(piece);
@@ -278,9 +276,8 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             t.solution = solution_blocks(exercises[i], content, solution);
             t.worked = content.style == SolutionStyle::worked;
             if (content.test.on) {
-                const curve::Shape shape = shape_of_exercise(exercises[i]);
-                t.heading_points = text("(" + points_text(exercise_points(content, shape)) + ")");
-                add_points(t.solution, content, shape);
+                t.heading_points = text("(" + points_text(exercise_points(content)) + ")");
+                add_points(t.solution, content);
             }
             t.graph = graph_of(solution, marked_points(content.parts));
             piece.clear();

@@ -417,8 +417,11 @@ Line no_root_reason(const RationalPolynomial& g, std::string_view name) {
         .text(" f\u00FCr jedes x.");
 }
 
+// The part of the solution a step's weight counts for.
+int group_of(Part part) { return static_cast<int>(part); }
+
 // What is left without a rational root, bracketed and halved.
-void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
+void add_numeric(StepList& steps, const Solving& s, std::string_view name, int group) {
     // The values are those of the polynomial bracketed (what is left, each
     // root once), named g where it is not a named function itself, such as
     // a factor of a product.
@@ -447,6 +450,7 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
             " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
             "(Intervallhalbierung) bestimmt:");
     }
+    steps.weigh_next(group, 1);  // every candidate tried
     steps.add(std::move(l));
     if (!itself) {
         Line named_g = math(math("g(x) =") + own_function_formula(bracketed_polynomial));
@@ -475,6 +479,7 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
             continue;
         }
         const int low_sign = curve::sign(curve::value_at(bracketed_polynomial, r.isolated_low));
+        steps.weigh_next(group, 1);
         const auto at = [&](const Rational& x, int sign_there) {
             return math(g) + document::bracketed(place_formula(x)) +
                    judged_value(curve::value_at(bracketed_polynomial, x)) +
@@ -491,8 +496,12 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name) {
 }
 
 // p(x) = 0 solved, step by step; `name` is the function's ("f", "f′").
+// Each step of the method weighs 1 for `group`'s points: the factoring
+// out, each guessed root and its division, the substitution, the formula,
+// each root bracketed.
 void add_solving(StepList& steps, const Solving& s, std::string_view name,
-                 std::string_view root_word, QuadraticFormula formula, bool named = true) {
+                 std::string_view root_word, QuadraticFormula formula, int group,
+                 bool named = true) {
     const int degree = s.p.degree();
     const Formula function = math(name) + math("(x)");
     // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
@@ -521,6 +530,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
         steps.add(math(function + math("= 0 \u21D4") + own_function_formula(s.p) + math("= 0")));
     }
     if (s.x_power > 0 && s.rest.degree() > 0) {
+        steps.weigh_next(group, 1);
         Line l = math(power);
         l.text(" ausklammern: ")
             .math(power + math("\u00B7") + document::bracketed(own_function_formula(s.rest)) +
@@ -551,7 +561,9 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
         }
         guess.math(math("\u21D2 x =") + number_formula(step.root))
             .text(" ist " + std::string(found_word));
+        steps.weigh_next(group, 1);
         steps.add(std::move(guess));
+        steps.weigh_next(group, 1);
         const Formula divisor = linear_divisor(step.root);
         document::Step& division = steps.add(
             Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
@@ -566,14 +578,18 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
         case curve::Method::linear:
         case curve::Method::quadratic:
             if (s.remaining.degree() >= 1) {
+                steps.weigh_next(group, 1);
                 add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
             }
             break;
         case curve::Method::biquadratic: {
+            steps.weigh_next(group, 1);
             steps.add(Line{}.text("nur gerade Potenzen: Substitution ").math(math("z = x\u00B2")));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
+            steps.weigh_next(group, 1);
             add_formula(steps, s.formula, "z", zs, formula);
             for (const Surd& z : zs) {
+                steps.weigh_next(group, 1);  // back to x
                 if (z.is_rational()) {
                     steps.add(square_equals("x", z.rational_part));
                     continue;
@@ -589,6 +605,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
             break;
         }
         case curve::Method::square:
+            steps.weigh_next(group, 1);
             steps.add(
                 Line{}
                     .math(own_function_formula(s.remaining) + document::relation("=") +
@@ -599,10 +616,11 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
                     .text(": jede L\u00F6sung von ")
                     .math(own_function_formula(s.square_base) + math("= 0"))
                     .text(" ist doppelt"));
+            steps.weigh_next(group, 1);
             add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
             break;
         case curve::Method::numeric:
-            add_numeric(steps, s, name);
+            add_numeric(steps, s, name, group);
             break;
     }
 }
@@ -610,6 +628,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
 // The zeros of a product, factor by factor.
 void add_factored_zeros(StepList& steps, const curve::FactoredForm& form,
                         QuadraticFormula formula) {
+    const int group = group_of(Part::zeros);
     Formula product = leading_factor(form.constant);
     Line each;
     for (std::size_t i = 0; i < form.factors.size(); ++i) {
@@ -648,6 +667,7 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form,
         if (simple && f.power == 1) {
             continue;  // x = 0 stands in the line above
         }
+        steps.weigh_next(group, 1);  // each factor solved
         if (simple) {
             steps.add(Line{}
                           .math(power_of("x", static_cast<std::size_t>(f.power)) +
@@ -662,7 +682,7 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form,
                           .text(times.empty() ? std::string() : " (" + times + ")"));
             continue;
         }
-        add_solving(steps, s, "", "L\u00F6sung", formula, false);
+        add_solving(steps, s, "", "L\u00F6sung", formula, group, false);
         if (!times.empty()) {
             steps.add(text(times));
         }
@@ -723,8 +743,6 @@ Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
     }
     return interval_borders(rising ? Part::monotonicity : Part::curvature, borders, others);
 }
-
-int group_of(Part part) { return static_cast<int>(part); }
 
 // The exponents of f's terms of one parity, highest first: "4, 2 und 0".
 std::string exponent_list(const RationalPolynomial& f, std::size_t parity) {
@@ -851,9 +869,9 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
     if (!factored.factors.empty()) {
         add_factored_zeros(steps, factored, formula);
     } else {
-        add_solving(steps, d.zeros, "f", "Nullstellen", formula);
+        add_solving(steps, d.zeros, "f", "Nullstellen", formula, group_of(Part::zeros));
     }
-    steps.weigh_next(group_of(Part::zeros), static_cast<int>(d.zeros.roots.size()));
+    steps.weigh_next(group_of(Part::zeros), 1);  // the result
     if (d.zeros.roots.empty()) {
         steps.add(text("Keine Nullstellen."));
     } else {
@@ -865,11 +883,11 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
 
 // The necessary condition, its equation solved in steps below it.
 void add_necessary(StepList& steps, std::string_view derivative, const Solving& s,
-                   QuadraticFormula formula) {
+                   QuadraticFormula formula, Part part) {
     document::Step& step =
         steps.add(Line{}.text("Notwendige Bedingung: ").math(math(derivative) + math("(x) = 0")));
     StepList solving;
-    add_solving(solving, s, derivative, "Stellen", formula);
+    add_solving(solving, s, derivative, "Stellen", formula, group_of(part));
     document::append(step, std::move(solving).block());
 }
 
@@ -922,7 +940,7 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
                                 : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte."));
         return;
     }
-    add_necessary(steps, "f\u2032", d.critical, formula);
+    add_necessary(steps, "f\u2032", d.critical, formula, Part::extrema);
     StepList candidates;
     int found = 0;
     for (const curve::CurvePoint& p : d.extrema) {
@@ -931,7 +949,7 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
                                      ? "Tiefpunkt"
                                      : "kein Extrempunkt, sondern Sattelpunkt";
         found += p.type == PointType::saddle ? 0 : 1;
-        candidates.weigh_next(group_of(Part::extrema), 2);  // the kind and the height
+        candidates.weigh_next(group_of(Part::extrema), 2);  // the condition and the height
         Line l;
         if (p.decision == curve::Decision::next_derivative) {
             l.math(math("f\u2033") + document::bracketed(coordinate(p.x)) +
@@ -965,13 +983,14 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
                       .text(": keine Wendepunkte."));
         return;
     }
-    add_necessary(steps, "f\u2033", d.flex, formula);
+    add_necessary(steps, "f\u2033", d.flex, formula, Part::inflections);
     StepList candidates;
     int found = 0;
     for (const curve::CurvePoint& p : d.inflections) {
         const bool is_point = p.type == PointType::inflection;
         found += is_point ? 1 : 0;
-        candidates.weigh_next(group_of(Part::inflections), is_point ? 2 : 0);
+        // The sufficient condition, and for a point its height.
+        candidates.weigh_next(group_of(Part::inflections), is_point ? 2 : 1);
         Line l;
         if (p.decision == curve::Decision::next_derivative) {
             l.math(math("f\u2034") + document::bracketed(coordinate(p.x)) +

@@ -47,29 +47,29 @@ TEST(ClassTest, GradeKeysFromTheTotal) {
         rows_text(worksheet::grade_key(test, 20)));
 }
 
-TEST(ClassTest, PointsFollowTheSteps) {
+// The points of a part never depend on the function, so that the sheet
+// tells nothing of the results; --punkte sets a part's points.
+TEST(ClassTest, PointsAreFixedByThePart) {
     const ClassTest test;
-    // A W-shaped quartic with four zeros: H, T, T and two W.
-    const curve::Shape w{4, 4, 1, 2, 0, 2};
     const std::vector<std::pair<worksheet::Part, int>> expected = {
         {worksheet::Part::symmetry, 1},    {worksheet::Part::infinity, 1},
-        {worksheet::Part::zeros, 5},       {worksheet::Part::extrema, 7},
-        {worksheet::Part::inflections, 5}, {worksheet::Part::monotonicity, 5},
-        {worksheet::Part::curvature, 4},
+        {worksheet::Part::zeros, 4},       {worksheet::Part::extrema, 5},
+        {worksheet::Part::inflections, 4}, {worksheet::Part::monotonicity, 2},
+        {worksheet::Part::curvature, 2},
     };
     for (const auto& [part, points] : expected) {
-        EXPECT_EQ(points, worksheet::part_points(test, part, w)) << static_cast<int>(part);
+        EXPECT_EQ(points, worksheet::part_points(test, part)) << static_cast<int>(part);
     }
-    // x³: a saddle point, which is also the inflection point.
-    EXPECT_EQ(3, worksheet::part_points(test, worksheet::Part::extrema, {3, 1, 0, 0, 1, 1}));
-    // Given points hold for every exercise; the other parts keep the scheme.
-    const worksheet::PointsChoice given = worksheet::parse_points("nullstellen:4,kr\u00FCmmung:2");
+    const worksheet::PointsChoice given = worksheet::parse_points("nullstellen:7,kr\u00FCmmung:3");
     ASSERT_EQ("", given.error);
     ClassTest fixed;
     fixed.points = given.points;
-    EXPECT_EQ(4, worksheet::part_points(fixed, worksheet::Part::zeros, w));
-    EXPECT_EQ(2, worksheet::part_points(fixed, worksheet::Part::curvature, w));
-    EXPECT_EQ(7, worksheet::part_points(fixed, worksheet::Part::extrema, w));
+    EXPECT_EQ(7, worksheet::part_points(fixed, worksheet::Part::zeros));
+    EXPECT_EQ(3, worksheet::part_points(fixed, worksheet::Part::curvature));
+    EXPECT_EQ(5, worksheet::part_points(fixed, worksheet::Part::extrema));
+    // Half an hour holds 20 points, 45 minutes 30.
+    EXPECT_EQ(20, worksheet::points_in_time(30));
+    EXPECT_EQ(30, worksheet::points_in_time(45));
 }
 
 TEST(ClassTest, WrongPointsAndKeysAreNamed) {
@@ -107,27 +107,25 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
     EXPECT_EQ(2u, occurrences(html,
                               "Bearbeitungszeit: 45 Minuten \u00B7 Hilfsmittel: "
                               "Formelsammlung"));
-    // x⁴ − 4x³: zeros 0 and 4 (3), S and T (1 + 2·2 = 5), two W (5),
-    // monotonic on two intervals (3), curved on three (4), 1 + 1: 22.
-    const std::string first =
-        "Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: 1 P., Nullstellen: 3 P., "
-        "Extrempunkte: 5 P., Wendepunkte: 5 P., Monotonie: 3 P., Kr\u00FCmmung: 4 P., zusammen "
-        "22 Punkte";
-    // x⁴ and −x⁴: one zero (2), one extreme point (3), none (1), 3, 2, 1 + 1: 13.
-    const std::string second =
-        "Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: 1 P., Nullstellen: 2 P., "
-        "Extrempunkte: 3 P., Wendepunkte: 1 P., Monotonie: 3 P., Kr\u00FCmmung: 2 P., zusammen "
-        "13 Punkte";
-    EXPECT_EQ(2u, occurrences(html, first)) << html.substr(0, 5000);
-    EXPECT_EQ(2u, occurrences(html, second));
-    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 35"));
-    // 35: 29.75, 24.5, 19.25, 14, 7.
+    // x⁴ − 4x³ (two zeros, S, T, two W) and x⁴ (one zero, one extreme
+    // point, no inflection point) earn the same: nothing on the sheet tells
+    // them apart. 1 + 1 + 4 + 5 + 4 + 2 + 2 = 19.
+    const std::string each =
+        "Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: 1 P., Nullstellen: 4 P., "
+        "Extrempunkte: 5 P., Wendepunkte: 4 P., Monotonie: 2 P., Kr\u00FCmmung: 2 P., zusammen "
+        "19 Punkte";
+    EXPECT_EQ(4u, occurrences(html, each)) << html.substr(0, 5000);
+    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 38"));
+    // 38: 32.3, 26.6, 20.9, 15.2, 7.6.
     EXPECT_EQ(2u, occurrences(html,
-                              "<td>30\u201335</td><td>25\u201329</td><td>20\u201324</td>"
-                              "<td>14\u201319</td><td>7\u201313</td><td>0\u20136</td>"));
+                              "<td>33\u201338</td><td>27\u201332</td><td>21\u201326</td>"
+                              "<td>16\u201320</td><td>8\u201315</td><td>0\u20137</td>"));
     // The answer key.
-    EXPECT_EQ(2u, occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(22 Punkte)</span></h2>"));
-    EXPECT_EQ(2u, occurrences(raw, "<h3>Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
+    EXPECT_EQ(4u,
+              occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(19 Punkte)</span></h2>") +
+                  occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(19 Punkte)</span></h2>"));
+    EXPECT_EQ(4u, occurrences(raw, "<h3>Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
+    EXPECT_EQ(2u, occurrences(html, "Folgefehler: Wer mit einem falschen Zwischenergebnis"));
     EXPECT_EQ(4u, occurrences(raw, "<h3>Kr\u00FCmmung <span class=\"punkte\">"));
     EXPECT_EQ(4u, occurrences(raw,
                               "<h3>Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
@@ -135,7 +133,8 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
 }
 
 // Shared out in proportion, whole numbers adding up: the largest remainders
-// first, among equal ones the earlier step.
+// first, steps of equal weight alike where the rest suffices for them all,
+// what is left to the earlier step.
 TEST(ClassTest, PointsAreSharedOutInProportion) {
     using worksheet::share_out;
     const struct {
@@ -143,9 +142,11 @@ TEST(ClassTest, PointsAreSharedOutInProportion) {
         std::vector<int> weights;
         std::vector<int> shares;
     } cases[] = {
-        {5, {1, 2, 2}, {1, 2, 2}},   // as weighed
-        {10, {1, 2, 2}, {2, 4, 4}},  // 2, 4, 4 exactly
-        {4, {1, 2, 2}, {1, 2, 1}},   // 0.8, 1.6, 1.6: remainders .8 .6 .6
+        {5, {1, 2, 2}, {1, 2, 2}},              // as weighed
+        {10, {1, 2, 2}, {2, 4, 4}},             // 2, 4, 4 exactly
+        {4, {1, 2, 2}, {2, 1, 1}},              // 0.8, 1.6, 1.6: the two 2s alike
+        {5, {1, 1, 2, 2}, {2, 1, 1, 1}},        // 0.83, 0.83, 1.67, 1.67
+        {5, {1, 1, 1, 2, 2}, {1, 1, 1, 1, 1}},  // 0.71 three times, 1.43 twice
         {3, {1, 1, 1, 1}, {1, 1, 1, 0}},
         {7, {2, 1}, {5, 2}},  // 4.67, 2.33
         {0, {1, 2}, {0, 0}},
@@ -199,52 +200,70 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
         }
         return found;
     };
-    // x⁴ − 4x³: S(0|0), T(3|−27), W(0|0), W(2|−16).
+    // x⁴ − 4x³: S(0|0), T(3|−27), W(0|0), W(2|−16). Each part's fixed
+    // points over its steps: the equation or condition, each step of the
+    // method (factoring out, the linear equation), each candidate's
+    // condition and height, each interval.
     const worksheet::SheetExercise family{curve::Coefficients{0, -4, 1}};
     const std::string by_default = answer_key(family, "symmetrie:1");
-    EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(by_default));
+    const std::string fixed_sums = "1=1 1=1 4=4 5=5 4=4 2=2 2=2 ";
+    EXPECT_EQ(fixed_sums, sums(by_default));
     using testing_support::occurrences;
     for (const char* line : {
              "<li>[1 P.] f(x) = 0 \u21D4 x\u2074 \u2212 4x\u00B3 = 0</li>",
-             "<li>x\u00B3 ausklammern: x\u00B3 \u00B7 (x \u2212 4) = 0 \u21D2 x = 0 (dreifache "
-             "Nullstelle) oder x \u2212 4 = 0 (Satz vom Nullprodukt)</li>",
-             "<li>[2 P.] Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache "
+             "<li>[1 P.] x\u00B3 ausklammern: x\u00B3 \u00B7 (x \u2212 4) = 0 \u21D2 x = 0 "
+             "(dreifache Nullstelle) oder x \u2212 4 = 0 (Satz vom Nullprodukt)</li>",
+             "<li>[1 P.] x \u2212 4 = 0 \u21D2 x = 4</li>",
+             "<li>[1 P.] Nullstellen: x = 0 (dreifache Nullstelle), x = 4 (einfache "
              "Nullstelle)</li>",
              "<li>[1 P.] Notwendige Bedingung: f\u2032(x) = 0",
-             "<li>[2 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
+             "<li>[1 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
              "<li>[2 P.] f\u2034(2) = 24 \u2260 0 \u21D2 Wendepunkt",
              "<li>[1 P.] Intervallgrenzen (Wendepunkte): x = 0 und x = 2</li>",
          }) {
         EXPECT_EQ(1u, occurrences(by_default, line)) << line;
     }
-    // The teacher's points shared out in proportion: 10 for 1 + 2 + 2.
-    EXPECT_EQ("1=1 1=1 3=3 10=10 5=5 3=3 4=4 ", sums(answer_key(family, "extrempunkte:10")));
-    EXPECT_EQ(1u, occurrences(answer_key(family, "extrempunkte:10"),
-                              "<li>[4 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"));
-    // The results alone share the part's points as the steps count them:
-    // the equation 1, each zero 1, each point 2, so equal results alike.
+    // The teacher's 10 points over 1 + 1 + 1 + 2 + 2: 1.43 three times and
+    // 2.86 twice; the two points alike, what is left to the condition.
+    const std::string ten = answer_key(family, "extrempunkte:10");
+    EXPECT_EQ("1=1 1=1 4=4 10=10 4=4 2=2 2=2 ", sums(ten));
+    for (const char* line : {"<li>[2 P.] Notwendige Bedingung: f\u2032(x) = 0",
+                             "<li>[3 P.] f\u2033(0) = 0, also Vorzeichenwechsel",
+                             "<li>[3 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"}) {
+        EXPECT_EQ(1u, occurrences(ten, line)) << line;
+    }
+    // No zeros: the part's points still go to the steps of the method, not
+    // all beside its first line.
+    worksheet::SheetExercise none{};
+    none.own = worksheet::parse_function("-3x^4 - 48x^2 - 84").polynomial;
+    const std::string none_key = answer_key(none, "nullstellen:4");
+    EXPECT_EQ(1u, occurrences(none_key, "<li>[1 P.] f(x) = 0 \u21D4")) << none_key;
+    EXPECT_EQ(1u, occurrences(none_key, "<li>[1 P.] nur gerade Potenzen: Substitution"));
+    // The results alone: the equation 1, each zero 1, each point 2.
     const std::string brief = answer_key(family, "symmetrie:1", worksheet::SolutionStyle::brief);
-    EXPECT_EQ("1=1 1=1 3=3 5=5 5=5 3=3 4=4 ", sums(brief));
+    EXPECT_EQ(fixed_sums, sums(brief));
     for (const char* line : {
-             "<li>[1 P.] Ansatz: f(x) = 0</li>",
+             "<li>[2 P.] Ansatz: f(x) = 0</li>",
              "<li>[1 P.] N(0|0)</li>",
              "<li>[1 P.] N(4|0)</li>",
              "<li>[1 P.] Ansatz: f\u2032(x) = 0</li>",
              "<li>[2 P.] S(0|0): Sattelpunkt, kein Extrempunkt</li>",
              "<li>[2 P.] T(3|\u221227): Tiefpunkt</li>",
-             "<li>[2 P.] W(0|0): Wendepunkt</li>",
-             "<li>[2 P.] W(2|\u221216): Wendepunkt</li>",
+             "<li>[1 P.] W(0|0): Wendepunkt</li>",
+             "<li>[1 P.] W(2|\u221216): Wendepunkt</li>",
          }) {
         EXPECT_EQ(1u, occurrences(brief, line)) << line;
     }
-    // An own function: x³ − 3x with two irrational zeros.
+    // An own function: x³ − 3x with two irrational zeros; H and T alike.
     worksheet::SheetExercise own{};
     own.own = worksheet::parse_function("x^3 - 3x").polynomial;
     const std::string own_key = answer_key(own, "symmetrie:1");
-    EXPECT_EQ("1=1 1=1 4=4 5=5 3=3 4=4 3=3 ", sums(own_key));
+    EXPECT_EQ(fixed_sums, sums(own_key));
     for (const char* line : {
-             "<li>[3 P.] Nullstellen: x = \u2212\u221A3",
-             "<li>[2 P.] f\u2033(\u22121) = \u22126 &lt; 0 \u21D2 Hochpunkt",
+             "<li>[1 P.] Nullstellen: x = \u2212\u221A3",
+             "<li>[2 P.] Notwendige Bedingung: f\u2032(x) = 0",
+             "<li>[1 P.] f\u2033(\u22121) = \u22126 &lt; 0 \u21D2 Hochpunkt",
+             "<li>[1 P.] f\u2033(1) = 6 &gt; 0 \u21D2 Tiefpunkt",
              "<li>[1 P.] Intervallgrenzen (Hoch- und Tiefpunkte): x = \u22121 und x = 1</li>",
          }) {
         EXPECT_EQ(1u, occurrences(own_key, line)) << line;
