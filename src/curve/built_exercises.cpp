@@ -18,6 +18,9 @@ constexpr int root_reach = 6;                     // whole roots of f′ and zer
 constexpr int largest_leading = 4;                // f's leading coefficient from −4 to 4
 constexpr int quadratic_linear = 2 * root_reach;  // s in x² + s·x + t
 constexpr int quadratic_constant = root_reach * root_reach;  // t
+// The largest denominator of a height in a class test: 27ths come from
+// the inflection point of a cubic at a third.
+constexpr int largest_height_denominator = 27;
 // Irrational roots of f′, (−s ± √D) / 2, only with a small D.
 constexpr long long largest_irrational = 48;
 
@@ -185,10 +188,20 @@ bool fits(const PolynomialDiscussion& d, Values values) {
     }
     const bool whole_extrema = values != Values::roots;
     const bool whole_inflections = values == Values::whole;
+    // In a class test every height is a small fraction at most: worked out
+    // by hand in the time a test gives.
+    const bool small_heights = values != Values::roots;
+    const auto height_fits = [&](const CurvePoint& p) {
+        return !small_heights ||
+               (p.y.is_rational() && p.y.rational_part.denominator <= largest_height_denominator);
+    };
     return std::all_of(d.extrema.begin(), d.extrema.end(),
-                       [&](const CurvePoint& p) { return point_fits(p, whole_extrema); }) &&
+                       [&](const CurvePoint& p) {
+                           return point_fits(p, whole_extrema) && height_fits(p);
+                       }) &&
            std::all_of(d.inflections.begin(), d.inflections.end(), [&](const CurvePoint& p) {
-               return point_fits(p, whole_inflections && p.type == PointType::inflection);
+               return point_fits(p, whole_inflections && p.type == PointType::inflection) &&
+                      height_fits(p);
            });
 }
 

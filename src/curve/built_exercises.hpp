@@ -21,8 +21,9 @@ namespace curve {
 // hand and exact, never only numerically.
 enum class Values : unsigned char {
     whole,       // extreme and inflection points whole (x and y)
-    class_test,  // extreme points whole; zeros and inflection points whole,
-                 // fractions or square roots
+    class_test,  // extreme points whole; zeros whole, fractions or square
+                 // roots (from the formula or x² = c); inflection points
+                 // with a rational height, a fraction of at most 27ths
     roots,       // square roots for extreme points too
 };
 

@@ -16,6 +16,7 @@
 #include "console/standard_streams.hpp"
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
+#include "curve/route.hpp"
 #include "document/docx.hpp"
 #include "document/latex.hpp"
 #include "worksheet/bank_reader.hpp"
@@ -77,7 +78,8 @@ constexpr std::string_view help =
     "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit)\n"
     "      --hilfsmittel=TEXT  die erlaubten Hilfsmittel (mit --klassenarbeit)\n"
     "      --punkte=LISTE    Punkte je Teil, etwa nullstellen:4,extrempunkte:6 (sonst\n"
-    "                        fest je Teil: Symmetrie und Verhalten f\u00FCr x \u2192 \u00B1\u221E 1,\n"
+    "                        fest je Teil: Symmetrie und Verhalten f\u00FCr x \u2192 \u00B1\u221E "
+    "1,\n"
     "                        Nullstellen 4, Extrempunkte 5, Wendepunkte 4, Monotonie\n"
     "                        und Kr\u00FCmmung 2, gleich f\u00FCr jede Funktion)\n"
     "      --notenschluessel=P1,P2,P3,P4,P5  der kleinste Anteil in Prozent f\u00FCr\n"
@@ -103,10 +105,12 @@ constexpr std::string_view help =
     "                        Koeffizienten und Punkte bis 100, alles von Hand l\u00F6sbar\n"
     "      --werte=ART       f\u00FCr --grad: klassenarbeit (Vorgabe: Extrempunkte\n"
     "                        ganzzahlig, Nullstellen und Wendepunkte exakt, auch mit\n"
-    "                        Br\u00FCchen und Wurzeln), ganz (auch die Wendepunkte\n"
-    "                        ganzzahlig) oder wurzeln (auch Extrempunkte mit Wurzeln)\n"
+    "                        Br\u00FCchen und Wurzeln, jede H\u00F6he ein kleiner Bruch),\n"
+    "                        ganz (auch die Wendepunkte ganzzahlig) oder wurzeln\n"
+    "                        (auch Extrempunkte mit Wurzeln)\n"
     "      --gruppen=N       N gleich schwere Fassungen (Gruppe A, B, \u2026) f\u00FCr eine\n"
-    "                        Klassenarbeit, N von 2 bis 6\n"
+    "                        Klassenarbeit, N von 2 bis 6: Platz f\u00FCr Platz derselbe\n"
+    "                        L\u00F6sungsweg, keine x-Werte einer anderen Fassung\n"
     "      --verschieben[=H] jede Funktion um h nach links oder rechts verschieben,\n"
     "                        f(x) = g(x \u2212 h), h zuf\u00E4llig von \u2212H bis H ohne 0\n"
     "                        (Vorgabe: 3, h\u00F6chstens 20); gel\u00F6st wird dann mit\n"
@@ -248,18 +252,39 @@ SolutionStyle style_of(const Options& options) {
 
 // One warning for every position that repeats an exercise in another
 // version: "für die Aufgaben 2, 5 und 7".
-void tell_repeated_positions(const std::string& source, std::vector<std::size_t> positions) {
+// "Aufgabe 2" or "die Aufgaben 1, 3 und 4", for positions from 0.
+std::string positions_text(std::vector<std::size_t> positions) {
     std::sort(positions.begin(), positions.end());
-    std::string list;
+    std::string list = positions.size() == 1 ? "Aufgabe " : "die Aufgaben ";
     for (std::size_t i = 0; i < positions.size(); ++i) {
         list += i == 0 ? "" : (i + 1 == positions.size() ? " und " : ", ");
         list += std::to_string(positions[i] + 1);
     }
+    return list;
+}
+
+void tell_repeated_positions(const std::string& source, const std::vector<std::size_t>& positions) {
     const bool one = positions.size() == 1;
     tell("Warnung: " + source +
          " gibt es zu wenige verschiedene Funktionen derselben Art f\u00FCr " +
-         (one ? "Aufgabe " : "die Aufgaben ") + list + "; " +
-         (one ? "sie wiederholt" : "sie wiederholen") + " sich in einer anderen Gruppe");
+         positions_text(positions) + "; " + (one ? "sie wiederholt" : "sie wiederholen") +
+         " sich in einer anderen Gruppe");
+}
+
+// Where a version could not take A's way through the discussion.
+void tell_unequal_positions(const std::string& source, const std::vector<std::size_t>& positions) {
+    tell("Warnung: " + source + " gibt es f\u00FCr " + positions_text(positions) +
+         " keine weitere Funktion, die auf demselben Weg gel\u00F6st wird; dort rechnen die "
+         "Gruppen verschieden");
+}
+
+void tell_choice(const std::string& source, const Choice& choice) {
+    if (!choice.repeated.empty()) {
+        tell_repeated_positions(source, choice.repeated);
+    }
+    if (!choice.unequal.empty()) {
+        tell_unequal_positions(source, choice.unequal);
+    }
 }
 
 // A sheet of fewer exercises cannot reach the size below: none takes more
@@ -545,17 +570,24 @@ bool enough_exercises(const Options& options, const KindRule& kind, const std::s
     return true;
 }
 
+// Keeps the quartics' draws apart from the cubics'.
+constexpr std::uint64_t quartic_stream = 0xD6E8FEB86659FD93ULL;
+
 // The sheet of exercises built from nice points: every one of the degrees
 // asked for that is of the kind asked for, chosen as from any other source.
 int write_built(const Options& options, const SelectionRule& rule, const KindRule& kind,
                 console::ReplacingOutput* file) {
+    // The pool of each degree, one after the other.
     std::vector<curve::BuiltExercise> pool;
+    std::vector<std::size_t> degree_begins;
     for (const int degree : options.degrees) {
+        degree_begins.push_back(pool.size());
         const std::vector<curve::BuiltExercise> built =
             curve::built_exercises(degree, options.values);
         std::copy_if(built.begin(), built.end(), std::back_inserter(pool),
                      [&](const curve::BuiltExercise& e) { return matches(kind, e.shape); });
     }
+    degree_begins.push_back(pool.size());
     const std::string source =
         options.degrees.size() == 2
             ? std::string("unter den Funktionen 3. und 4. Grades")
@@ -563,10 +595,27 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
     if (!enough_exercises(options, kind, source, pool.size())) {
         return EXIT_FAILED;
     }
-    std::vector<Profile> profiles(pool.size());
-    std::transform(pool.begin(), pool.end(), profiles.begin(),
-                   [](const curve::BuiltExercise& e) { return e.shape; });
+    // `count` of the pool from `begin` to `end`, as places in the whole pool.
+    const auto choose = [&](std::size_t begin, std::size_t end, std::uint64_t count,
+                            std::uint64_t seed) {
+        std::vector<Profile> profiles(end - begin);
+        std::transform(pool.begin() + static_cast<std::ptrdiff_t>(begin),
+                       pool.begin() + static_cast<std::ptrdiff_t>(end), profiles.begin(),
+                       [](const curve::BuiltExercise& e) { return e.shape; });
+        const VersionRule part_rule{[&](std::size_t i) { return traits_of(pool[begin + i].f); }};
+        const VersionRule* by_route =
+            ruled_by_route(rule.count, options.groups) ? &part_rule : nullptr;
+        Choice choice = rule.random ? choose_varied(profiles, count, options.groups, seed, by_route)
+                                    : choose_first(profiles, count, options.groups, by_route);
+        for (std::vector<std::size_t>& version : choice.versions) {
+            for (std::size_t& place : version) {
+                place += begin;
+            }
+        }
+        return choice;
+    };
     Choice choice;
+    const std::size_t cubics = degree_begins[1];
     if (rule.all) {
         std::vector<std::size_t> every(pool.size());
         std::iota(every.begin(), every.end(), std::size_t{0});
@@ -575,14 +624,28 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
             shuffle(every, random);
         }
         choice.versions.push_back(std::move(every));
-    } else if (rule.random) {
-        choice = choose_varied(profiles, rule.count, options.groups, rule.seed);
+    } else if (options.degrees.size() == 2 && rule.count >= 2 && cubics > 0 &&
+               cubics < pool.size()) {
+        // Both degrees, when both were asked for: the cubics first, half of
+        // the exercises (rounded down), then the quartics.
+        choice = choose(0, cubics, rule.count / 2, rule.seed);
+        const Choice quartics =
+            choose(cubics, pool.size(), rule.count - rule.count / 2, rule.seed ^ quartic_stream);
+        const std::size_t before = choice.versions[0].size();
+        for (std::size_t v = 0; v < choice.versions.size(); ++v) {
+            choice.versions[v].insert(choice.versions[v].end(), quartics.versions[v].begin(),
+                                      quartics.versions[v].end());
+        }
+        for (const std::size_t i : quartics.repeated) {
+            choice.repeated.push_back(before + i);
+        }
+        for (const std::size_t i : quartics.unequal) {
+            choice.unequal.push_back(before + i);
+        }
     } else {
-        choice = choose_first(profiles, rule.count, options.groups);
+        choice = choose(0, pool.size(), rule.count, rule.seed);
     }
-    if (!choice.repeated.empty()) {
-        tell_repeated_positions(source, choice.repeated);
-    }
+    tell_choice(source, choice);
     std::vector<std::vector<SheetExercise>> groups;
     for (const std::vector<std::size_t>& places : choice.versions) {
         std::vector<SheetExercise> version(places.size());
@@ -641,10 +704,14 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     // Exercises of every profile: enough for each position of each version.
     // (A count beyond any input is kept from overflowing, also where sizes
     // have 32 bits.)
-    const auto per_profile = static_cast<std::size_t>(
-        std::min<std::uint64_t>(std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
-                                    static_cast<std::uint64_t>(options.groups),
-                                std::numeric_limits<std::size_t>::max()));
+    // Four times as many as the versions take, so that each finds one that
+    // is solved on the same way as A's (for a sheet ruled so).
+    constexpr std::uint64_t room_for_routes = 4;
+    const auto per_profile = static_cast<std::size_t>(std::min<std::uint64_t>(
+        std::min<std::uint64_t>(options.count, std::uint64_t{1} << 40) *
+            static_cast<std::uint64_t>(options.groups) *
+            (ruled_by_route(options.count, options.groups) ? room_for_routes : 1),
+        std::numeric_limits<std::size_t>::max()));
     ProfileStore profiles(options.groups > 1 || varied ? per_profile : 0, rule.random, rule.seed);
     BothReceivers both(selection, profiles);
     ExerciseReceiver& chosen = varied               ? static_cast<ExerciseReceiver&>(profiles)
@@ -684,13 +751,11 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     if (!enough_exercises(options, kind, source, varied ? profiles.seen() : selection.seen())) {
         return EXIT_FAILED;
     }
-    std::vector<std::size_t> repeated;
+    Choice told;
     const std::vector<std::vector<curve::Coefficients>> groups =
-        varied ? profiles.varied(options.count, options.groups, repeated)
-               : profiles.versions(selection.take(), options.groups, repeated);
-    if (!repeated.empty()) {
-        tell_repeated_positions(source, repeated);
-    }
+        varied ? profiles.varied(options.count, options.groups, told.repeated, told.unequal)
+               : profiles.versions(selection.take(), options.groups, told.repeated, told.unequal);
+    tell_choice(source, told);
     return write_output(options, file ? &*file : nullptr,
                         shifted(groups, options.shift_reach, rule.seed), drawn_seed(options, rule));
 }

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "curve/polynomial_discussion.hpp"
+
 namespace worksheet {
 
 std::uint64_t RandomSequence::next() {
@@ -77,6 +79,46 @@ std::vector<curve::Coefficients> Selection::take() {
 }
 
 Profile profile_of(const ExactAnalysis& exact) { return shape_of(exact); }
+
+curve::RationalPolynomial exact_polynomial(const Polynomial& p) {
+    curve::RationalPolynomial exact;
+    for (std::size_t k = 0; k < p.terms.size(); ++k) {
+        exact.terms[k] = curve::rational(curve::BigInteger(p.terms[k]));
+    }
+    return exact;
+}
+
+namespace {
+
+curve::RationalPolynomial family_polynomial(const curve::Coefficients& k) {
+    return exact_polynomial(polynomial_of(k));
+}
+
+VersionTraits family_traits(const curve::Coefficients& k) {
+    return traits_of(family_polynomial(k));
+}
+
+// Notes a position (from 0) once.
+void note_position(std::vector<std::size_t>& positions, std::size_t i) {
+    if (std::find(positions.begin(), positions.end(), i) == positions.end()) {
+        positions.push_back(i);
+    }
+}
+
+}  // namespace
+
+bool ruled_by_route(std::uint64_t count, int versions) {
+    return versions > 1 && count <= most_ruled_exercises / static_cast<std::uint64_t>(versions);
+}
+
+VersionTraits traits_of(const curve::RationalPolynomial& f) {
+    const curve::PolynomialDiscussion d = curve::discuss(f);
+    return {curve::route_of(d), curve::x_values_of(d)};
+}
+
+VersionRule family_version_rule(const std::vector<curve::Coefficients>& pool) {
+    return {[&pool](std::size_t i) { return family_traits(pool[i]); }};
+}
 
 namespace {
 
@@ -186,7 +228,8 @@ struct FunctionKeyHash {
 }  // namespace
 
 std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
-    const std::vector<curve::Coefficients>& first, int count, std::vector<std::size_t>& repeated) {
+    const std::vector<curve::Coefficients>& first, int count, std::vector<std::size_t>& repeated,
+    std::vector<std::size_t>& unequal) {
     std::vector<std::vector<curve::Coefficients>> all = {first};
     if (count < 2) {
         return all;
@@ -220,22 +263,57 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
     while (unused.size() < kept_.size()) {
         unused.emplace_back(0);
     }
-    std::vector<bool> noted(first.size(), false);  // positions already in `repeated`
+    const bool ruled = ruled_by_route(first.size(), count);
+    // The traits of each position's exercises taken so far, A's first.
+    std::vector<std::vector<VersionTraits>> taken(first.size());
+    for (std::size_t i = 0; ruled && i < first.size(); ++i) {
+        taken[i].push_back(family_traits(first[i]));
+    }
     for (int version = 1; version < count; ++version) {
         std::vector<curve::Coefficients> exercises;
         for (std::size_t i = 0; i < first.size(); ++i) {
             const std::size_t p = profile_at[i];
-            if (unused[p].left() == 0) {
-                exercises.push_back(first[i]);
-                if (!noted[i]) {
-                    noted[i] = true;
-                    repeated.push_back(i);
+            // The first kept of A's route that copies no other version,
+            // else the first that copies none.
+            std::optional<curve::Coefficients> chosen;
+            std::optional<curve::Coefficients> other;
+            std::optional<VersionTraits> chosen_traits;
+            std::optional<VersionTraits> other_traits;
+            for (std::size_t k = 0; !chosen && k < unused[p].left(); ++k) {
+                const curve::Coefficients& candidate = kept_[p].exercises[unused[p].nth(k)];
+                if (!ruled) {
+                    chosen = candidate;
+                    break;
                 }
+                VersionTraits traits = family_traits(candidate);
+                if (std::any_of(taken[i].begin(), taken[i].end(), [&](const VersionTraits& t) {
+                        return curve::copies_x_values(t.x_values, traits.x_values);
+                    })) {
+                    continue;
+                }
+                if (traits.route == taken[i][0].route) {
+                    chosen = candidate;
+                    chosen_traits = std::move(traits);
+                } else if (!other) {
+                    other = candidate;
+                    other_traits = std::move(traits);
+                }
+            }
+            if (!chosen && other) {
+                chosen = other;
+                chosen_traits = std::move(other_traits);
+                note_position(unequal, i);
+            }
+            if (!chosen) {
+                exercises.push_back(first[i]);
+                note_position(repeated, i);
                 continue;
             }
-            const curve::Coefficients chosen = kept_[p].exercises[unused[p].nth(0)];
-            exercises.push_back(chosen);
-            use(chosen);
+            if (chosen_traits) {
+                taken[i].push_back(std::move(*chosen_traits));
+            }
+            exercises.push_back(*chosen);
+            use(*chosen);
         }
         all.push_back(std::move(exercises));
     }
@@ -260,6 +338,68 @@ struct ProfileGroup {
         }
         return members[drawn++];
     }
+    // The same among those `accept` takes; none: nothing drawn. Without a
+    // sequence the first taken, the others keeping their order.
+    template <typename Accept>
+    std::optional<std::size_t> draw_if(RandomSequence* random, Accept accept) {
+        for (std::size_t k = drawn; k < members.size(); ++k) {
+            if (random != nullptr) {
+                std::swap(members[k],
+                          members[k + static_cast<std::size_t>(random->below(members.size() - k))]);
+            }
+            if (accept(members[k])) {
+                const auto at = [&](std::size_t i) {
+                    return members.begin() + static_cast<std::ptrdiff_t>(i);
+                };
+                std::rotate(at(drawn), at(k), at(k + 1));
+                return members[drawn++];
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// The routes of a pool's exercises, each worked out once, when first asked
+// for, and how many exercises of a group share each.
+class KnownRoutes {
+public:
+    KnownRoutes(const VersionRule* rule, std::size_t size) : rule_(rule), traits_(size) {}
+
+    const curve::Route& of(std::size_t place) { return traits(place).route; }
+
+    // Whether one exercise copies the other's x-values.
+    bool copies(std::size_t x, std::size_t y) {
+        return curve::copies_x_values(traits(x).x_values, traits(y).x_values);
+    }
+
+    // How many of the places, up to `most`, copy none of the others'
+    // x-values (a mirror image shares the route of its original), taken
+    // greedily.
+    [[nodiscard]] std::size_t apart(const std::vector<std::size_t>& places, std::size_t most) {
+        std::vector<std::size_t> kept;
+        for (const std::size_t p : places) {
+            if (kept.size() >= most) {
+                break;
+            }
+            if (std::none_of(kept.begin(), kept.end(),
+                             [&](std::size_t q) { return copies(p, q); })) {
+                kept.push_back(p);
+            }
+        }
+        return kept.size();
+    }
+
+private:
+    const VersionTraits& traits(std::size_t place) {
+        std::optional<VersionTraits>& known = traits_[place];
+        if (!known) {
+            known = rule_->traits(place);
+        }
+        return *known;
+    }
+
+    const VersionRule* rule_;
+    std::vector<std::optional<VersionTraits>> traits_;
 };
 
 std::vector<ProfileGroup> groups_of(const std::vector<Profile>& pool) {
@@ -277,23 +417,81 @@ std::vector<ProfileGroup> groups_of(const std::vector<Profile>& pool) {
 }
 
 // Versions B, C, … of version A (positions of profile group at[i]).
+// Where a position's versions were drawn with A (columns[i] not empty),
+// they are taken as drawn.
 void add_versions(Choice& choice, std::vector<ProfileGroup>& groups,
-                  const std::vector<std::size_t>& at, int versions, RandomSequence* random) {
+                  const std::vector<std::size_t>& at, int versions, RandomSequence* random,
+                  const VersionRule* rule, KnownRoutes& routes,
+                  const std::vector<std::vector<std::size_t>>& columns = {}) {
     for (int version = 1; version < versions; ++version) {
         std::vector<std::size_t> places;
         for (std::size_t i = 0; i < at.size(); ++i) {
-            ProfileGroup& group = groups[at[i]];
-            if (group.left() == 0) {
-                places.push_back(choice.versions[0][i]);
-                if (std::find(choice.repeated.begin(), choice.repeated.end(), i) ==
-                    choice.repeated.end()) {
-                    choice.repeated.push_back(i);
-                }
+            if (i < columns.size() && !columns[i].empty()) {
+                places.push_back(columns[i][static_cast<std::size_t>(version)]);
                 continue;
             }
-            places.push_back(group.draw(random));
+            ProfileGroup& group = groups[at[i]];
+            const std::size_t a = choice.versions[0][i];
+            if (rule != nullptr) {
+                const auto apart = [&](std::size_t candidate) {
+                    return std::none_of(choice.versions.begin(), choice.versions.end(),
+                                        [&](const std::vector<std::size_t>& earlier) {
+                                            return routes.copies(earlier[i], candidate);
+                                        });
+                };
+                if (const std::optional<std::size_t> same = group.draw_if(
+                        random,
+                        [&](std::size_t c) { return routes.of(c) == routes.of(a) && apart(c); })) {
+                    places.push_back(*same);
+                    continue;
+                }
+                if (const std::optional<std::size_t> other = group.draw_if(random, apart)) {
+                    places.push_back(*other);
+                    note_position(choice.unequal, i);
+                    continue;
+                }
+            } else if (group.left() > 0) {
+                places.push_back(group.draw(random));
+                continue;
+            }
+            places.push_back(a);
+            note_position(choice.repeated, i);
         }
         choice.versions.push_back(std::move(places));
+    }
+}
+
+// Every version's exercise of one position at once, all of one route and
+// none copying another's x-values: version A drawn, then the others of its
+// route; where they are too few, A and its partners go back and another A
+// is tried (`tried`, by place in the pool). Nothing drawn where no A has
+// enough partners.
+std::optional<std::vector<std::size_t>> draw_column(ProfileGroup& group, RandomSequence& random,
+                                                    int versions, KnownRoutes& routes,
+                                                    std::vector<bool>& tried) {
+    for (;;) {
+        const std::optional<std::size_t> a =
+            group.draw_if(&random, [&](std::size_t c) { return !tried[c]; });
+        if (!a) {
+            return std::nullopt;
+        }
+        std::vector<std::size_t> column = {*a};
+        while (column.size() < static_cast<std::size_t>(versions)) {
+            const std::optional<std::size_t> partner = group.draw_if(&random, [&](std::size_t c) {
+                return routes.of(c) == routes.of(*a) &&
+                       std::none_of(column.begin(), column.end(),
+                                    [&](std::size_t taken) { return routes.copies(taken, c); });
+            });
+            if (!partner) {
+                break;
+            }
+            column.push_back(*partner);
+        }
+        if (column.size() == static_cast<std::size_t>(versions)) {
+            return column;
+        }
+        group.drawn -= column.size();  // the last drawn stand just before `drawn`
+        tried[*a] = true;
     }
 }
 
@@ -302,7 +500,8 @@ constexpr std::uint64_t variety_stream = 0x94D049BB133111EBULL;
 
 }  // namespace
 
-Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count, int versions) {
+Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count, int versions,
+                    const VersionRule* rule) {
     Choice choice;
     std::vector<ProfileGroup> groups = groups_of(pool);
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, pool.size()));
@@ -318,12 +517,13 @@ Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count, int v
         at.push_back(group);
     }
     choice.versions.push_back(std::move(first));
-    add_versions(choice, groups, at, versions, nullptr);
+    KnownRoutes routes(rule, pool.size());
+    add_versions(choice, groups, at, versions, nullptr, rule, routes);
     return choice;
 }
 
 Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count, int versions,
-                     std::uint64_t seed) {
+                     std::uint64_t seed, const VersionRule* rule) {
     RandomSequence random(seed ^ variety_stream);
     std::vector<ProfileGroup> groups = groups_of(pool);
     std::sort(groups.begin(), groups.end(), [](const ProfileGroup& x, const ProfileGroup& y) {
@@ -335,12 +535,22 @@ Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count, int 
     // cannot give one to every profile, the profiles are drawn.
     std::vector<std::size_t> positions(groups.size(), 0);
     auto left = static_cast<std::size_t>(std::min<std::uint64_t>(count, pool.size()));
+    KnownRoutes routes(rule, pool.size());
+    // For versions by the rule, a profile's exercises count only as far as
+    // they copy none of the others' x-values.
+    std::vector<std::size_t> room(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        room[g] = rule != nullptr && versions > 1
+                      ? routes.apart(groups[g].members, left * static_cast<std::size_t>(versions))
+                      : groups[g].members.size();
+    }
     for (const auto per_position :
          {static_cast<std::size_t>(std::max(versions, 1)), std::size_t{1}}) {
         while (left > 0) {
             std::vector<std::size_t> open;
             for (std::size_t g = 0; g < groups.size(); ++g) {
-                if ((positions[g] + 1) * per_position <= groups[g].members.size()) {
+                const std::size_t exercises = per_position > 1 ? room[g] : groups[g].members.size();
+                if ((positions[g] + 1) * per_position <= exercises) {
                     open.push_back(g);
                 }
             }
@@ -361,19 +571,32 @@ Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count, int 
     Choice choice;
     std::vector<std::size_t> first;
     std::vector<std::size_t> at;
+    // Each position's versions where they were drawn with A; empty otherwise.
+    std::vector<std::vector<std::size_t>> columns;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (std::size_t i = 0; i < positions[g]; ++i) {
+            if (rule != nullptr && versions > 1) {
+                std::vector<bool> tried(pool.size(), false);
+                if (const auto column = draw_column(groups[g], random, versions, routes, tried)) {
+                    first.push_back((*column)[0]);
+                    columns.push_back(*column);
+                    at.push_back(g);
+                    continue;
+                }
+            }
             first.push_back(groups[g].draw(&random));
+            columns.emplace_back();
             at.push_back(g);
         }
     }
     choice.versions.push_back(std::move(first));
-    add_versions(choice, groups, at, versions, &random);
+    add_versions(choice, groups, at, versions, &random, rule, routes, columns);
     return choice;
 }
 
 std::vector<std::vector<curve::Coefficients>> ProfileStore::varied(
-    std::uint64_t count, int versions, std::vector<std::size_t>& repeated) {
+    std::uint64_t count, int versions, std::vector<std::size_t>& repeated,
+    std::vector<std::size_t>& unequal) {
     // Each function once, also where the input holds it twice.
     std::vector<curve::Coefficients> exercises;
     std::vector<Profile> profiles;
@@ -386,8 +609,11 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::varied(
             }
         }
     }
-    const Choice choice = choose_varied(profiles, count, versions, seed_);
+    const VersionRule rule = family_version_rule(exercises);
+    const Choice choice = choose_varied(profiles, count, versions, seed_,
+                                        ruled_by_route(count, versions) ? &rule : nullptr);
     repeated = choice.repeated;
+    unequal = choice.unequal;
     std::vector<std::vector<curve::Coefficients>> all;
     for (const std::vector<std::size_t>& places : choice.versions) {
         std::vector<curve::Coefficients> version(places.size());

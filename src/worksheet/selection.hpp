@@ -5,11 +5,14 @@
 // one pass, by reservoir sampling).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "curve/arithmetic.hpp"
+#include "curve/rational.hpp"
+#include "curve/route.hpp"
 #include "curve/shape.hpp"
 #include "worksheet/bank_reader.hpp"
 #include "worksheet/exact.hpp"
@@ -98,20 +101,53 @@ struct Choice {
     // Positions (from 0) where a version repeats the exercise of A: its
     // profile had no unused exercise left.
     std::vector<std::size_t> repeated;
+    // Positions where a version takes another route than A: no unused
+    // exercise of A's route was left (see VersionRule).
+    std::vector<std::size_t> unequal;
 };
 
+// What keeps the versions at a position equal in method and apart in their
+// numbers: each takes an exercise of the same route as A's (the same way to
+// every result, the same kinds of number) that copies no other version's
+// x-values; failing that, one of the same profile that copies none; failing
+// that, A's again. Version A takes, where it can, an exercise whose route
+// has enough exercises for every version.
+// The rule holds for a sheet of up to `most_ruled_exercises` exercises in
+// all (a class test has far fewer); a larger one, whose routes would take
+// long to work out, keeps its versions by profile alone.
+struct VersionTraits {
+    curve::Route route;
+    curve::XValues x_values;
+};
+[[nodiscard]] VersionTraits traits_of(const curve::RationalPolynomial& f);
+struct VersionRule {
+    std::function<VersionTraits(std::size_t)> traits;  // of the pool's i-th exercise
+};
+inline constexpr std::uint64_t most_ruled_exercises = 240;
+[[nodiscard]] bool ruled_by_route(std::uint64_t count, int versions);
+
 // The first `count` exercises in pool order; further versions take, position
-// by position, the first unused exercise of the same profile.
+// by position, the first unused exercise of the same profile (by `rule`,
+// where there is one).
 [[nodiscard]] Choice choose_first(const std::vector<Profile>& pool, std::uint64_t count,
-                                  int versions);
+                                  int versions, const VersionRule* rule = nullptr);
 
 // `count` exercises at random, spread over the profiles: every profile once
 // before any twice, as far as the pool allows (first among the profiles with
 // an exercise for every version), ordered from plain to rich; further
 // versions take, position by position, an unused exercise of the same
-// profile at random.
+// profile at random (by `rule`, where there is one).
 [[nodiscard]] Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count,
-                                   int versions, std::uint64_t seed);
+                                   int versions, std::uint64_t seed,
+                                   const VersionRule* rule = nullptr);
+
+// The generator's exercise a·x² + b·x³ + c·x⁴, or any polynomial of the
+// exact analysis, with rational coefficients.
+[[nodiscard]] curve::RationalPolynomial exact_polynomial(const Polynomial& p);
+
+// The rule for the generator's exercises: their routes and x-values from
+// the exact discussion, worked out only for the exercises looked at.
+[[nodiscard]] VersionRule family_version_rule(const std::vector<curve::Coefficients>& pool);
 
 // Keeps, for each profile, up to `capacity` exercises of it: the first in
 // input order, or a uniform sample of them (reservoir sampling). Its memory
@@ -125,14 +161,18 @@ public:
     // position the first kept exercise of the same profile that no version
     // uses yet. Where none is left, the exercise of A is repeated and its
     // position (from 0) noted in `repeated`.
+    // Each further version takes an exercise of the same route that copies
+    // no other's x-values, where one is kept (see VersionRule); positions
+    // where none was are noted in `unequal`.
     [[nodiscard]] std::vector<std::vector<curve::Coefficients>> versions(
         const std::vector<curve::Coefficients>& first, int count,
-        std::vector<std::size_t>& repeated);
+        std::vector<std::size_t>& repeated, std::vector<std::size_t>& unequal);
 
     // `count` exercises spread over the profiles, and their versions, by
     // choose_varied over every kept exercise.
     [[nodiscard]] std::vector<std::vector<curve::Coefficients>> varied(
-        std::uint64_t count, int versions, std::vector<std::size_t>& repeated);
+        std::uint64_t count, int versions, std::vector<std::size_t>& repeated,
+        std::vector<std::size_t>& unequal);
 
     // How many exercises were received.
     [[nodiscard]] std::uint64_t seen() const { return seen_; }

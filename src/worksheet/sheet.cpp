@@ -29,13 +29,8 @@ curve::RationalPolynomial function_of(const SheetExercise& exercise) {
     if (exercise.own) {
         return *exercise.own;
     }
-    const Polynomial f = exercise.shift == 0 ? polynomial_of(exercise.g)
-                                             : shifted_polynomial(exercise.g, exercise.shift);
-    curve::RationalPolynomial p;
-    for (std::size_t k = 0; k < f.terms.size(); ++k) {
-        p.terms[k] = curve::rational(curve::BigInteger(f.terms[k]));
-    }
-    return p;
+    return exact_polynomial(exercise.shift == 0 ? polynomial_of(exercise.g)
+                                                : shifted_polynomial(exercise.g, exercise.shift));
 }
 
 Line function_line(const SheetExercise& e) {

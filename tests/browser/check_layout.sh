@@ -24,6 +24,6 @@ mkdir -p "$work"
 printf 'j\n-1\n1\n' | "$generator" >"$work/bank.txt"
 "$worksheet" --alle --titel 'Übung' -o "$work/sheet.html" "$work/bank.txt"
 # Functions of degree 3 and 4, divided by the Horner scheme: long brackets.
-"$worksheet" --grad=3,4 -n 12 --zufall=20261215 --teile=alle -o "$work/brackets.html"
+"$worksheet" --grad=3,4 -n 16 --zufall=20261215 --teile=alle -o "$work/brackets.html"
 node "$source_dir/tests/browser/check_layout.mjs" "$work/sheet.html" "$work" "$work/brackets.html" \
     "$source_dir/node_modules/axe-core/axe.min.js"

@@ -41,6 +41,11 @@ TEST(BuiltExercises, WhatAStudentSolvesByHand) {
         {{1, 0, -50, 0, 0}, false, false, false, "x⁴ − 50x²: T(±5|−625) too low"},
         {{101, 0, 0}, false, false, false, "101x²: a coefficient above 100"},
         {{2, -3, 0, 0}, false, true, true, "2x³ − 3x²: W(1/2|−1/2)"},
+        {{1, -4, 5, 0, 0},
+         false,
+         false,
+         true,
+         "x⁴ − 4x³ + 5x²: W(1 ± √6/6 | …) with a height of roots, no test's number"},
     };
     for (const Case& c : cases) {
         const curve::PolynomialDiscussion d = curve::discuss(polynomial(c.f));

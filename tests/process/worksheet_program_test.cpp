@@ -579,15 +579,16 @@ TEST_F(WorksheetProgram, VersionsForAClassTest) {
                                       "10b&#39;</bdi></p>"))
             << group;
     }
-    // 4 exercises with two extreme points cannot fill 3 positions twice:
-    // one warning names every position that repeats, each once, however
-    // many versions repeat it.
+    // The 4 exercises with two extreme points, ±x³ ± 3x², are multiples
+    // and mirror images of one another: no second version may take any of
+    // them. One warning names every position that repeats, each once,
+    // however many versions repeat it.
     const std::string warning =
         "aufgabenblatt: Warnung: in der Eingabe gibt es zu wenige verschiedene Funktionen "
         "derselben Art f\u00FCr ";
     const Outcome few = run_worksheet({"--gruppen=2", "--extrempunkte=2", "-n", "3"}, bank);
     EXPECT_EQ(0, few.status);
-    EXPECT_EQ(warning + "die Aufgaben 2 und 3; sie wiederholen sich in einer anderen Gruppe\n",
+    EXPECT_EQ(warning + "die Aufgaben 1, 2 und 3; sie wiederholen sich in einer anderen Gruppe\n",
               few.err);
     const Outcome many = run_worksheet({"--gruppen=4", "--extrempunkte=2", "-n", "3"}, bank);
     EXPECT_EQ(0, many.status);

@@ -98,6 +98,7 @@ std::vector<curve::Coefficients> default_bank() {
 struct Versions {
     std::vector<std::vector<curve::Coefficients>> groups;
     std::vector<std::size_t> repeated;
+    std::vector<std::size_t> unequal;
 };
 
 // As the program makes them: at random spread over the profiles, or the
@@ -112,8 +113,8 @@ Versions make_versions(const std::vector<curve::Coefficients>& bank, SelectionRu
         both.receive(k);
     }
     Versions v;
-    v.groups = rule.random ? store.varied(rule.count, groups, v.repeated)
-                           : store.versions(selection.take(), groups, v.repeated);
+    v.groups = rule.random ? store.varied(rule.count, groups, v.repeated, v.unequal)
+                           : store.versions(selection.take(), groups, v.repeated, v.unequal);
     return v;
 }
 

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""The versions of class tests read back from their answer keys.
+
+For many start values a class test of two groups is made; each exercise's
+route is read from the steps its answer key shows (which methods, which
+special cases, what kind of number each point has), apart from how the
+program chooses. At every position both versions must show the same route,
+and neither may copy the other's x-values: the same extreme and inflection
+places (two or more), their mirror image, or every x-value (three or more)
+shifted by one number.
+Prints the share of equal routes; fails on a difference the program did not
+warn about, or on copied x-values.
+"""
+
+import html
+import re
+import subprocess
+import sys
+from fractions import Fraction
+
+# The words of a step that name its method or special case.
+KEYWORDS = [
+    ("ausklammern", "factor"),
+    ("raten", "guess"),
+    ("Horner", "horner"),
+    ("Substitution", "substitution"),
+    ("D =", "formula"),
+    ("(p/2)", "formula"),
+    ("keine Lösung", "no-solution"),
+    ("Bisektionsverfahren", "bisection"),
+    ("Vorzeichenwechsel", "sign-change"),
+    ("Sattelpunkt", "saddle"),
+    ("kein Wendepunkt", "no-inflection"),
+    ("doppelte", "double"),
+    ("dreifache", "triple"),
+    ("vierfache", "fourfold"),
+]
+
+
+def plain(fragment):
+    fragment = re.sub(r'<span class="vorgelesen">.*?</span>', "", fragment, flags=re.S)
+    fragment = re.sub(r"<math.*?</math>", "", fragment, flags=re.S)
+    fragment = re.sub(r"<svg.*?</svg>", "", fragment, flags=re.S)
+    fragment = re.sub(r'<span class="schritt">[^<]*</span>', "", fragment)
+    return html.unescape(re.sub(r"<[^>]+>", "", fragment))
+
+
+def kind(number):
+    if "√" in number:
+        return "root"
+    if "/" in number or "⁄" in number:
+        return "fraction"
+    return "whole"
+
+
+def points(line):
+    """Each named point "W(x|y)" of a line: its letter, x and y as shown."""
+    found = []
+    for m in re.finditer(r"\b([HTSWN])\(", line):
+        depth, at, bar = 1, m.end(), None
+        while at < len(line) and depth > 0:
+            c = line[at]
+            depth += (c == "(") - (c == ")")
+            if c == "|" and depth == 1:
+                bar = at
+            at += 1
+        if bar is not None:
+            found.append((m.group(1), line[m.end():bar].strip(), line[bar + 1:at - 1].strip()))
+    return found
+
+
+def zeros(line):
+    """The zeros of the summary line "Nullstellen: x = … (einfache Nullstelle), …"."""
+    return [v.split(" ≈")[0].strip()
+            for v in re.findall(r"x = (.+?) \(\w+ Nullstelle\)", line)]
+
+
+def step_token(line):
+    words = tuple(name for word, name in KEYWORDS if word in line)
+    kinds = tuple(sorted((p[0] if p[0] in "SW" else "E", kind(p[1]), kind(p[2]))
+                         for p in points(line)))
+    zero_kinds = tuple(sorted(kind(z) for z in zeros(line))) if line.startswith("Nullstellen:") else ()
+    return (words, kinds, zero_kinds)
+
+
+def exercises_of(page):
+    """Per group, per exercise: its route and its x-values."""
+    groups = []
+    for section in page.split('<section class="loesungen')[1:]:
+        exercises = []
+        for exercise in section.split("<h2>")[1:]:
+            route = []
+            places, all_x = [], []
+            for part in exercise.split("<h3>")[1:]:
+                heading = plain(part.split("</h3>")[0])
+                steps = [plain(li) for li in re.findall(r"<li>(.*?)</li>", part, flags=re.S)]
+                route.append((heading.split(" (")[0], tuple(sorted(step_token(s) for s in steps))))
+                for s in steps:
+                    if s.startswith("Nullstellen:"):
+                        all_x += zeros(s)
+                    for letter, x, _ in points(s):
+                        if letter in "HTSW" and x not in places:
+                            places.append(x)
+            exercises.append((tuple(route), places, sorted(set(all_x + places))))
+        groups.append(exercises)
+    return groups
+
+
+def value(number):
+    try:
+        return Fraction(number.replace("−", "-").replace("⁄", "/").replace(" ", ""))
+    except ValueError:
+        return None  # a root: compared as written
+
+
+def mirrored(text):
+    return text[1:] if text.startswith("−") else "−" + text
+
+
+def copies(a, b):
+    """Whether b copies a's x-values: the same extreme and inflection places
+    (two or more: one alone may well be shared), their mirror image, or
+    every x-value (three or more) shifted alike."""
+    _, places_a, all_a = a
+    _, places_b, all_b = b
+    if len(places_a) > 1 and (sorted(places_a) == sorted(places_b) or
+                     sorted(places_a) == sorted(mirrored(x) for x in places_b)):
+        return True
+    values_a = [value(x) for x in all_a]
+    values_b = [value(x) for x in all_b]
+    # Two x-values are always some shift of two others.
+    if len(values_a) != len(values_b) or None in values_a or None in values_b or len(values_a) < 3:
+        return False
+    values_a.sort()
+    for sign in (1, -1):
+        moved = sorted(sign * v for v in values_b)
+        if len({m - v for m, v in zip(moved, values_a)}) == 1:
+            return True
+    return False
+
+
+def main():
+    sheet, seeds = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    pairs = equal = told = 0
+    failures = []
+    for seed in range(1, seeds + 1):
+        command = [sheet, "--grad=3,4", "-n", "3", "--gruppen=2", "--teile=alle",
+                   f"--zufall={seed}", "--klassenarbeit", "--nur=loesungen"]
+        run = subprocess.run(command, capture_output=True, text=True, check=True)
+        warned = "auf demselben Weg" in run.stderr
+        groups = exercises_of(run.stdout)
+        if len(groups) != 2 or len(groups[0]) != 3 or len(groups[1]) != 3:
+            failures.append(f"{seed}: expected two groups of three exercises")
+            continue
+        for position, (a, b) in enumerate(zip(groups[0], groups[1]), start=1):
+            pairs += 1
+            if a[0] == b[0]:
+                equal += 1
+            elif warned:
+                told += 1
+            else:
+                failures.append(f"start {seed}, Aufgabe {position}: other routes without a warning")
+            if copies(a, b):
+                failures.append(f"start {seed}, Aufgabe {position}: B copies the x-values of A "
+                                f"{a[1]} / {b[1]}")
+    print(f"equal routes: {equal} of {pairs} pairs ({100 * equal / max(pairs, 1):.1f} %), "
+          f"{told} told as different")
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures or pairs == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
