@@ -5,7 +5,7 @@
 // each result is. Two versions of a class test at one position must take
 // the same route, and neither may copy the other's x-values.
 
-#include <compare>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -42,7 +42,7 @@ struct SolvingRoute {
     std::vector<std::pair<NumberKind, int>> z_roots;
     // every root's kind and multiplicity, sorted (mirror images alike)
     std::vector<std::pair<NumberKind, int>> roots;
-    auto operator<=>(const SolvingRoute&) const = default;
+    bool operator==(const SolvingRoute&) const = default;
 };
 
 // How a candidate for an extreme or inflection point is decided, and what
@@ -52,7 +52,12 @@ struct PointRoute {
     Decision decision = Decision::next_derivative;
     NumberKind x = NumberKind::whole;
     NumberKind y = NumberKind::whole;
-    auto operator<=>(const PointRoute&) const = default;
+    bool operator==(const PointRoute&) const = default;
+    // Any order, so that routes are compared as sets.
+    bool operator<(const PointRoute& other) const {
+        return std::tie(type, decision, x, y) <
+               std::tie(other.type, other.decision, other.x, other.y);
+    }
 };
 
 struct Route {
@@ -64,7 +69,7 @@ struct Route {
     SolvingRoute flex;                    // f″ = 0
     std::vector<PointRoute> extrema;      // sorted
     std::vector<PointRoute> inflections;  // sorted
-    auto operator<=>(const Route&) const = default;
+    bool operator==(const Route&) const = default;
 };
 
 [[nodiscard]] SolvingRoute route_of(const Solving& s);

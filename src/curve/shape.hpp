@@ -16,7 +16,7 @@ struct Shape {
     int minima = 0;
     int saddles = 0;
     int inflections = 0;
-    auto operator<=>(const Shape&) const = default;
+    bool operator==(const Shape&) const = default;
 };
 
 [[nodiscard]] Shape shape_of(const PolynomialDiscussion& d);

@@ -75,7 +75,8 @@ constexpr std::string_view help =
     "                        Punkte je Teil neben jeder Aufgabe, die Summe und ein\n"
     "                        Notenschl\u00FCssel; die L\u00F6sungen mit den Punkten\n"
     "                        jedes Schritts (Erwartungshorizont)\n"
-    "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit)\n"
+    "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit); eine Warnung,\n"
+    "                        wo die Punkte mehr als 2 je 3 Minuten sind\n"
     "      --hilfsmittel=TEXT  die erlaubten Hilfsmittel (mit --klassenarbeit)\n"
     "      --punkte=LISTE    Punkte je Teil, etwa nullstellen:4,extrempunkte:6 (sonst\n"
     "                        fest je Teil: Symmetrie und Verhalten f\u00FCr x \u2192 \u00B1\u221E "
@@ -399,6 +400,22 @@ void write_in_format(TextOutput& out, const SheetContent& content, SheetFormat f
 
 // Writes the sheet to standard output, or into the output file opened
 // before the work began.
+// The teacher, never the students' sheet, learns where a test holds more
+// points than its time allows at the usual rate.
+void tell_if_too_long(const SheetContent& content) {
+    if (!content.test.on || !content.test.minutes) {
+        return;
+    }
+    const int points = test_points(content);
+    const int minutes = *content.test.minutes;
+    if (points > points_in_time(minutes)) {
+        tell("Warnung: die Klassenarbeit hat " + std::to_string(points) + " Punkte; in " +
+             std::to_string(minutes) + " Minuten sind bei etwa " +
+             std::to_string(minutes_per_two_points) + " Minuten f\u00FCr 2 Punkte nur etwa " +
+             std::to_string(points_in_time(minutes)) + " Punkte zu schaffen");
+    }
+}
+
 int write_output(const Options& options, console::ReplacingOutput* file,
                  const std::vector<std::vector<SheetExercise>>& groups,
                  std::optional<std::uint64_t> drawn_seed = std::nullopt) {
@@ -411,6 +428,7 @@ int write_output(const Options& options, console::ReplacingOutput* file,
     if (format == SheetFormat::html && !size_is_comfortable(content)) {
         return EXIT_FAILED;
     }
+    tell_if_too_long(content);
     if (file == nullptr) {
         console::DescriptorSink sink(console::standard_handle(console::STANDARD_OUTPUT));
         TextOutput out(sink);

@@ -149,6 +149,17 @@ std::string utf8_from_argument(std::string_view bytes) {
 
 std::string group_name(std::size_t i) { return std::string(1, static_cast<char>('A' + i)); }
 
+int test_points(const SheetContent& content) {
+    if (!content.test.on) {
+        return 0;
+    }
+    std::size_t most = 0;
+    for (const std::vector<SheetExercise>& group : content.groups) {
+        most = std::max(most, group.size());
+    }
+    return static_cast<int>(most) * exercise_points(content);
+}
+
 namespace {
 
 // The graph marks the points the parts ask for: the extreme points also for

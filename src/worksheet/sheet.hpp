@@ -99,4 +99,8 @@ void write_sheet(TextOutput& out, std::string_view title,
 // The name of the version with index i: "A", "B", …
 [[nodiscard]] std::string group_name(std::size_t i);
 
+// The points of a class test's largest version; 0 for a sheet that is no
+// class test.
+[[nodiscard]] int test_points(const SheetContent& content);
+
 }  // namespace worksheet

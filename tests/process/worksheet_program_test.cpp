@@ -1417,3 +1417,31 @@ TEST_F(WorksheetProgram, ClassTestWithHeaderPointsAndGradeKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the points exceed what the time allows (2 points in 3 minutes), the
+// teacher is told on standard error; the students' sheet never says so.
+TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
+    const struct {
+        const char* parts;
+        const char* count;
+        const char* minutes;
+        bool told;
+    } cases[] = {
+        {"--teile=alle", "3", "--zeit=45", true},  // 3 · 19 = 57 points, 30 fit
+        {"--teile=nullstellen,extrempunkte,wendepunkte", "3", "--zeit=45", true},  // 39
+        {"--teile=nullstellen,extrempunkte,wendepunkte", "2", "--zeit=40", false},  // 26, 26
+        {"--teile=nullstellen", "3", "--zeit=20", false},  // 12 points, 13 fit
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_worksheet(
+            {"--grad=3,4", "-n", c.count, c.parts, c.minutes, "--klassenarbeit", "--zufall=1"});
+        ASSERT_EQ(0, run.status) << run.err;
+        EXPECT_EQ(c.told, run.err.find("Punkte zu schaffen") != std::string::npos)
+            << c.parts << " " << c.minutes << ": " << run.err;
+        EXPECT_EQ(std::string::npos, run.out.find("zu schaffen"));
+    }
+}
+
+}  // namespace
