@@ -1430,7 +1430,7 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
         bool told;
     } cases[] = {
         {"--teile=alle", "3", "--zeit=45", true},  // 3 · 19 = 57 points, 30 fit
-        {"--teile=nullstellen,extrempunkte,wendepunkte", "3", "--zeit=45", true},  // 39
+        {"--teile=nullstellen,extrempunkte,wendepunkte", "3", "--zeit=45", true},   // 39
         {"--teile=nullstellen,extrempunkte,wendepunkte", "2", "--zeit=40", false},  // 26, 26
         {"--teile=nullstellen", "3", "--zeit=20", false},  // 12 points, 13 fit
     };
