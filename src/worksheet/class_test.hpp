@@ -31,10 +31,11 @@ struct ClassTest {
 // alone, never by the function: the students' sheet must not tell how many
 // zeros, extreme or inflection points there are, and every version at a
 // position earns the same. The default scheme weighs what a part asks of a
-// student: symmetry and the behaviour for x → ±∞ 1 each, the zeros 4, the
-// extreme points 5, the inflection points 4, monotonicity and curvature 2
-// each; `--punkte` sets any of them.
-inline constexpr std::array<int, part_count> default_points = {1, 1, 4, 5, 4, 2, 2};
+// student: the domain, symmetry, the behaviour for x → ±∞ and the
+// intercept with the y-axis 1 each, the zeros 4, the extreme points 5, the
+// inflection points 4, monotonicity and curvature 2 each; `--punkte` sets
+// any of them.
+inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
 
 // A test should take about this many minutes for every two points: a whole

@@ -14,10 +14,14 @@ struct PartText {
     std::string_view heading;
 };
 
-constexpr std::array<PartText, 7> part_texts = {{
+// In the order of the parts.
+constexpr std::array<PartText, textbook_order.size()> part_texts = {{
+    {Part::domain, "definitionsbereich", "ihren Definitionsbereich", "Definitionsbereich"},
     {Part::symmetry, "symmetrie", "Symmetrie", "Symmetrie"},
     {Part::infinity, "unendlich", "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E",
      "Verhalten f\u00FCr x \u2192 \u00B1\u221E"},
+    {Part::y_intercept, "y-achse", "ihren Schnittpunkt mit der y-Achse",
+     "Schnittpunkt mit der y-Achse"},
     {Part::zeros, "nullstellen", "Nullstellen", "Nullstellen"},
     {Part::extrema, "extrempunkte", "Extrempunkte", "Extrempunkte"},
     {Part::inflections, "wendepunkte", "Wendepunkte", "Wendepunkte"},

@@ -13,8 +13,10 @@
 namespace worksheet {
 
 enum class Part : unsigned char {
+    domain,  // Definitionsbereich
     symmetry,
-    infinity,  // the behaviour for x → ±∞
+    infinity,     // the behaviour for x → ±∞
+    y_intercept,  // Schnittpunkt mit der y-Achse
     zeros,
     extrema,
     inflections,
@@ -22,9 +24,9 @@ enum class Part : unsigned char {
     curvature,
 };
 
-inline constexpr std::array<Part, 7> textbook_order = {
-    Part::symmetry,    Part::infinity,     Part::zeros,     Part::extrema,
-    Part::inflections, Part::monotonicity, Part::curvature,
+inline constexpr std::array<Part, 9> textbook_order = {
+    Part::domain,  Part::symmetry,    Part::infinity,     Part::y_intercept, Part::zeros,
+    Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,
 };
 
 class Parts {
@@ -54,8 +56,9 @@ enum class QuadraticFormula : unsigned char { abc, pq };
 // The same as a line of a document: its formula ("x → ±∞") as a formula.
 [[nodiscard]] document::Line part_heading_line(Part part);
 
-// A comma-separated list of part names (symmetrie, unendlich, nullstellen,
-// extrempunkte, wendepunkte, monotonie, kruemmung or krümmung, alle), in
+// A comma-separated list of part names (definitionsbereich, symmetrie,
+// unendlich, y-achse, nullstellen, extrempunkte, wendepunkte, monotonie,
+// kruemmung or krümmung, alle), in
 // any order. Empty with a German message naming the wrong name.
 struct PartsChoice {
     std::optional<Parts> parts;

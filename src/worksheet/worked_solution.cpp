@@ -918,6 +918,22 @@ Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
     return l;
 }
 
+// A polynomial is defined for every real number.
+Line domain_line() {
+    return Line{}.text("f ist ganzrational, also f\u00FCr jede reelle Zahl definiert: ").math(
+        math("D = \u211D"));
+}
+
+// f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".
+Formula y_intercept_point(const curve::PolynomialDiscussion& d) {
+    return point_at("Sy", number_formula(Rational{}), number_formula(d.f.terms[0]));
+}
+
+Line y_intercept_line(const curve::PolynomialDiscussion& d) {
+    return math(math("f(0) =") + number_formula(d.f.terms[0]) + math("\u21D2") +
+                y_intercept_point(d));
+}
+
 // Under "Hinreichende Bedingung:", where there is a candidate.
 void add_sufficient(StepList& steps, StepList&& candidates) {
     if (!candidates.empty()) {
@@ -1098,6 +1114,14 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
         steps.add(Line{}.text("Ansatz: ").math(math(function) + math("(x) = 0")));
     };
     switch (part) {
+        case Part::domain:
+            steps.weigh_next(group, 1);
+            steps.add(math(math("D = \u211D")));
+            return;
+        case Part::y_intercept:
+            steps.weigh_next(group, 1);
+            steps.add(math(y_intercept_point(d)));
+            return;
         case Part::symmetry:
             steps.weigh_next(group, 1);
             steps.add(text(
@@ -1200,6 +1224,12 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
         // necessary condition or the borders.
         steps.weigh_next(group_of(part), 1);
         switch (part) {
+            case Part::domain:
+                steps.add(domain_line());
+                break;
+            case Part::y_intercept:
+                steps.add(y_intercept_line(d));
+                break;
             case Part::symmetry:
                 add_symmetry(steps, d);
                 break;

@@ -141,8 +141,9 @@ for heading in "Kurvendiskussion – Gruppe A" "Kurvendiskussion – Gruppe B" \
         { echo "no page begins with: $heading" >&2; failures=$((failures + 1)); }
 done
 pdftotext -enc UTF-8 "$work/groups.pdf" - | tr -d '[:space:]' >"$work/groups.txt"
-for section in "Symmetrie" "Verhaltenfürx→±∞" "Monotonie" "Krümmung" "streng monoton" \
-    "gekrümmt auf" "Untersuchen Sie die folgenden Funktionen auf Symmetrie"; do
+for section in "Definitionsbereich" "Symmetrie" "Verhaltenfürx→±∞" "Schnittpunkt mit der y-Achse" \
+    "Monotonie" "Krümmung" "streng monoton" "gekrümmt auf" "D = ℝ" \
+    "Untersuchen Sie die folgenden Funktionen auf ihren Definitionsbereich, Symmetrie"; do
     grep -qF -- "$(tr -d '[:space:]' <<<"$section")" "$work/groups.txt" ||
         { echo "not in the PDF of the versions: $section" >&2; failures=$((failures + 1)); }
 done

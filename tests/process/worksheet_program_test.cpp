@@ -402,8 +402,9 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         // Right-to-left text stays between its quotes.
         {{"--teile=\u05D0\u05D1"},
          "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
-         "symmetrie, unendlich, nullstellen, extrempunkte, wendepunkte, monotonie, kruemmung, alle "
-         "(statt kruemmung auch kr\u00FCmmung)"},
+         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
+         "kr\u00FCmmung)"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -417,11 +418,13 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"-o", ""}, "die Option \u201E-o\u201C braucht einen Dateinamen, nicht einen leeren Text"},
         {{""}, "ein leerer Dateiname ist keine Eingabe"},
         {{"--teile=symmetrie,kurven"},
-         "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind symmetrie, unendlich, "
-         "nullstellen, extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
+         "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind "
+         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
          "kr\u00FCmmung)"},
         {{"--teile="},
-         "in --teile fehlt ein Teil; m\u00F6glich sind symmetrie, unendlich, nullstellen, "
+         "in --teile fehlt ein Teil; m\u00F6glich sind "
+         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
          "kr\u00FCmmung)"},
         {{"--grenzen=5"},
@@ -965,7 +968,7 @@ TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
         run_worksheet({"--grenzen=-12,12", "--alle", "--teile=alle", "-o", "/dev/null"});
     EXPECT_EQ(0, huge.status);
     EXPECT_EQ(
-        "aufgabenblatt: Warnung: das Blatt wird etwa 116 MB gro\u00DF; ein Browser \u00F6ffnet "
+        "aufgabenblatt: Warnung: das Blatt wird etwa 120 MB gro\u00DF; ein Browser \u00F6ffnet "
         "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
         huge.err);
     EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "-n", "1999", "-o", "/dev/null"}).err);
@@ -1027,8 +1030,8 @@ TEST_F(WorksheetUnderHeavyUse, RepeatedOptionsAndTypedNames) {
          {std::vector<std::string>{"-n", "5", "--anzahl=05"},
           {"--verschieben", "--verschieben=3"},
           {"--teile=alle",
-           "--teile=symmetrie,unendlich,nullstellen,extrempunkte,wendepunkte,"
-           "monotonie,kruemmung"},
+           "--teile=definitionsbereich,symmetrie,unendlich,y-achse,nullstellen,extrempunkte,"
+           "wendepunkte,monotonie,kruemmung"},
           {"--grenzen=-1,1", "--grenzen", "-1,01"}}) {
         EXPECT_EQ(0, run_worksheet(same, small_transcript()).status) << same[0];
     }

@@ -52,7 +52,8 @@ TEST(ClassTest, GradeKeysFromTheTotal) {
 TEST(ClassTest, PointsAreFixedByThePart) {
     const ClassTest test;
     const std::vector<std::pair<worksheet::Part, int>> expected = {
-        {worksheet::Part::symmetry, 1},    {worksheet::Part::infinity, 1},
+        {worksheet::Part::domain, 1},      {worksheet::Part::symmetry, 1},
+        {worksheet::Part::infinity, 1},    {worksheet::Part::y_intercept, 1},
         {worksheet::Part::zeros, 4},       {worksheet::Part::extrema, 5},
         {worksheet::Part::inflections, 4}, {worksheet::Part::monotonicity, 2},
         {worksheet::Part::curvature, 2},
@@ -109,21 +110,21 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
                               "Formelsammlung"));
     // x⁴ − 4x³ (two zeros, S, T, two W) and x⁴ (one zero, one extreme
     // point, no inflection point) earn the same: nothing on the sheet tells
-    // them apart. 1 + 1 + 4 + 5 + 4 + 2 + 2 = 19.
+    // them apart. 1 + 1 + 1 + 1 + 4 + 5 + 4 + 2 + 2 = 21.
     const std::string each =
-        "Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: 1 P., Nullstellen: 4 P., "
-        "Extrempunkte: 5 P., Wendepunkte: 4 P., Monotonie: 2 P., Kr\u00FCmmung: 2 P., zusammen "
-        "19 Punkte";
+        "Definitionsbereich: 1 P., Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: "
+        "1 P., Schnittpunkt mit der y-Achse: 1 P., Nullstellen: 4 P., Extrempunkte: 5 P., "
+        "Wendepunkte: 4 P., Monotonie: 2 P., Kr\u00FCmmung: 2 P., zusammen 21 Punkte";
     EXPECT_EQ(4u, occurrences(html, each)) << html.substr(0, 5000);
-    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 38"));
-    // 38: 32.3, 26.6, 20.9, 15.2, 7.6.
+    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 42"));
+    // 42: 35.7, 29.4, 23.1, 16.8, 8.4.
     EXPECT_EQ(2u, occurrences(html,
-                              "<td>33\u201338</td><td>27\u201332</td><td>21\u201326</td>"
-                              "<td>16\u201320</td><td>8\u201315</td><td>0\u20137</td>"));
+                              "<td>36\u201342</td><td>30\u201335</td><td>24\u201329</td>"
+                              "<td>17\u201323</td><td>9\u201316</td><td>0\u20138</td>"));
     // The answer key.
     EXPECT_EQ(4u,
-              occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(19 Punkte)</span></h2>") +
-                  occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(19 Punkte)</span></h2>"));
+              occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(21 Punkte)</span></h2>") +
+                  occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(21 Punkte)</span></h2>"));
     EXPECT_EQ(4u, occurrences(raw, "<h3>Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
     EXPECT_EQ(2u, occurrences(html, "Folgefehler: Wer mit einem falschen Zwischenergebnis"));
     EXPECT_EQ(4u, occurrences(raw, "<h3>Kr\u00FCmmung <span class=\"punkte\">"));
@@ -206,7 +207,7 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     // condition and height, each interval.
     const worksheet::SheetExercise family{curve::Coefficients{0, -4, 1}};
     const std::string by_default = answer_key(family, "symmetrie:1");
-    const std::string fixed_sums = "1=1 1=1 4=4 5=5 4=4 2=2 2=2 ";
+    const std::string fixed_sums = "1=1 1=1 1=1 1=1 4=4 5=5 4=4 2=2 2=2 ";
     EXPECT_EQ(fixed_sums, sums(by_default));
     using testing_support::occurrences;
     for (const char* line : {
@@ -226,7 +227,7 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     // The teacher's 10 points over 1 + 1 + 1 + 2 + 2: 1.43 three times and
     // 2.86 twice; the two points alike, what is left to the condition.
     const std::string ten = answer_key(family, "extrempunkte:10");
-    EXPECT_EQ("1=1 1=1 4=4 10=10 4=4 2=2 2=2 ", sums(ten));
+    EXPECT_EQ("1=1 1=1 1=1 1=1 4=4 10=10 4=4 2=2 2=2 ", sums(ten));
     for (const char* line : {"<li>[2 P.] Notwendige Bedingung: f\u2032(x) = 0",
                              "<li>[3 P.] f\u2033(0) = 0, also Vorzeichenwechsel",
                              "<li>[3 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"}) {

@@ -165,8 +165,11 @@ TEST(Parts, TaskSentenceNamesThePartsInTextbookOrder) {
         {"kr\u00FCmmung,monotonie,unendlich",
          "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E, Monotonie und Kr\u00FCmmung"},
         {"wendepunkte,alle",
-         "Symmetrie, ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E, Nullstellen, Extrempunkte, "
-         "Wendepunkte, Monotonie und Kr\u00FCmmung"},
+         "ihren Definitionsbereich, Symmetrie, ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E, "
+         "ihren Schnittpunkt mit der y-Achse, Nullstellen, Extrempunkte, Wendepunkte, Monotonie "
+         "und Kr\u00FCmmung"},
+        {"y-achse,definitionsbereich",
+         "ihren Definitionsbereich und ihren Schnittpunkt mit der y-Achse"},
     };
     for (const auto& [list, named] : cases) {
         const worksheet::PartsChoice choice = worksheet::parse_parts(list);
@@ -180,7 +183,8 @@ TEST(Parts, TaskSentenceNamesThePartsInTextbookOrder) {
          {"", "nullstellen,", "symmetrie,,monotonie", "kurven", "Nullstellen"}) {
         const worksheet::PartsChoice choice = worksheet::parse_parts(wrong);
         EXPECT_FALSE(choice.parts) << wrong;
-        EXPECT_NE(std::string::npos, choice.error.find("symmetrie, unendlich, nullstellen"))
+        EXPECT_NE(std::string::npos,
+                  choice.error.find("symmetrie, unendlich, y-achse, nullstellen"))
             << wrong;
     }
     EXPECT_NE(std::string::npos, worksheet::parse_parts("kurven").error.find("\u201Ekurven\u201C"));

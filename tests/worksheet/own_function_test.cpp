@@ -379,7 +379,12 @@ TEST(OwnFunction, ThePqFormulaWhereChosen) {
     for (const auto& [f, line] : cases) {
         const std::string text = solution_of(f, worksheet::QuadraticFormula::pq);
         EXPECT_NE(std::string::npos, text.find(line)) << f << "\n" << text;
-        EXPECT_EQ(std::string::npos, text.find("D =")) << f;
+        // No discriminant D; the domain D = ℝ is another D.
+        std::string without_domain = text;
+        for (std::size_t at; (at = without_domain.find("D = \u211D")) != std::string::npos;) {
+            without_domain.erase(at, 3);
+        }
+        EXPECT_EQ(std::string::npos, without_domain.find("D =")) << f;
     }
 }
 
