@@ -920,8 +920,9 @@ Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
 
 // A polynomial is defined for every real number.
 Line domain_line() {
-    return Line{}.text("f ist ganzrational, also f\u00FCr jede reelle Zahl definiert: ").math(
-        math("D = \u211D"));
+    return Line{}
+        .text("f ist ganzrational, also f\u00FCr jede reelle Zahl definiert: ")
+        .math(math("D = \u211D"));
 }
 
 // f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".
