@@ -10,6 +10,7 @@
 
 #include "curve/polynomial_discussion.hpp"
 #include "worksheet/function_text.hpp"
+#include "worksheet/sheet.hpp"
 #include "worksheet/shown_text.hpp"
 
 namespace worksheet {
@@ -223,6 +224,43 @@ std::string built_conflict(const Options& o) {
     return {};
 }
 
+// How many groups the own functions name: 1 without "B:" and the like.
+std::size_t own_groups(const Options& o) {
+    std::size_t most = 0;
+    for (const std::size_t g : o.function_groups) {
+        most = std::max(most, g);
+    }
+    return most + 1;
+}
+
+// Own functions for groups: each group from A to the last one named with as
+// many functions as A, and --gruppen, where given, as many groups.
+std::string own_groups_conflict(const Options& o) {
+    const std::size_t groups = own_groups(o);
+    if (groups == 1) {
+        return {};
+    }
+    if (o.groups > 1 && static_cast<std::size_t>(o.groups) != groups) {
+        return "--gruppen=" + std::to_string(o.groups) + ", aber eigene Funktionen f\u00FCr " +
+               std::to_string(groups) + " Gruppen (A bis " + group_name(groups - 1) + ")";
+    }
+    std::vector<std::size_t> counts(groups, 0);
+    for (const std::size_t g : o.function_groups) {
+        ++counts[g];
+    }
+    for (std::size_t g = 1; g < groups; ++g) {
+        if (counts[g] != counts[0]) {
+            const auto functions = [](std::size_t n) {
+                return std::to_string(n) + (n == 1 ? " eigene Funktion" : " eigene Funktionen");
+            };
+            return "Gruppe " + group_name(g) + " hat " + functions(counts[g]) + ", Gruppe A " +
+                   functions(counts[0]) +
+                   ": jede Gruppe braucht gleich viele (--funktion=" + group_name(g) + ":\u2026)";
+        }
+    }
+    return {};
+}
+
 // Own functions are the whole sheet: what chooses or changes exercises
 // has nothing to work on.
 std::string own_functions_conflict(const Options& o) {
@@ -232,14 +270,13 @@ std::string own_functions_conflict(const Options& o) {
     if (!o.inputs.empty()) {
         return "--funktion und Eingabedateien schlie\u00DFen einander aus";
     }
-    const std::array<std::pair<bool, std::string_view>, 8> choosing = {{
+    const std::array<std::pair<bool, std::string_view>, 7> choosing = {{
         {o.count_given, "--anzahl"},
         {o.all, "--alle"},
         {o.random, "--zufall"},
         {o.zeros.has_value(), "--nullstellen"},
         {o.extrema.has_value(), "--extrempunkte"},
         {o.inflections.has_value(), "--wendepunkte"},
-        {o.groups > 1, "--gruppen"},
         {o.shift_reach > 0, "--verschieben"},
     }};
     for (const auto& [given, name] : choosing) {
@@ -248,6 +285,10 @@ std::string own_functions_conflict(const Options& o) {
                    " gilt nicht f\u00FCr eigene Funktionen: mit --funktion kommt jede genannte "
                    "Funktion in der genannten Reihenfolge auf das Blatt";
         }
+    }
+    if (o.groups > 1 && own_groups(o) == 1) {
+        return "--gruppen braucht f\u00FCr eigene Funktionen die Funktionen jeder Gruppe, etwa "
+               "--funktion=\"x^3 - 3x\" --funktion=\"B:x^3 - 12x\" (ohne Buchstaben: Gruppe A)";
     }
     return {};
 }
@@ -329,6 +370,12 @@ public:
         }
         if (line_.error.empty() && !o.functions.empty()) {
             line_.error = own_functions_conflict(o);
+        }
+        if (line_.error.empty() && !o.functions.empty()) {
+            line_.error = own_groups_conflict(o);
+            if (line_.error.empty()) {
+                line_.options.groups = static_cast<int>(own_groups(o));
+            }
         }
         if (line_.error.empty() && o.all && o.groups > 1) {
             line_.error =
@@ -579,8 +626,16 @@ private:
                 break;
             }
             case Id::function: {
-                // Repeatable: each one an exercise.
-                FunctionText parsed = parse_function(value);
+                // Repeatable: each one an exercise, of group A or of the
+                // group its letter names ("B:x^3 - 3x").
+                std::size_t group = 0;
+                std::string_view text = value;
+                if (text.size() > 2 && text[1] == ':' && text[0] >= 'A' &&
+                    text[0] < static_cast<char>('A' + most_groups)) {
+                    group = static_cast<std::size_t>(text[0] - 'A');
+                    text.remove_prefix(2);
+                }
+                FunctionText parsed = parse_function(text);
                 if (!parsed.error.empty()) {
                     line_.error = "ung\u00FCltige Funktion " +
                                   in_quotes(value, shown_value_length) + " (die " +
@@ -588,6 +643,7 @@ private:
                                   ". mit --funktion): " + parsed.error;
                 } else {
                     o.functions.push_back(parsed);
+                    o.function_groups.push_back(group);
                 }
                 break;
             }

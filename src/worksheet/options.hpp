@@ -42,6 +42,8 @@ struct Options {
     // The teacher's own functions, in the order given: the sheet's exercises
     // instead of a bank or the bounds.
     std::vector<FunctionText> functions;
+    // The group (0 for A) of each own function: "--funktion=B:x^3 - 3x".
+    std::vector<std::size_t> function_groups;
     // Exercises built from nice points, of these degrees (3, 4 or both),
     // instead of a bank or the bounds; empty: none.
     std::vector<int> degrees;

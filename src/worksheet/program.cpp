@@ -101,7 +101,8 @@ constexpr std::string_view help =
     "                        x\u00B2 + px + q = 0, mit der p-q-Formel\n"
     "      --funktion=TEXT   eine eigene Funktion bis Grad 4 als Aufgabe, etwa\n"
     "                        --funktion='x^3 - 3x + 1' (mehrmals m\u00F6glich), statt einer\n"
-    "                        Eingabe; exakt gel\u00F6st, mit Br\u00FCchen und Wurzeln\n"
+    "                        Eingabe; exakt gel\u00F6st, mit Br\u00FCchen und Wurzeln;\n"
+    "                        --funktion='B:x^3 - 12x' f\u00FCr Gruppe B (bis F)\n"
     "      --grad=3|4|3,4    Funktionen 3. oder 4. Grades (oder beide), aus sch\u00F6nen\n"
     "                        Punkten gebaut, statt einer Eingabe: ganzzahlige\n"
     "                        Koeffizienten und Punkte bis 100, alles von Hand l\u00F6sbar\n"
@@ -693,17 +694,19 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     }
 
     if (!options.functions.empty()) {
-        // The teacher's own functions, in the order given.
-        std::vector<SheetExercise> own(options.functions.size());
-        std::transform(options.functions.begin(), options.functions.end(), own.begin(),
-                       [](const FunctionText& f) {
-                           return SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored};
-                       });
+        // The teacher's own functions, in the order given, each in its
+        // group.
+        std::vector<std::vector<SheetExercise>> own(static_cast<std::size_t>(options.groups));
+        for (std::size_t i = 0; i < options.functions.size(); ++i) {
+            const FunctionText& f = options.functions[i];
+            own[options.function_groups[i]].push_back(
+                SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored});
+        }
         std::optional<console::ReplacingOutput> file;
         if (!open_output(options, file)) {
             return EXIT_FAILED;
         }
-        return write_output(options, file ? &*file : nullptr, {own});
+        return write_output(options, file ? &*file : nullptr, own);
     }
     const SelectionRule rule = selection_rule(options);
     const KindRule kind{options.zeros, options.extrema, options.inflections};

@@ -1448,3 +1448,48 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
 }
 
 }  // namespace
+
+namespace {
+
+// Own functions for each group: "B:" puts a function into group B; each
+// group needs as many as A, and --gruppen, where given, must agree.
+TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
+    const Outcome run =
+        run_worksheet({"--funktion=x^3 - 3x", "--funktion=B:x^3 - 12x", "--funktion=A:x^4 - 2x^2",
+                       "--funktion=B:x^4 - 8x^2", "--klassenarbeit", "--nur=aufgaben"});
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
+    const std::vector<std::string> in_order = {
+        "Gruppe A", "x\u00B3 \u2212 3x",  "x\u2074 \u2212 2x\u00B2",
+        "Gruppe B", "x\u00B3 \u2212 12x", "x\u2074 \u2212 8x\u00B2"};
+    std::size_t at = 0;
+    for (const std::string& text : in_order) {
+        at = shown.find(text, at);
+        ASSERT_NE(std::string::npos, at) << text;
+    }
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } wrong[] = {
+        {{"--funktion=x^3", "--funktion=B:x^3 - 12x", "--funktion=x^4"},
+         "Gruppe B hat 1 eigene Funktion, Gruppe A 2 eigene Funktionen: jede Gruppe braucht "
+         "gleich viele (--funktion=B:\u2026)"},
+        {{"--funktion=x^3", "--funktion=C:x^3 - 12x"},
+         "Gruppe B hat 0 eigene Funktionen, Gruppe A 1 eigene Funktion: jede Gruppe braucht "
+         "gleich viele (--funktion=B:\u2026)"},
+        {{"--funktion=x^3", "--funktion=B:x^3 - 12x", "--gruppen=3"},
+         "--gruppen=3, aber eigene Funktionen f\u00FCr 2 Gruppen (A bis B)"},
+        {{"--funktion=x^3", "--gruppen=2"},
+         "--gruppen braucht f\u00FCr eigene Funktionen die Funktionen jeder Gruppe"},
+    };
+    for (const auto& c : wrong) {
+        const Outcome refused = run_worksheet(c.arguments);
+        EXPECT_EQ(2, refused.status) << c.message;
+        EXPECT_TRUE(refused.err.starts_with(std::string("aufgabenblatt: ") + c.message))
+            << refused.err;
+    }
+    // A letter beyond the sixth group is no group but a wrong function.
+    EXPECT_EQ(2, run_worksheet({"--funktion=G:x^3"}).status);
+}
+
+}  // namespace
