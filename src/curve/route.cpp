@@ -1,6 +1,7 @@
 #include "curve/route.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -8,10 +9,9 @@ namespace curve {
 namespace {
 
 std::vector<std::pair<NumberKind, int>> root_kinds(const std::vector<RealRoot>& roots) {
-    std::vector<std::pair<NumberKind, int>> kinds;
-    for (const RealRoot& r : roots) {
-        kinds.emplace_back(kind_of(r), r.multiplicity);
-    }
+    std::vector<std::pair<NumberKind, int>> kinds(roots.size());
+    std::transform(roots.begin(), roots.end(), kinds.begin(),
+                   [](const RealRoot& r) { return std::pair(kind_of(r), r.multiplicity); });
     std::sort(kinds.begin(), kinds.end());
     return kinds;
 }
@@ -210,23 +210,19 @@ bool copies_x_values(const XValues& f, const XValues& g) {
     if (!f.exact || !g.exact) {
         return false;
     }
-    for (const int sigma : {1, -1}) {
-        if ((f.places.size() >= 2 && moved_alike(f.places, g.places, sigma, false)) ||
-            (f.all.size() >= 3 && moved_alike(f.all, g.all, sigma, true))) {
-            return true;
-        }
-    }
-    return false;
+    const std::array<int, 2> signs = {1, -1};
+    return std::any_of(signs.begin(), signs.end(), [&](int sigma) {
+        return (f.places.size() >= 2 && moved_alike(f.places, g.places, sigma, false)) ||
+               (f.all.size() >= 3 && moved_alike(f.all, g.all, sigma, true));
+    });
 }
 
 bool copies_x_values(const RationalPolynomial& f, const RationalPolynomial& g) {
-    for (const Rational& sigma : {rational(1), rational(-1)}) {
-        if (multiple_of_moved(f, g, sigma) ||
-            multiple_of(derivative(g), composed(derivative(f), sigma, Rational{}))) {
-            return true;
-        }
-    }
-    return false;
+    const std::array<Rational, 2> signs = {rational(1), rational(-1)};
+    return std::any_of(signs.begin(), signs.end(), [&](const Rational& sigma) {
+        return multiple_of_moved(f, g, sigma) ||
+               multiple_of(derivative(g), composed(derivative(f), sigma, Rational{}));
+    });
 }
 
 }  // namespace curve

@@ -392,6 +392,9 @@ void SheetWriter::task(std::string& /*out*/, const Section& section, const Task&
     body_ += paragraph_xml(line_runs(task.function, "<w:sz w:val=\"26\"/>"),
                            "<w:keepNext/><w:spacing w:after=\"60\"/>");
     if (section.kind == Section::Kind::exercises) {
+        for (const Line& subtask : task.subtasks) {
+            body_ += paragraph_xml(line_runs(subtask));
+        }
         if (!task.points.empty()) {
             body_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
         }

@@ -24,6 +24,7 @@ h2 { font-size: 11.5pt; margin: 0 0 1mm; }
 .rahmen { margin: -4mm 0 5mm; }
 .befehl { font-size: 0.85em; overflow-wrap: anywhere; }
 .punkte { margin: 0.5mm 0 0 6mm; font-size: 9.5pt; }
+.teilaufgabe { margin: 0.8mm 0 0 6mm; }
 h3 .punkte, h2 .punkte { margin: 0; font-weight: normal; }
 /* The answer key's column of points, at the right of each step. */
 .schritt { float: right; margin: 0 0 0 3mm; font-size: 9.5pt; white-space: nowrap; }
@@ -613,6 +614,9 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
                                  "</p>\n";
     if (section.kind == Section::Kind::exercises) {
         out += "<div class=\"aufgabe\">\n<h2>" + line_text(task.heading) + "</h2>\n" + function;
+        for (const Line& subtask : task.subtasks) {
+            out += "<p class=\"teilaufgabe\">" + line_text(subtask) + "</p>\n";
+        }
         if (!task.points.empty()) {
             out += "<p class=\"punkte\">" + line_text(task.points) + "</p>\n";
         }

@@ -585,6 +585,9 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
     }
     out += "}\n{\\large " + line_text(task.function) + "}\n\n";
     if (section.kind == Section::Kind::exercises) {
+        for (const Line& subtask : task.subtasks) {
+            out += line_text(subtask) + "\n\n";
+        }
         if (!task.points.empty()) {
             out += "{\\small " + line_text(task.points) + "}\n\n";
         }

@@ -62,10 +62,11 @@ struct Section {
 // One exercise: on the students' sheet its function and points, in the
 // solutions its steps and graph.
 struct Task {
-    Line heading;         // "Aufgabe 1"
-    Line heading_points;  // "(14 Punkte)" beside it in an answer key
-    Line function;        // "f(x) = …"
-    Line points;          // "Nullstellen: 4 P., …, zusammen 14 Punkte"
+    Line heading;                // "Aufgabe 1"
+    Line heading_points;         // "(14 Punkte)" beside it in an answer key
+    Line function;               // "f(x) = …"
+    std::vector<Line> subtasks;  // "a) Berechnen Sie die Nullstellen von f. (4 P.)"
+    Line points;                 // "zusammen 14 Punkte"
     std::vector<Block> solution;
     // Whether the solution is the whole way, formula after formula (a
     // narrow screen may break a line between the steps of a formula).

@@ -34,6 +34,19 @@ int part_points(const ClassTest& test, Part part) {
     return test.points[index].value_or(default_points[index]);
 }
 
+std::string points_short(const ClassTest& test, int points) {
+    return std::to_string(points) + (test.units ? " BE" : " P.");
+}
+
+std::string points_long(const ClassTest& test, int points) {
+    if (test.units) {
+        return std::to_string(points) + " BE";
+    }
+    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
+}
+
+std::string points_word(const ClassTest& test) { return test.units ? "BE" : "Punkte"; }
+
 PointsChoice parse_points(std::string_view typed) {
     const std::string wanted =
         ": erwartet wird etwa nullstellen:4,extrempunkte:6 (Teil und Punkte von 0 bis 100)";

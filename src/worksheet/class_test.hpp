@@ -25,6 +25,7 @@ struct ClassTest {
     // The lowest share in percent for the grades 1 to 5.
     std::array<int, 5> shares = {85, 70, 55, 40, 20};
     bool upper_school = false;  // 15 to 0 Notenpunkte instead of grades 1 to 6
+    bool units = false;         // "BE" (Bewertungseinheiten) instead of "P." and "Punkte"
 };
 
 // The points of one part of every exercise. They are fixed by the part
@@ -37,6 +38,12 @@ struct ClassTest {
 // any of them.
 inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
+
+// Points as the test counts them: "4 P." or "4 BE"; long, "4 Punkte" or
+// "4 BE"; and the word alone, "Punkte" or "BE".
+[[nodiscard]] std::string points_short(const ClassTest& test, int points);
+[[nodiscard]] std::string points_long(const ClassTest& test, int points);
+[[nodiscard]] std::string points_word(const ClassTest& test);
 
 // A test should take about this many minutes for every two points: a whole
 // discussion of a cubic or a quartic (19 points) is half an hour's work.

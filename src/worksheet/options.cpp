@@ -44,6 +44,7 @@ enum class Id : unsigned char {
     points,
     shares,
     upper_school,
+    units,
     format,
     formula,
     bounds,  // the last: it sizes the table of values given
@@ -58,7 +59,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 28> known_options = {{
+constexpr std::array<KnownOption, 29> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -85,6 +86,7 @@ constexpr std::array<KnownOption, 28> known_options = {{
     {"punkte", '\0', Value::required, Id::points},
     {"notenschluessel", '\0', Value::required, Id::shares},
     {"notenpunkte", '\0', Value::none, Id::upper_school},
+    {"be", '\0', Value::none, Id::units},
     {"format", '\0', Value::required, Id::format},
     {"formel", '\0', Value::required, Id::formula},
 }};
@@ -356,8 +358,8 @@ public:
         }
         if (line_.error.empty() && o.class_test_details && !o.class_test.on) {
             line_.error =
-                "--zeit, --hilfsmittel, --punkte, --notenschluessel und --notenpunkte gelten "
-                "nur mit --klassenarbeit";
+                "--zeit, --hilfsmittel, --punkte, --notenschluessel, --notenpunkte und --be "
+                "gelten nur mit --klassenarbeit";
         }
         if (line_.error.empty()) {
             line_.error = points_conflict(o, points_named_);
@@ -719,6 +721,10 @@ private:
                 break;
             case Id::upper_school:
                 o.class_test.upper_school = true;
+                o.class_test_details = true;
+                break;
+            case Id::units:
+                o.class_test.units = true;
                 o.class_test_details = true;
                 break;
             case Id::minutes: {

@@ -12,21 +12,29 @@ struct PartText {
     std::string_view name;         // on the command line
     std::string_view in_sentence;  // in the task: "auf …"
     std::string_view heading;
+    std::string_view subtask;  // a class test's sub-task, with its operator
 };
 
 // In the order of the parts.
 constexpr std::array<PartText, textbook_order.size()> part_texts = {{
-    {Part::domain, "definitionsbereich", "ihren Definitionsbereich", "Definitionsbereich"},
-    {Part::symmetry, "symmetrie", "Symmetrie", "Symmetrie"},
+    {Part::domain, "definitionsbereich", "ihren Definitionsbereich", "Definitionsbereich",
+     "Geben Sie den Definitionsbereich von f an."},
+    {Part::symmetry, "symmetrie", "Symmetrie", "Symmetrie",
+     "Untersuchen Sie den Graphen von f auf Symmetrie."},
     {Part::infinity, "unendlich", "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E",
-     "Verhalten f\u00FCr x \u2192 \u00B1\u221E"},
+     "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
+     "Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E."},
     {Part::y_intercept, "y-achse", "ihren Schnittpunkt mit der y-Achse",
-     "Schnittpunkt mit der y-Achse"},
-    {Part::zeros, "nullstellen", "Nullstellen", "Nullstellen"},
-    {Part::extrema, "extrempunkte", "Extrempunkte", "Extrempunkte"},
-    {Part::inflections, "wendepunkte", "Wendepunkte", "Wendepunkte"},
-    {Part::monotonicity, "monotonie", "Monotonie", "Monotonie"},
-    {Part::curvature, "kruemmung", "Kr\u00FCmmung", "Kr\u00FCmmung"},
+     "Schnittpunkt mit der y-Achse", "Berechnen Sie den Schnittpunkt mit der y-Achse."},
+    {Part::zeros, "nullstellen", "Nullstellen", "Nullstellen",
+     "Berechnen Sie die Nullstellen von f."},
+    {Part::extrema, "extrempunkte", "Extrempunkte", "Extrempunkte",
+     "Bestimmen Sie die Extrempunkte des Graphen von f."},
+    {Part::inflections, "wendepunkte", "Wendepunkte", "Wendepunkte",
+     "Bestimmen Sie die Wendepunkte des Graphen von f."},
+    {Part::monotonicity, "monotonie", "Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
+    {Part::curvature, "kruemmung", "Kr\u00FCmmung", "Kr\u00FCmmung",
+     "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
 }};
 
 const PartText& text_of(Part part) { return part_texts[static_cast<std::size_t>(part)]; }
@@ -58,6 +66,12 @@ Parts Parts::all() {
 }
 
 std::string_view part_heading(Part part) { return text_of(part).heading; }
+
+std::string_view part_subtask(Part part) { return text_of(part).subtask; }
+
+std::string subtask_letter(std::size_t i) {
+    return std::string(1, static_cast<char>('a' + i)) + ")";
+}
 
 document::Line part_heading_line(Part part) {
     const std::string_view heading = part_heading(part);

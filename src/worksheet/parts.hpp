@@ -53,6 +53,13 @@ enum class QuadraticFormula : unsigned char { abc, pq };
 // The heading of a part in the solution: "Verhalten für x → ±∞".
 [[nodiscard]] std::string_view part_heading(Part part);
 
+// A part as a class test's sub-task, with its operator: "Berechnen Sie die
+// Nullstellen von f."
+[[nodiscard]] std::string_view part_subtask(Part part);
+
+// The letter of the i-th sub-task (from 0): "a)".
+[[nodiscard]] std::string subtask_letter(std::size_t i);
+
 // The same as a line of a document: its formula ("x → ±∞") as a formula.
 [[nodiscard]] document::Line part_heading_line(Part part);
 

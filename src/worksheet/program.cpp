@@ -75,7 +75,7 @@ constexpr std::string_view help =
     "                        Punkte je Teil neben jeder Aufgabe, die Summe und ein\n"
     "                        Notenschl\u00FCssel; die L\u00F6sungen mit den Punkten\n"
     "                        jedes Schritts (Erwartungshorizont)\n"
-    "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit); eine Warnung,\n"
+    "      --zeit=MINUTEN    die Bearbeitungszeit (mit --klassenarbeit); Warnung,\n"
     "                        wo die Punkte mehr als 2 je 3 Minuten sind\n"
     "      --hilfsmittel=TEXT  die erlaubten Hilfsmittel (mit --klassenarbeit)\n"
     "      --punkte=LISTE    Punkte je Teil, etwa nullstellen:4,extrempunkte:6 (sonst\n"
@@ -86,6 +86,7 @@ constexpr std::string_view help =
     "      --notenschluessel=P1,P2,P3,P4,P5  der kleinste Anteil in Prozent f\u00FCr\n"
     "                        die Noten 1 bis 5 (Vorgabe: 85,70,55,40,20)\n"
     "      --notenpunkte     Notenpunkte 15 bis 0 der Oberstufe statt Noten\n"
+    "      --be              Bewertungseinheiten (BE) statt Punkten (P.)\n"
     "      --nullstellen=N   nur Aufgaben mit genau N verschiedenen Nullstellen\n"
     "      --extrempunkte=N  nur Aufgaben mit genau N Hoch- und Tiefpunkten\n"
     "      --wendepunkte=N   nur Aufgaben mit genau N Wendepunkten (Sattelpunkte\n"
@@ -628,9 +629,8 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
         Choice choice = rule.random ? choose_varied(profiles, count, options.groups, seed, by_route)
                                     : choose_first(profiles, count, options.groups, by_route);
         for (std::vector<std::size_t>& version : choice.versions) {
-            for (std::size_t& place : version) {
-                place += begin;
-            }
+            std::transform(version.begin(), version.end(), version.begin(),
+                           [&](std::size_t place) { return place + begin; });
         }
         return choice;
     };

@@ -46,20 +46,33 @@ int exercise_points(const SheetContent& c) {
                            });
 }
 
-std::string points_text(int points) {
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
-}
-
-// Beside an exercise: the points of each part and their sum.
-Line exercise_points_line(const SheetContent& c) {
-    std::string line;
+// Under an exercise of a class test: each part asked as a sub-task with its
+// operator and points, "a) Berechnen Sie die Nullstellen von f. (4 P.)".
+std::vector<Line> subtask_lines(const SheetContent& c) {
+    std::vector<Line> lines;
     for (const Part part : textbook_order) {
         if (c.parts.has(part)) {
-            line += std::string(part_heading(part)) + ": " +
-                    std::to_string(part_points(c.test, part)) + " P., ";
+            Line l = text(subtask_letter(lines.size()) + " ");
+            const std::string_view sentence = part_subtask(part);
+            const std::size_t formula = sentence.find("x \u2192");
+            if (formula == std::string_view::npos) {
+                l.text(sentence);
+            } else {
+                // The formula set as one, the full stop after it.
+                l.text(sentence.substr(0, formula))
+                    .math(math(sentence.substr(formula, sentence.size() - formula - 1)))
+                    .text(".");
+            }
+            l.text(" (" + points_short(c.test, part_points(c.test, part)) + ")");
+            lines.push_back(std::move(l));
         }
     }
-    return text(line + "zusammen " + points_text(exercise_points(c)));
+    return lines;
+}
+
+// Beside an exercise: the sum of its points.
+Line exercise_points_line(const SheetContent& c) {
+    return text("zusammen " + points_long(c.test, exercise_points(c)));
 }
 
 // Under a version's exercises: the total, a line for the points reached and
@@ -67,11 +80,11 @@ Line exercise_points_line(const SheetContent& c) {
 document::GradeKey grading(const SheetContent& c, int total) {
     const std::string grade = c.test.upper_school ? "Notenpunkte" : "Note";
     document::GradeKey key;
-    key.reached = text("Erreichte Punkte: ______ von " + std::to_string(total) + " \u00B7 " +
-                       grade + ": ______");
+    key.reached = text("Erreichte " + points_word(c.test) + ": ______ von " +
+                       std::to_string(total) + " \u00B7 " + grade + ": ______");
     key.caption = text("Notenschl\u00FCssel");
     key.grade_label = text(grade);
-    key.points_label = text("Punkte");
+    key.points_label = text(points_word(c.test));
     for (const GradeRow& row : grade_key(c.test, total)) {
         key.columns.push_back({row.grade, row.from == row.to ? std::to_string(row.from)
                                                              : std::to_string(row.from) + "\u2013" +
@@ -82,11 +95,16 @@ document::GradeKey grading(const SheetContent& c, int total) {
 
 // The answer key: the points beside each part's heading of the solution,
 // and beside each step its share of the part's points.
+// Each part's heading is lettered as its sub-task on the students' sheet.
 void add_points(std::vector<document::Block>& solution, const SheetContent& c) {
+    std::size_t subtask = 0;
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
-            b.points = text("(" + std::to_string(part_points(c.test, static_cast<Part>(b.group))) +
-                            " P.)");
+            b.points = text(
+                "(" + points_short(c.test, part_points(c.test, static_cast<Part>(b.group))) + ")");
+            Line lettered = text(subtask_letter(subtask++) + " ");
+            lettered += b.lines.front();
+            b.lines.front() = std::move(lettered);
         }
     }
     StepWeights weights;
@@ -114,7 +132,7 @@ void add_points(std::vector<document::Block>& solution, const SheetContent& c) {
     std::size_t step = 0;
     document::for_each_step(solution, [&](document::Step& s) {
         if (step < step_points.size() && step_points[step] > 0) {
-            s.points = text(std::to_string(step_points[step]) + " P.");
+            s.points = text(points_short(c.test, step_points[step]));
         }
         ++step;
     });
@@ -229,7 +247,9 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             section.frame.text(std::string(content.test.minutes ? " \u00B7 " : "") +
                                "Hilfsmittel: " + content.test.aids);
         }
-        section.task = task;
+        // A class test asks each part as a sub-task of its own.
+        section.task =
+            content.test.on ? text("Bearbeiten Sie zu jeder Funktion die Teilaufgaben.") : task;
         piece.clear();
         writer.begin_section(piece, section);
         out.put(piece);
@@ -240,6 +260,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             t.heading = text("Aufgabe " + std::to_string(i + 1));
             t.function = function_line(exercises[i]);
             if (content.test.on) {
+                t.subtasks = subtask_lines(content);
                 t.points = exercise_points_line(content);
                 total += exercise_points(content);
             }
@@ -282,7 +303,8 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             t.solution = solution_blocks(exercises[i], content, solution);
             t.worked = content.style == SolutionStyle::worked;
             if (content.test.on) {
-                t.heading_points = text("(" + points_text(exercise_points(content)) + ")");
+                t.heading_points =
+                    text("(" + points_long(content.test, exercise_points(content)) + ")");
                 add_points(t.solution, content);
             }
             t.graph = graph_of(solution, marked_points(content.parts));

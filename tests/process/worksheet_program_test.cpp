@@ -1399,8 +1399,11 @@ TEST_F(WorksheetProgram, ClassTestWithHeaderPointsAndGradeKey) {
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
         {{"--grad=3", "--zeit=45"},
-         "--zeit, --hilfsmittel, --punkte, --notenschluessel und --notenpunkte gelten nur mit "
-         "--klassenarbeit"},
+         "--zeit, --hilfsmittel, --punkte, --notenschluessel, --notenpunkte und --be gelten nur "
+         "mit --klassenarbeit"},
+        {{"--grad=3", "--be"},
+         "--zeit, --hilfsmittel, --punkte, --notenschluessel, --notenpunkte und --be gelten nur "
+         "mit --klassenarbeit"},
         {{"--grad=3", "--klassenarbeit", "--zeit=0"},
          "ung\u00FCltige Zeit \u201E0\u201C: erwartet werden Minuten, eine ganze Zahl von 1 bis "
          "600"},

@@ -110,12 +110,23 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
                               "Formelsammlung"));
     // x⁴ − 4x³ (two zeros, S, T, two W) and x⁴ (one zero, one extreme
     // point, no inflection point) earn the same: nothing on the sheet tells
-    // them apart. 1 + 1 + 1 + 1 + 4 + 5 + 4 + 2 + 2 = 21.
-    const std::string each =
-        "Definitionsbereich: 1 P., Symmetrie: 1 P., Verhalten f\u00FCr x \u2192 \u00B1\u221E: "
-        "1 P., Schnittpunkt mit der y-Achse: 1 P., Nullstellen: 4 P., Extrempunkte: 5 P., "
-        "Wendepunkte: 4 P., Monotonie: 2 P., Kr\u00FCmmung: 2 P., zusammen 21 Punkte";
-    EXPECT_EQ(4u, occurrences(html, each)) << html.substr(0, 5000);
+    // them apart. Each part is a sub-task with its operator and points;
+    // 1 + 1 + 1 + 1 + 4 + 5 + 4 + 2 + 2 = 21.
+    for (const char* subtask : {
+             "<p class=\"teilaufgabe\">a) Geben Sie den Definitionsbereich von f an. (1 P.)</p>",
+             "<p class=\"teilaufgabe\">e) Berechnen Sie die Nullstellen von f. (4 P.)</p>",
+             "<p class=\"teilaufgabe\">f) Bestimmen Sie die Extrempunkte des Graphen von f. "
+             "(5 P.)</p>",
+             "<p class=\"teilaufgabe\">i) Untersuchen Sie das Kr\u00FCmmungsverhalten des "
+             "Graphen von f. (2 P.)</p>",
+             "<p class=\"punkte\">zusammen 21 Punkte</p>",
+         }) {
+        EXPECT_EQ(4u, occurrences(html, subtask)) << subtask << html.substr(0, 5000);
+    }
+    EXPECT_EQ(
+        4u,
+        occurrences(
+            html, "c) Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E. (1 P.)"));
     EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 42"));
     // 42: 35.7, 29.4, 23.1, 16.8, 8.4.
     EXPECT_EQ(2u, occurrences(html,
@@ -125,11 +136,13 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
     EXPECT_EQ(4u,
               occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(21 Punkte)</span></h2>") +
                   occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(21 Punkte)</span></h2>"));
-    EXPECT_EQ(4u, occurrences(raw, "<h3>Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
+    // Each part's heading lettered as its sub-task.
+    EXPECT_EQ(4u,
+              occurrences(raw, "<h3>f) Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
     EXPECT_EQ(2u, occurrences(html, "Folgefehler: Wer mit einem falschen Zwischenergebnis"));
-    EXPECT_EQ(4u, occurrences(raw, "<h3>Kr\u00FCmmung <span class=\"punkte\">"));
+    EXPECT_EQ(4u, occurrences(raw, "<h3>i) Kr\u00FCmmung <span class=\"punkte\">"));
     EXPECT_EQ(4u, occurrences(raw,
-                              "<h3>Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
+                              "<h3>c) Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
                               "\u00B1\u221E</span> <span class=\"punkte\">(1 P.)</span></h3>"));
 }
 
