@@ -398,7 +398,6 @@ void SheetWriter::task(std::string& /*out*/, const Section& section, const Task&
         if (!task.points.empty()) {
             body_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
         }
-        return;
     }
     if (task.graph) {
         const std::size_t count = pictures_.size() + 1;
@@ -406,7 +405,9 @@ void SheetWriter::task(std::string& /*out*/, const Section& section, const Task&
             {"word/media/graph" + std::to_string(count) + ".png", graph_png(*task.graph)});
         body_ += paragraph_xml(picture(count, task.graph->description));
     }
-    write_blocks(body_, task.solution, 0);
+    if (section.kind == Section::Kind::solutions) {
+        write_blocks(body_, task.solution, 0);
+    }
 }
 
 void SheetWriter::end_section(std::string& /*out*/, const Section& section) {

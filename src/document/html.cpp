@@ -620,6 +620,10 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
         if (!task.points.empty()) {
             out += "<p class=\"punkte\">" + line_text(task.points) + "</p>\n";
         }
+        // An empty grid to sketch the graph in.
+        if (task.graph) {
+            write_svg(out, *task.graph, ++graphs_);
+        }
         out += "</div>\n";
         ++tasks_in_section_;
         return;

@@ -591,14 +591,15 @@ void SheetWriter::task(std::string& out, const Section& section, const Task& tas
         if (!task.points.empty()) {
             out += "{\\small " + line_text(task.points) + "}\n\n";
         }
-        return;
     }
     if (task.graph) {
         out += "\\begin{center}\n";
         write_graph(out, *task.graph);
         out += "\\end{center}\n";
     }
-    write_blocks(out, task.solution, 0);
+    if (section.kind == Section::Kind::solutions) {
+        write_blocks(out, task.solution, 0);
+    }
 }
 
 void SheetWriter::end_section(std::string& out, const Section& section) {

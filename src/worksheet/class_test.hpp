@@ -34,9 +34,9 @@ struct ClassTest {
 // position earns the same. The default scheme weighs what a part asks of a
 // student: the domain, symmetry, the behaviour for x → ±∞ and the
 // intercept with the y-axis 1 each, the zeros 4, the extreme points 5, the
-// inflection points 4, monotonicity and curvature 2 each; `--punkte` sets
-// any of them.
-inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2};
+// inflection points 4, monotonicity and curvature 2 each, the sketch 3
+// (axes, points, course); `--punkte` sets any of them.
+inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2, 3};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
 
 // Points as the test counts them: "4 P." or "4 BE"; long, "4 Punkte" or

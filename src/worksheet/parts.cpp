@@ -35,6 +35,7 @@ constexpr std::array<PartText, textbook_order.size()> part_texts = {{
     {Part::monotonicity, "monotonie", "Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
     {Part::curvature, "kruemmung", "Kr\u00FCmmung", "Kr\u00FCmmung",
      "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
+    {Part::sketch, "graph", "", "Graph", "Skizzieren Sie den Graphen von f."},
 }};
 
 const PartText& text_of(Part part) { return part_texts[static_cast<std::size_t>(part)]; }
@@ -44,7 +45,7 @@ std::string valid_names() {
     for (const PartText& text : part_texts) {
         names += std::string(text.name) + ", ";
     }
-    return names + "alle (statt kruemmung auch kr\u00FCmmung)";
+    return names + "alle (alle au\u00DFer graph; statt kruemmung auch kr\u00FCmmung)";
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ Parts Parts::standard() {
 Parts Parts::all() {
     Parts parts;
     for (const Part part : textbook_order) {
-        parts.add(part);
+        if (part != Part::sketch) {
+            parts.add(part);
+        }
     }
     return parts;
 }
@@ -82,7 +85,7 @@ document::Line part_heading_line(Part part) {
     return document::text(heading.substr(0, formula)).math(document::math(heading.substr(formula)));
 }
 
-PartsChoice parse_parts(std::string_view typed) {
+PartsChoice parse_parts(std::string_view typed, std::string_view option) {
     const std::string normalized = composed_umlauts(typed);
     std::string_view list = normalized;
     Parts parts;
@@ -90,10 +93,11 @@ PartsChoice parse_parts(std::string_view typed) {
         const std::size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
         if (name.empty()) {
-            return {std::nullopt, "in --teile fehlt ein Teil; m\u00F6glich sind " + valid_names()};
+            return {std::nullopt, "in " + std::string(option) +
+                                      " fehlt ein Teil; m\u00F6glich sind " + valid_names()};
         }
         if (name == "alle") {
-            parts = Parts::all();
+            parts.add(Parts::all());
         } else if (name == "kr\u00FCmmung") {
             parts.add(Part::curvature);
         } else {
@@ -106,7 +110,8 @@ PartsChoice parse_parts(std::string_view typed) {
             }
             if (!known) {
                 return {std::nullopt, "unbekannter Teil " + in_quotes(name, shown_value_length) +
-                                          " in --teile; m\u00F6glich sind " + valid_names()};
+                                          " in " + std::string(option) +
+                                          "; m\u00F6glich sind " + valid_names()};
             }
         }
         if (comma == std::string_view::npos) {
@@ -119,9 +124,13 @@ PartsChoice parse_parts(std::string_view typed) {
 std::string task_sentence(Parts parts) {
     std::vector<std::string_view> named;
     for (const Part part : textbook_order) {
-        if (parts.has(part)) {
+        if (parts.has(part) && part != Part::sketch) {
             named.push_back(text_of(part).in_sentence);
         }
+    }
+    const bool sketch = parts.has(Part::sketch);
+    if (named.empty()) {
+        return "Skizzieren Sie die Graphen der folgenden Funktionen.";
     }
     std::string sentence = "Untersuchen Sie die folgenden Funktionen auf ";
     for (std::size_t i = 0; i < named.size(); ++i) {
@@ -130,7 +139,7 @@ std::string task_sentence(Parts parts) {
         }
         sentence += named[i];
     }
-    return sentence + ".";
+    return sentence + (sketch ? " und skizzieren Sie ihre Graphen." : ".");
 }
 
 }  // namespace worksheet

@@ -22,21 +22,25 @@ enum class Part : unsigned char {
     inflections,
     monotonicity,
     curvature,
+    sketch,  // Graph skizzieren
 };
 
-inline constexpr std::array<Part, 9> textbook_order = {
-    Part::domain,  Part::symmetry,    Part::infinity,     Part::y_intercept, Part::zeros,
-    Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,
+inline constexpr std::array<Part, 10> textbook_order = {
+    Part::domain,      Part::symmetry,     Part::infinity,  Part::y_intercept, Part::zeros,
+    Part::extrema,     Part::inflections,  Part::monotonicity, Part::curvature, Part::sketch,
 };
 
 class Parts {
 public:
     // Zeros, extreme and inflection points: the sheet as it has always been.
     [[nodiscard]] static Parts standard();
+    // Every part of the discussion; the sketch, which adds an empty grid
+    // to each exercise, only where named.
     [[nodiscard]] static Parts all();
 
     [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
     void add(Part part) { mask_ |= bit(part); }
+    void add(Parts other) { mask_ |= other.mask_; }
     [[nodiscard]] bool empty() const { return mask_ == 0; }
     bool operator==(const Parts&) const = default;
 
@@ -65,13 +69,14 @@ enum class QuadraticFormula : unsigned char { abc, pq };
 
 // A comma-separated list of part names (definitionsbereich, symmetrie,
 // unendlich, y-achse, nullstellen, extrempunkte, wendepunkte, monotonie,
-// kruemmung or krümmung, alle), in
-// any order. Empty with a German message naming the wrong name.
+// kruemmung or krümmung, graph, alle), in any order. Empty with a German
+// message naming the wrong name and the option it came with.
 struct PartsChoice {
     std::optional<Parts> parts;
     std::string error;
 };
-[[nodiscard]] PartsChoice parse_parts(std::string_view typed);
+[[nodiscard]] PartsChoice parse_parts(std::string_view typed,
+                                      std::string_view option = "--teile");
 
 // The one task of a sheet: "Untersuchen Sie die folgenden Funktionen auf
 // Symmetrie, Nullstellen und Wendepunkte."

@@ -37,21 +37,38 @@ Line function_line(const SheetExercise& e) {
     return math(math("f(x) =") + own_function_formula(function_of(e)));
 }
 
-// The same for every exercise of the sheet: the points never depend on
-// the function.
-int exercise_points(const SheetContent& c) {
+// The parts asked of an exercise: its own where the teacher chose them for
+// its position, else the sheet's.
+Parts parts_of(const SheetContent& c, const SheetExercise& e) { return e.parts.value_or(c.parts); }
+
+// Whether the exercises ask different parts, so that one task sentence
+// cannot say what each asks.
+bool parts_vary(const SheetContent& c) {
+    for (const std::vector<SheetExercise>& group : c.groups) {
+        for (const SheetExercise& e : group) {
+            if (parts_of(c, e) != c.parts) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The same for every exercise that asks these parts: the points never
+// depend on the function.
+int exercise_points(const SheetContent& c, Parts parts) {
     return std::accumulate(textbook_order.begin(), textbook_order.end(), 0,
                            [&](int sum, Part part) {
-                               return sum + (c.parts.has(part) ? part_points(c.test, part) : 0);
+                               return sum + (parts.has(part) ? part_points(c.test, part) : 0);
                            });
 }
 
-// Under an exercise of a class test: each part asked as a sub-task with its
-// operator and points, "a) Berechnen Sie die Nullstellen von f. (4 P.)".
-std::vector<Line> subtask_lines(const SheetContent& c) {
+// Under an exercise: each part asked as a sub-task with its operator, in a
+// class test with its points, "a) Berechnen Sie die Nullstellen von f. (4 P.)".
+std::vector<Line> subtask_lines(const SheetContent& c, Parts parts) {
     std::vector<Line> lines;
     for (const Part part : textbook_order) {
-        if (c.parts.has(part)) {
+        if (parts.has(part)) {
             Line l = text(subtask_letter(lines.size()) + " ");
             const std::string_view sentence = part_subtask(part);
             const std::size_t formula = sentence.find("x \u2192");
@@ -63,7 +80,9 @@ std::vector<Line> subtask_lines(const SheetContent& c) {
                     .math(math(sentence.substr(formula, sentence.size() - formula - 1)))
                     .text(".");
             }
-            l.text(" (" + points_short(c.test, part_points(c.test, part)) + ")");
+            if (c.test.on) {
+                l.text(" (" + points_short(c.test, part_points(c.test, part)) + ")");
+            }
             lines.push_back(std::move(l));
         }
     }
@@ -71,8 +90,8 @@ std::vector<Line> subtask_lines(const SheetContent& c) {
 }
 
 // Beside an exercise: the sum of its points.
-Line exercise_points_line(const SheetContent& c) {
-    return text("zusammen " + points_long(c.test, exercise_points(c)));
+Line exercise_points_line(const SheetContent& c, Parts parts) {
+    return text("zusammen " + points_long(c.test, exercise_points(c, parts)));
 }
 
 // Under a version's exercises: the total, a line for the points reached and
@@ -96,7 +115,7 @@ document::GradeKey grading(const SheetContent& c, int total) {
 // The answer key: the points beside each part's heading of the solution,
 // and beside each step its share of the part's points.
 // Each part's heading is lettered as its sub-task on the students' sheet.
-void add_points(std::vector<document::Block>& solution, const SheetContent& c) {
+void add_points(std::vector<document::Block>& solution, const SheetContent& c, Parts parts) {
     std::size_t subtask = 0;
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
@@ -111,7 +130,7 @@ void add_points(std::vector<document::Block>& solution, const SheetContent& c) {
     note_weights(solution, &weights);
     std::vector<int> step_points;
     for (const Part part : textbook_order) {
-        if (!c.parts.has(part)) {
+        if (!parts.has(part)) {
             continue;
         }
         std::vector<int> part_weights;
@@ -171,11 +190,15 @@ int test_points(const SheetContent& content) {
     if (!content.test.on) {
         return 0;
     }
-    std::size_t most = 0;
+    int most = 0;
     for (const std::vector<SheetExercise>& group : content.groups) {
-        most = std::max(most, group.size());
+        most = std::max(most, std::accumulate(group.begin(), group.end(), 0,
+                                              [&](int sum, const SheetExercise& e) {
+                                                  return sum +
+                                                         exercise_points(content, parts_of(content, e));
+                                              }));
     }
-    return static_cast<int>(most) * exercise_points(content);
+    return most;
 }
 
 namespace {
@@ -187,21 +210,38 @@ MarkedPoints marked_points(Parts parts) {
             parts.has(Part::inflections) || parts.has(Part::curvature)};
 }
 
-// Every function, the generator's or a teacher's own, brief or worked, is
-// solved by the same exact discussion and written by the same steps, so
-// that a short sheet never leaves open what the full one decides.
-std::vector<document::Block> solution_blocks(const SheetExercise& exercise, const SheetContent& c,
-                                             SheetSolution& solution) {
-    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
-    solution = own_sheet_solution(d);
+// What the graph is drawn from.
+SheetSolution sheet_solution(const SheetExercise& exercise, const curve::PolynomialDiscussion& d) {
+    SheetSolution solution = own_sheet_solution(d);
     if (!exercise.own) {
         // The curve is drawn as g(x − shift), as the generator computes it.
         solution.own = false;
         solution.coefficients = exercise.g;
         solution.shift = exercise.shift;
     }
-    return worked_solution(d, c.parts, c.style == SolutionStyle::brief, exercise.own_factored,
-                           c.formula);
+    return solution;
+}
+
+// For a sketch on the students' sheet: the graph's window and grid, with
+// neither the curve nor a point.
+document::Graph empty_grid(const SheetExercise& exercise) {
+    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
+    document::Graph grid = graph_of(sheet_solution(exercise, d), {false, false, false});
+    grid.curve.clear();
+    grid.marks.clear();
+    grid.description = "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
+    return grid;
+}
+
+// Every function, the generator's or a teacher's own, brief or worked, is
+// solved by the same exact discussion and written by the same steps, so
+// that a short sheet never leaves open what the full one decides.
+std::vector<document::Block> solution_blocks(const SheetExercise& exercise, const SheetContent& c,
+                                             SheetSolution& solution) {
+    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
+    solution = sheet_solution(exercise, d);
+    return worked_solution(d, parts_of(c, exercise),
+                           c.style == SolutionStyle::brief, exercise.own_factored, c.formula);
 }
 
 }  // namespace
@@ -231,7 +271,11 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
     writer.begin(piece, head);
     out.put(piece);
 
-    const Line task = text(task_sentence(content.parts));
+    // Where the exercises ask different parts, each says its own as
+    // sub-tasks, as in a class test.
+    const bool lettered = content.test.on || parts_vary(content);
+    const Line task = text(lettered ? "Bearbeiten Sie zu jeder Funktion die Teilaufgaben."
+                                    : task_sentence(content.parts));
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         document::Section section;
         section.kind = document::Section::Kind::exercises;
@@ -247,9 +291,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             section.frame.text(std::string(content.test.minutes ? " \u00B7 " : "") +
                                "Hilfsmittel: " + content.test.aids);
         }
-        // A class test asks each part as a sub-task of its own.
-        section.task =
-            content.test.on ? text("Bearbeiten Sie zu jeder Funktion die Teilaufgaben.") : task;
+        section.task = task;
         piece.clear();
         writer.begin_section(piece, section);
         out.put(piece);
@@ -259,10 +301,16 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             document::Task t;
             t.heading = text("Aufgabe " + std::to_string(i + 1));
             t.function = function_line(exercises[i]);
+            const Parts parts = parts_of(content, exercises[i]);
+            if (lettered) {
+                t.subtasks = subtask_lines(content, parts);
+            }
             if (content.test.on) {
-                t.subtasks = subtask_lines(content);
-                t.points = exercise_points_line(content);
-                total += exercise_points(content);
+                t.points = exercise_points_line(content, parts);
+                total += exercise_points(content, parts);
+            }
+            if (parts.has(Part::sketch)) {
+                t.graph = empty_grid(exercises[i]);
             }
             piece.clear();
             writer.task(piece, section, t);
@@ -302,12 +350,13 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             SheetSolution solution;
             t.solution = solution_blocks(exercises[i], content, solution);
             t.worked = content.style == SolutionStyle::worked;
+            const Parts parts = parts_of(content, exercises[i]);
             if (content.test.on) {
                 t.heading_points =
-                    text("(" + points_long(content.test, exercise_points(content)) + ")");
-                add_points(t.solution, content);
+                    text("(" + points_long(content.test, exercise_points(content, parts)) + ")");
+                add_points(t.solution, content, parts);
             }
-            t.graph = graph_of(solution, marked_points(content.parts));
+            t.graph = graph_of(solution, marked_points(parts));
             piece.clear();
             writer.task(piece, section, t);
             out.put(piece);

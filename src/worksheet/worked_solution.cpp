@@ -925,6 +925,19 @@ Line domain_line() {
         .math(math("D = \u211D"));
 }
 
+// The sketch is the graph beside the solution; a student earns its points
+// for what a sketch must show.
+constexpr std::string_view sketch_reference = "Graph wie in der Abbildung";
+
+void add_sketch(StepList& steps) {
+    const int group = group_of(Part::sketch);
+    steps.add(text(std::string(sketch_reference) + ": Achsen mit Einteilung"));
+    steps.weigh_next(group, 1);
+    steps.add(text("die berechneten Punkte eingetragen"));
+    steps.weigh_next(group, 1);
+    steps.add(Line{}.text("der Verlauf zwischen ihnen und f\u00FCr ").math(math("x \u2192 \u00B1\u221E")));
+}
+
 // f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".
 Formula y_intercept_point(const curve::PolynomialDiscussion& d) {
     return point_at("Sy", number_formula(Rational{}), number_formula(d.f.terms[0]));
@@ -1119,6 +1132,10 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             steps.weigh_next(group, 1);
             steps.add(math(math("D = \u211D")));
             return;
+        case Part::sketch:
+            steps.weigh_next(group, 1);
+            steps.add(text(sketch_reference));
+            return;
         case Part::y_intercept:
             steps.weigh_next(group, 1);
             steps.add(math(y_intercept_point(d)));
@@ -1230,6 +1247,9 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
                 break;
             case Part::y_intercept:
                 steps.add(y_intercept_line(d));
+                break;
+            case Part::sketch:
+                add_sketch(steps);
                 break;
             case Part::symmetry:
                 add_symmetry(steps, d);

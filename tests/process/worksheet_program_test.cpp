@@ -403,8 +403,8 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--teile=\u05D0\u05D1"},
          "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
-         "kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
+         "graph; statt kruemmung auch kr\u00FCmmung)"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -420,13 +420,13 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--teile=symmetrie,kurven"},
          "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
-         "kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
+         "graph; statt kruemmung auch kr\u00FCmmung)"},
         {{"--teile="},
          "in --teile fehlt ein Teil; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, alle (statt kruemmung auch "
-         "kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
+         "graph; statt kruemmung auch kr\u00FCmmung)"},
         {{"--grenzen=5"},
          "ung\u00FCltige Grenzen \u201E5\u201C: erwartet werden zwei ganze Zahlen mit Komma, etwa "
          "--grenzen=-5,5"},
