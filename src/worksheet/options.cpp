@@ -47,6 +47,7 @@ enum class Id : unsigned char {
     units,
     format,
     formula,
+    task,
     bounds,  // the last: it sizes the table of values given
 };
 
@@ -59,7 +60,7 @@ struct KnownOption {
     Id id;
 };
 
-constexpr std::array<KnownOption, 29> known_options = {{
+constexpr std::array<KnownOption, 30> known_options = {{
     {"anzahl", 'n', Value::required, Id::count},
     {"alle", '\0', Value::none, Id::all},
     {"zufall", '\0', Value::optional, Id::random},
@@ -89,6 +90,7 @@ constexpr std::array<KnownOption, 29> known_options = {{
     {"be", '\0', Value::none, Id::units},
     {"format", '\0', Value::required, Id::format},
     {"formel", '\0', Value::required, Id::formula},
+    {"aufgabe", '\0', Value::required, Id::task},
 }};
 
 // The formats of --format, as written, and the endings of a file name that
@@ -208,7 +210,8 @@ std::vector<int> parse_degrees(std::string_view text) {
 // functions cannot be mixed in, and they are not shifted.
 std::string built_conflict(const Options& o) {
     if (o.degrees.empty()) {
-        return o.values_given ? "--werte gilt nur mit --grad" : "";
+        return o.values_given && o.tasks.empty() ? "--werte gilt nur mit --grad oder --aufgabe"
+                                                 : "";
     }
     if (o.bounds) {
         return "--grad und --grenzen schlie\u00DFen einander aus";
@@ -263,6 +266,60 @@ std::string own_groups_conflict(const Options& o) {
     return {};
 }
 
+// The parts any exercise asks: the sheet's, or those chosen for positions.
+Parts asked_parts(const Options& o) {
+    if (o.tasks.empty()) {
+        return o.parts;
+    }
+    Parts asked;
+    for (const TaskChoice& task : o.tasks) {
+        asked.add(task.parts.value_or(o.parts));
+    }
+    return asked;
+}
+
+// Positions chosen one by one are built exercises and own functions: no
+// bank, no bounds, and nothing that chooses the count or changes them.
+std::string tasks_conflict(const Options& o) {
+    const std::array<std::pair<bool, std::string_view>, 6> excluded = {{
+        {o.bounds.has_value(), "--grenzen"},
+        {!o.inputs.empty(), "Eingabedateien"},
+        {!o.degrees.empty(), "--grad"},
+        {o.count_given, "--anzahl"},
+        {o.all, "--alle"},
+        {o.shift_reach > 0, "--verschieben"},
+    }};
+    for (const auto& [given, name] : excluded) {
+        if (given) {
+            return "--aufgabe und " + std::string(name) +
+                   " schlie\u00DFen einander aus: jede --aufgabe ist eine Aufgabe des Blatts, "
+                   "mit ihrem Grad (--aufgabe=3 oder --aufgabe=4) oder ihrer Form";
+        }
+    }
+    const auto own_tasks = static_cast<std::size_t>(
+        std::count_if(o.tasks.begin(), o.tasks.end(),
+                      [](const TaskChoice& t) { return t.kind == TaskKind::own; }));
+    const auto own_of_a = static_cast<std::size_t>(
+        std::count(o.function_groups.begin(), o.function_groups.end(), std::size_t{0}));
+    if (own_tasks != own_of_a) {
+        const auto times = [](std::size_t n) {
+            return n == 0   ? std::string("keinmal")
+                   : n == 1 ? std::string("einmal")
+                            : std::to_string(n) + "-mal";
+        };
+        return "es gibt " + std::to_string(own_of_a) +
+               (own_of_a == 1 ? " eigene Funktion" : " eigene Funktionen") +
+               " je Gruppe (--funktion), aber " + times(own_tasks) +
+               " --aufgabe=eigene: jede eigene Funktion kommt an die Stelle einer "
+               "--aufgabe=eigene";
+    }
+    if (o.groups > 1 && own_tasks > 0 && own_groups(o) == 1) {
+        return "--gruppen braucht f\u00FCr eigene Funktionen die Funktionen jeder Gruppe, etwa "
+               "--funktion=\"x^3 - 3x\" --funktion=\"B:x^3 - 12x\" (ohne Buchstaben: Gruppe A)";
+    }
+    return {};
+}
+
 // Own functions are the whole sheet: what chooses or changes exercises
 // has nothing to work on.
 std::string own_functions_conflict(const Options& o) {
@@ -297,8 +354,9 @@ std::string own_functions_conflict(const Options& o) {
 
 // --punkte for a part the sheet does not ask, or a test of 0 points.
 std::string points_conflict(const Options& o, Parts named) {
+    const Parts asked = asked_parts(o);
     const auto unasked = std::find_if(textbook_order.begin(), textbook_order.end(), [&](Part part) {
-        return named.has(part) && !o.parts.has(part);
+        return named.has(part) && !asked.has(part);
     });
     if (unasked != textbook_order.end()) {
         return "--punkte nennt " + std::string(part_heading(*unasked)) +
@@ -307,7 +365,7 @@ std::string points_conflict(const Options& o, Parts named) {
     const auto& points = o.class_test.points;
     const bool nothing = std::all_of(textbook_order.begin(), textbook_order.end(), [&](Part part) {
         const std::optional<int>& given = points[static_cast<std::size_t>(part)];
-        return !o.parts.has(part) || (given && *given == 0);
+        return !asked.has(part) || (given && *given == 0);
     });
     if (nothing) {
         return "mit --punkte h\u00E4tte die Klassenarbeit 0 Punkte";
@@ -370,7 +428,13 @@ public:
         if (line_.error.empty() && o.bounds && !o.inputs.empty()) {
             line_.error = "--grenzen und Eingabedateien schlie\u00DFen einander aus" + line_.hint;
         }
-        if (line_.error.empty() && !o.functions.empty()) {
+        if (line_.error.empty() && !o.tasks.empty()) {
+            line_.error = tasks_conflict(o);
+            if (line_.error.empty()) {
+                line_.options.count = o.tasks.size();
+            }
+        }
+        if (line_.error.empty() && !o.functions.empty() && o.tasks.empty()) {
             line_.error = own_functions_conflict(o);
         }
         if (line_.error.empty() && !o.functions.empty()) {
@@ -646,6 +710,18 @@ private:
                 } else {
                     o.functions.push_back(parsed);
                     o.function_groups.push_back(group);
+                }
+                break;
+            }
+            case Id::task: {
+                // Repeatable: the next position of the sheet.
+                const TaskChoiceParse parsed = parse_task_choice(value);
+                if (!parsed.choice) {
+                    line_.error = "ung\u00FCltige Aufgabe " + in_quotes(value, shown_value_length) +
+                                  " (die " + std::to_string(o.tasks.size() + 1) +
+                                  ". mit --aufgabe): " + parsed.error;
+                } else {
+                    o.tasks.push_back(*parsed.choice);
                 }
                 break;
             }

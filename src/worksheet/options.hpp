@@ -12,6 +12,7 @@
 #include "worksheet/function_text.hpp"
 #include "worksheet/parts.hpp"
 #include "worksheet/sheet.hpp"
+#include "worksheet/task_choice.hpp"
 
 namespace worksheet {
 
@@ -47,6 +48,9 @@ struct Options {
     // Exercises built from nice points, of these degrees (3, 4 or both),
     // instead of a bank or the bounds; empty: none.
     std::vector<int> degrees;
+    // The positions of the sheet one by one ("--aufgabe=w-form:nullstellen"),
+    // instead of --grad and a count; empty: none chosen so.
+    std::vector<TaskChoice> tasks;
     curve::Values values = curve::Values::class_test;
     bool values_given = false;
     bool help = false;

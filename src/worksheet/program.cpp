@@ -95,8 +95,15 @@ constexpr std::string_view help =
     "      --teile=LISTE     was zu untersuchen ist, durch Kommas getrennt:\n"
     "                        definitionsbereich, symmetrie, unendlich, y-achse,\n"
     "                        nullstellen, extrempunkte, wendepunkte, monotonie,\n"
-    "                        kruemmung oder alle (Vorgabe:\n"
-    "                        nullstellen,extrempunkte,wendepunkte)\n"
+    "                        kruemmung, graph (skizzieren: leeres Koordinatensystem\n"
+    "                        auf dem Aufgabenblatt) oder alle (alle au\u00DFer graph;\n"
+    "                        Vorgabe: nullstellen,extrempunkte,wendepunkte)\n"
+    "      --aufgabe=ART[:TEILE]  die n\u00E4chste Aufgabe des Blatts, statt --grad und\n"
+    "                        -n (mehrmals m\u00F6glich): 3 oder 4 (Grad), drei-nullstellen,\n"
+    "                        w-form, sattelpunkt, biquadratisch oder eigene (die\n"
+    "                        n\u00E4chste --funktion jeder Gruppe); nach dem Doppelpunkt\n"
+    "                        die Teile wie bei --teile, etwa\n"
+    "                        --aufgabe=biquadratisch:nullstellen,graph\n"
     "      --formel=abc|pq   quadratische Gleichungen mit der a-b-c-Formel (Vorgabe,\n"
     "                        mit der Diskriminante D) oder, durch a geteilt zu\n"
     "                        x\u00B2 + px + q = 0, mit der p-q-Formel\n"
@@ -125,6 +132,8 @@ constexpr std::string_view help =
     "Beispiele:\n"
     "  printf 'j\\n-3\\n3\\n' | aufgabengenerator | aufgabenblatt -n 8 --zufall > blatt.html\n"
     "  aufgabenblatt --grad=3,4 -n 6 --gruppen=2 --zufall -o arbeit.html\n"
+    "  aufgabenblatt --aufgabe=drei-nullstellen --aufgabe=sattelpunkt:graph \\\n"
+    "                --gruppen=2 --klassenarbeit --zufall -o arbeit.html\n"
     "\n"
     "R\u00FCckgabewert: 0 bei Erfolg, 1 bei Fehlern der Ein- oder Ausgabe, 2 bei einem\n"
     "falschen Aufruf.\n";
@@ -594,21 +603,67 @@ bool enough_exercises(const Options& options, const KindRule& kind, const std::s
 // Keeps the quartics' draws apart from the cubics'.
 constexpr std::uint64_t quartic_stream = 0xD6E8FEB86659FD93ULL;
 
+// `count` of the pool from `begin` to `end`, as places in the whole pool,
+// for every version.
+Choice choose_built(const std::vector<curve::BuiltExercise>& pool, std::size_t begin,
+                    std::size_t end, std::uint64_t count, const Options& options,
+                    const SelectionRule& rule, std::uint64_t seed) {
+    std::vector<Profile> profiles(end - begin);
+    std::transform(pool.begin() + static_cast<std::ptrdiff_t>(begin),
+                   pool.begin() + static_cast<std::ptrdiff_t>(end), profiles.begin(),
+                   [](const curve::BuiltExercise& e) { return e.shape; });
+    const VersionRule part_rule{[&](std::size_t i) { return traits_of(pool[begin + i].f); }};
+    const VersionRule* by_route = ruled_by_route(rule.count, options.groups) ? &part_rule : nullptr;
+    Choice choice = rule.random ? choose_varied(profiles, count, options.groups, seed, by_route)
+                                : choose_first(profiles, count, options.groups, by_route);
+    for (std::vector<std::size_t>& version : choice.versions) {
+        std::transform(version.begin(), version.end(), version.begin(),
+                       [&](std::size_t place) { return place + begin; });
+    }
+    return choice;
+}
+
+// The built exercises of the degrees, each of the kind asked for.
+std::vector<curve::BuiltExercise> built_pool(const std::vector<int>& degrees, curve::Values values,
+                                             const KindRule& kind,
+                                             std::vector<std::size_t>* degree_begins = nullptr) {
+    std::vector<curve::BuiltExercise> pool;
+    for (const int degree : degrees) {
+        if (degree_begins != nullptr) {
+            degree_begins->push_back(pool.size());
+        }
+        const std::vector<curve::BuiltExercise> built = curve::built_exercises(degree, values);
+        std::copy_if(built.begin(), built.end(), std::back_inserter(pool),
+                     [&](const curve::BuiltExercise& e) { return matches(kind, e.shape); });
+    }
+    if (degree_begins != nullptr) {
+        degree_begins->push_back(pool.size());
+    }
+    return pool;
+}
+
+// The chosen places of the pool as exercises of each version.
+std::vector<std::vector<SheetExercise>> built_groups(const std::vector<curve::BuiltExercise>& pool,
+                                                     const Choice& choice) {
+    std::vector<std::vector<SheetExercise>> groups;
+    for (const std::vector<std::size_t>& places : choice.versions) {
+        std::vector<SheetExercise> version(places.size());
+        std::transform(places.begin(), places.end(), version.begin(), [&](std::size_t place) {
+            return SheetExercise{{0, 0, 0}, 0, pool[place].f, {}};
+        });
+        groups.push_back(std::move(version));
+    }
+    return groups;
+}
+
 // The sheet of exercises built from nice points: every one of the degrees
 // asked for that is of the kind asked for, chosen as from any other source.
 int write_built(const Options& options, const SelectionRule& rule, const KindRule& kind,
                 console::ReplacingOutput* file) {
     // The pool of each degree, one after the other.
-    std::vector<curve::BuiltExercise> pool;
     std::vector<std::size_t> degree_begins;
-    for (const int degree : options.degrees) {
-        degree_begins.push_back(pool.size());
-        const std::vector<curve::BuiltExercise> built =
-            curve::built_exercises(degree, options.values);
-        std::copy_if(built.begin(), built.end(), std::back_inserter(pool),
-                     [&](const curve::BuiltExercise& e) { return matches(kind, e.shape); });
-    }
-    degree_begins.push_back(pool.size());
+    const std::vector<curve::BuiltExercise> pool =
+        built_pool(options.degrees, options.values, kind, &degree_begins);
     const std::string source =
         options.degrees.size() == 2
             ? std::string("unter den Funktionen 3. und 4. Grades")
@@ -616,23 +671,9 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
     if (!enough_exercises(options, kind, source, pool.size())) {
         return EXIT_FAILED;
     }
-    // `count` of the pool from `begin` to `end`, as places in the whole pool.
     const auto choose = [&](std::size_t begin, std::size_t end, std::uint64_t count,
                             std::uint64_t seed) {
-        std::vector<Profile> profiles(end - begin);
-        std::transform(pool.begin() + static_cast<std::ptrdiff_t>(begin),
-                       pool.begin() + static_cast<std::ptrdiff_t>(end), profiles.begin(),
-                       [](const curve::BuiltExercise& e) { return e.shape; });
-        const VersionRule part_rule{[&](std::size_t i) { return traits_of(pool[begin + i].f); }};
-        const VersionRule* by_route =
-            ruled_by_route(rule.count, options.groups) ? &part_rule : nullptr;
-        Choice choice = rule.random ? choose_varied(profiles, count, options.groups, seed, by_route)
-                                    : choose_first(profiles, count, options.groups, by_route);
-        for (std::vector<std::size_t>& version : choice.versions) {
-            std::transform(version.begin(), version.end(), version.begin(),
-                           [&](std::size_t place) { return place + begin; });
-        }
-        return choice;
+        return choose_built(pool, begin, end, count, options, rule, seed);
     };
     Choice choice;
     const std::size_t cubics = degree_begins[1];
@@ -666,13 +707,78 @@ int write_built(const Options& options, const SelectionRule& rule, const KindRul
         choice = choose(0, pool.size(), rule.count, rule.seed);
     }
     tell_choice(source, choice);
-    std::vector<std::vector<SheetExercise>> groups;
-    for (const std::vector<std::size_t>& places : choice.versions) {
-        std::vector<SheetExercise> version(places.size());
-        std::transform(places.begin(), places.end(), version.begin(), [&](std::size_t place) {
-            return SheetExercise{{0, 0, 0}, 0, pool[place].f, {}};
-        });
-        groups.push_back(std::move(version));
+    return write_output(options, file, built_groups(pool, choice), drawn_seed(options, rule));
+}
+
+// The sheet chosen position by position (--aufgabe): the built exercises of
+// each kind drawn together, so that no two positions of a kind share one,
+// and at each position of an own function the next one of each group.
+int write_tasks(const Options& options, const SelectionRule& rule, const KindRule& kind,
+                console::ReplacingOutput* file) {
+    const std::vector<TaskChoice>& tasks = options.tasks;
+    const auto versions = static_cast<std::size_t>(options.groups);
+    std::vector<std::vector<SheetExercise>> groups(versions,
+                                                   std::vector<SheetExercise>(tasks.size()));
+    std::vector<bool> done(tasks.size(), false);
+    for (std::size_t first = 0; first < tasks.size(); ++first) {
+        const TaskKind task_kind = tasks[first].kind;
+        if (done[first] || task_kind == TaskKind::own) {
+            continue;
+        }
+        std::vector<std::size_t> positions;
+        for (std::size_t i = first; i < tasks.size(); ++i) {
+            if (tasks[i].kind == task_kind) {
+                positions.push_back(i);
+                done[i] = true;
+            }
+        }
+        std::vector<curve::BuiltExercise> pool =
+            built_pool(task_kind_degrees(task_kind), options.values, kind);
+        std::erase_if(pool,
+                      [&](const curve::BuiltExercise& e) { return !is_of_kind(task_kind, e); });
+        const std::string source = task_kind_source(task_kind);
+        if (pool.size() < positions.size()) {
+            const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
+            tell(source + " gibt es " +
+                 (pool.empty() ? std::string("keine Aufgabe")
+                               : "nur " + std::to_string(pool.size()) +
+                                     (pool.size() == 1 ? " Aufgabe" : " Aufgaben")) +
+                 of_kind + ", --aufgabe=" + std::string(task_kind_name(task_kind)) + " steht " +
+                 std::to_string(positions.size()) + "-mal");
+            return EXIT_FAILED;
+        }
+        // Each kind draws from a stream of its own.
+        const std::uint64_t seed =
+            rule.seed ^ (quartic_stream * (static_cast<std::uint64_t>(task_kind) + 1));
+        Choice choice = choose_built(pool, 0, pool.size(), positions.size(), options, rule, seed);
+        for (std::size_t& i : choice.repeated) {
+            i = positions[i];
+        }
+        for (std::size_t& i : choice.unequal) {
+            i = positions[i];
+        }
+        tell_choice(source, choice);
+        const std::vector<std::vector<SheetExercise>> chosen = built_groups(pool, choice);
+        for (std::size_t v = 0; v < versions; ++v) {
+            for (std::size_t j = 0; j < positions.size(); ++j) {
+                groups[v][positions[j]] = chosen[v][j];
+            }
+        }
+    }
+    // The own functions of each group, in the order given.
+    std::vector<std::size_t> next_own(versions, 0);
+    std::vector<std::vector<const FunctionText*>> own(versions);
+    for (std::size_t i = 0; i < options.functions.size(); ++i) {
+        own[options.function_groups[i]].push_back(&options.functions[i]);
+    }
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        for (std::size_t v = 0; v < versions; ++v) {
+            if (tasks[i].kind == TaskKind::own) {
+                const FunctionText& f = *own[v][next_own[v]++];
+                groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored};
+            }
+            groups[v][i].parts = tasks[i].parts;
+        }
     }
     return write_output(options, file, groups, drawn_seed(options, rule));
 }
@@ -693,7 +799,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         return write_text(std::string(program_name) + " " + AUFGABEN_VERSION + "\n");
     }
 
-    if (!options.functions.empty()) {
+    if (!options.functions.empty() && options.tasks.empty()) {
         // The teacher's own functions, in the order given, each in its
         // group.
         std::vector<std::vector<SheetExercise>> own(static_cast<std::size_t>(options.groups));
@@ -710,6 +816,13 @@ int run_worksheet(const std::vector<std::string>& arguments) {
     }
     const SelectionRule rule = selection_rule(options);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
+    if (!options.tasks.empty()) {
+        std::optional<console::ReplacingOutput> file;
+        if (!open_output(options, file)) {
+            return EXIT_FAILED;
+        }
+        return write_tasks(options, rule, kind, file ? &*file : nullptr);
+    }
     if (!options.degrees.empty()) {
         std::optional<console::ReplacingOutput> file;
         if (!open_output(options, file)) {

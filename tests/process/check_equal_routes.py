@@ -140,17 +140,20 @@ def copies(a, b):
 
 
 def main():
+    """SHEET [SEEDS [ARGUMENTS…]]: the arguments choose the exercises, by
+    default three of both degrees."""
     sheet, seeds = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    chosen = sys.argv[3:] or ["--grad=3,4", "-n", "3"]
     pairs = equal = told = 0
     failures = []
     for seed in range(1, seeds + 1):
-        command = [sheet, "--grad=3,4", "-n", "3", "--gruppen=2", "--teile=alle",
+        command = [sheet, *chosen, "--gruppen=2", "--teile=alle",
                    f"--zufall={seed}", "--klassenarbeit", "--nur=loesungen"]
         run = subprocess.run(command, capture_output=True, text=True, check=True)
         warned = "auf demselben Weg" in run.stderr
         groups = exercises_of(run.stdout)
-        if len(groups) != 2 or len(groups[0]) != 3 or len(groups[1]) != 3:
-            failures.append(f"{seed}: expected two groups of three exercises")
+        if len(groups) != 2 or not groups[0] or len(groups[0]) != len(groups[1]):
+            failures.append(f"{seed}: expected two groups of as many exercises")
             continue
         for position, (a, b) in enumerate(zip(groups[0], groups[1]), start=1):
             pairs += 1

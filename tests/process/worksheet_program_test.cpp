@@ -395,7 +395,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "eine ganze Zahl ab 0"},
         {{"--a"},
          "die Option \u201E--a\u201C ist mehrdeutig; m\u00F6glich sind \u201E--anzahl\u201C, "
-         "\u201E--alle\u201C, \u201E--ausgabe\u201C"},
+         "\u201E--alle\u201C, \u201E--ausgabe\u201C, \u201E--aufgabe\u201C"},
         {{"--farbe\x1B[31m"}, "unbekannte Option \u201E--farbe\\x1B[31m\u201C"},
         {{"-\x07"}, "unbekannte Option \u201E-\\x07\u201C"},
         {{"-\u00E4"}, "unbekannte Option \u201E-\u00E4\u201C"},
@@ -427,6 +427,35 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
          "graph; statt kruemmung auch kr\u00FCmmung)"},
+        {{"--aufgabe=5"},
+         "ung\u00FCltige Aufgabe \u201E5\u201C (die 1. mit --aufgabe): unbekannte Art "
+         "\u201E5\u201C; "
+         "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch oder "
+         "eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
+         "--aufgabe=w-form:nullstellen,extrempunkte"},
+        {{"--aufgabe=3", "--aufgabe=4:nullstellen,kurven"},
+         "ung\u00FCltige Aufgabe \u201E4:nullstellen,kurven\u201C (die 2. mit --aufgabe): "
+         "unbekannter Teil \u201Ekurven\u201C in --aufgabe; m\u00F6glich sind "
+         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
+         "graph; statt kruemmung auch kr\u00FCmmung)"},
+        {{"--aufgabe=3", "-n", "2"},
+         "--aufgabe und --anzahl schlie\u00DFen einander aus: jede --aufgabe ist eine Aufgabe "
+         "des Blatts, mit ihrem Grad (--aufgabe=3 oder --aufgabe=4) oder ihrer Form"},
+        {{"--grad=3", "--aufgabe=w-form"},
+         "--aufgabe und --grad schlie\u00DFen einander aus: jede --aufgabe ist eine Aufgabe "
+         "des Blatts, mit ihrem Grad (--aufgabe=3 oder --aufgabe=4) oder ihrer Form"},
+        {{"--aufgabe=eigene", "--aufgabe=3"},
+         "es gibt 0 eigene Funktionen je Gruppe (--funktion), aber einmal --aufgabe=eigene: "
+         "jede eigene Funktion kommt an die Stelle einer --aufgabe=eigene"},
+        {{"--funktion=x^3", "--funktion=B:x^3-3x", "--aufgabe=3"},
+         "es gibt 1 eigene Funktion je Gruppe (--funktion), aber keinmal --aufgabe=eigene: "
+         "jede eigene Funktion kommt an die Stelle einer --aufgabe=eigene"},
+        {{"--aufgabe=eigene", "--funktion=x^3", "--gruppen=2"},
+         "--gruppen braucht f\u00FCr eigene Funktionen die Funktionen jeder Gruppe, etwa "
+         "--funktion=\"x^3 - 3x\" --funktion=\"B:x^3 - 12x\" (ohne Buchstaben: Gruppe A)"},
+        {{"--aufgabe=3:symmetrie", "--klassenarbeit", "--punkte=wendepunkte:3"},
+         "--punkte nennt Wendepunkte, danach fragt das Blatt nicht (--teile)"},
         {{"--grenzen=5"},
          "ung\u00FCltige Grenzen \u201E5\u201C: erwartet werden zwei ganze Zahlen mit Komma, etwa "
          "--grenzen=-5,5"},
@@ -1352,7 +1381,7 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
         {{"--grad=5"}, "ung\u00FCltiger Grad \u201E5\u201C: erwartet wird 3, 4 oder 3,4"},
         {{"--grad=3", "--werte=halb"},
          "ung\u00FCltige Werte \u201Ehalb\u201C: erwartet wird ganz, klassenarbeit oder wurzeln"},
-        {{"--werte=ganz"}, "--werte gilt nur mit --grad"},
+        {{"--werte=ganz"}, "--werte gilt nur mit --grad oder --aufgabe"},
         {{"--grad=3", "--grenzen=-1,1"}, "--grad und --grenzen schlie\u00DFen einander aus"},
         {{"--grad=4", "bank.txt"}, "--grad und Eingabedateien schlie\u00DFen einander aus"},
         {{"--grad=4", "--funktion=x"}, "--grad und --funktion schlie\u00DFen einander aus"},
@@ -1493,6 +1522,53 @@ TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
     }
     // A letter beyond the sixth group is no group but a wrong function.
     EXPECT_EQ(2, run_worksheet({"--funktion=G:x^3"}).status);
+}
+
+}  // namespace
+
+namespace {
+
+// Positions chosen one by one: an own function of each group at its place
+// among built ones, each position with its parts and their points.
+TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
+    const Outcome run =
+        run_worksheet({"--aufgabe=3", "--aufgabe=eigene:nullstellen,graph", "--aufgabe=4:y-achse",
+                       "--funktion=x^3 - 3x", "--funktion=B:x^3 - 12x", "--klassenarbeit",
+                       "--nur=aufgaben", "--zufall=7"});
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
+    // In each group: a cubic with the sheet's three parts (13 points), the
+    // group's own function with two (7), a quartic with one (1).
+    for (const char* group : {"Gruppe A", "Gruppe B"}) {
+        std::size_t at = shown.find(group);
+        ASSERT_NE(std::string::npos, at) << group;
+        const std::vector<std::string> in_order = {
+            "Aufgabe 1",
+            "c) Bestimmen Sie die Wendepunkte des Graphen von f. (4 P.)",
+            "zusammen 13 Punkte",
+            "Aufgabe 2",
+            std::string(group) == "Gruppe A" ? "x\u00B3 \u2212 3x" : "x\u00B3 \u2212 12x",
+            "a) Berechnen Sie die Nullstellen von f. (4 P.)",
+            "b) Skizzieren Sie den Graphen von f. (3 P.)",
+            "zusammen 7 Punkte",
+            "Aufgabe 3",
+            "x\u2074",
+            "a) Berechnen Sie den Schnittpunkt mit der y-Achse. (1 P.)",
+            "zusammen 1 Punkt",
+            "von 21",
+        };
+        for (const std::string& text : in_order) {
+            at = shown.find(text, at);
+            ASSERT_NE(std::string::npos, at) << group << ": " << text;
+        }
+    }
+    // The grid to sketch in belongs to the second exercise alone.
+    std::size_t grids = 0;
+    for (std::size_t at = run.out.find("<svg"); at != std::string::npos;
+         at = run.out.find("<svg", at + 1)) {
+        ++grids;
+    }
+    EXPECT_EQ(2U, grids);
 }
 
 }  // namespace

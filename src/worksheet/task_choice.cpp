@@ -1,0 +1,112 @@
+#include "worksheet/task_choice.hpp"
+
+#include <array>
+#include <utility>
+
+#include "worksheet/shown_text.hpp"
+
+namespace worksheet {
+namespace {
+
+struct KindText {
+    TaskKind kind;
+    std::string_view name;
+    std::string_view source;
+};
+
+// In the order of the kinds.
+constexpr std::array<KindText, 7> kind_texts = {{
+    {TaskKind::cubic, "3", "unter den Funktionen 3. Grades"},
+    {TaskKind::quartic, "4", "unter den Funktionen 4. Grades"},
+    {TaskKind::three_zeros, "drei-nullstellen", "unter den Funktionen 3. Grades mit drei Nullstellen"},
+    {TaskKind::w_shape, "w-form", "unter den Funktionen 4. Grades in W-Form"},
+    {TaskKind::saddle, "sattelpunkt", "unter den Funktionen mit Sattelpunkt"},
+    {TaskKind::biquadratic, "biquadratisch", "unter den biquadratischen Funktionen"},
+    {TaskKind::own, "eigene", "unter den eigenen Funktionen"},
+}};
+
+std::string kind_names() {
+    std::string names;
+    for (std::size_t i = 0; i < kind_texts.size(); ++i) {
+        names += i == 0 ? "" : i + 1 == kind_texts.size() ? " oder " : ", ";
+        names += kind_texts[i].name;
+    }
+    return names;
+}
+
+}  // namespace
+
+TaskChoiceParse parse_task_choice(std::string_view typed) {
+    const std::size_t colon = typed.find(':');
+    const std::string_view name = typed.substr(0, colon);
+    TaskChoice choice;
+    bool known = false;
+    for (const KindText& text : kind_texts) {
+        if (name == text.name) {
+            choice.kind = text.kind;
+            known = true;
+        }
+    }
+    if (!known) {
+        return {std::nullopt, "unbekannte Art " + in_quotes(name, shown_value_length) +
+                                  "; m\u00F6glich sind " + kind_names() +
+                                  ", dahinter nach einem Doppelpunkt die Teile, etwa "
+                                  "--aufgabe=w-form:nullstellen,extrempunkte"};
+    }
+    if (colon != std::string_view::npos) {
+        const PartsChoice parts = parse_parts(typed.substr(colon + 1), "--aufgabe");
+        if (!parts.parts) {
+            return {std::nullopt, parts.error};
+        }
+        choice.parts = parts.parts;
+    }
+    return {choice, ""};
+}
+
+std::string_view task_kind_name(TaskKind kind) {
+    return kind_texts[static_cast<std::size_t>(kind)].name;
+}
+
+std::string task_kind_source(TaskKind kind) {
+    return std::string(kind_texts[static_cast<std::size_t>(kind)].source);
+}
+
+std::vector<int> task_kind_degrees(TaskKind kind) {
+    switch (kind) {
+        case TaskKind::cubic:
+        case TaskKind::three_zeros:
+            return {3};
+        case TaskKind::quartic:
+        case TaskKind::w_shape:
+        case TaskKind::biquadratic:
+            return {4};
+        case TaskKind::saddle:
+            return {3, 4};
+        case TaskKind::own:
+            break;
+    }
+    return {};
+}
+
+bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
+    const curve::Shape& s = e.shape;
+    switch (kind) {
+        case TaskKind::cubic:
+            return s.degree == 3;
+        case TaskKind::quartic:
+            return s.degree == 4;
+        case TaskKind::three_zeros:
+            return s.degree == 3 && s.zeros == 3;
+        case TaskKind::w_shape:
+            return s.degree == 4 && s.minima == 2 && s.maxima == 1;
+        case TaskKind::saddle:
+            return s.saddles > 0;
+        case TaskKind::biquadratic:
+            return s.degree == 4 && e.f.terms[1].is_zero() && e.f.terms[3].is_zero();
+        case TaskKind::own:
+            break;
+    }
+    return false;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the teacher chose for one position of the sheet, "--aufgabe=w-form:
+// nullstellen,graph": the kind of function and, where given, the parts
+// asked of it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "curve/built_exercises.hpp"
+#include "worksheet/parts.hpp"
+
+namespace worksheet {
+
+enum class TaskKind : unsigned char {
+    cubic,        // "3": any function of degree 3
+    quartic,      // "4": any function of degree 4
+    three_zeros,  // degree 3 with three zeros
+    w_shape,      // degree 4 with two Tiefpunkte and a Hochpunkt between them
+    saddle,       // degree 3 or 4 with a Sattelpunkt
+    biquadratic,  // degree 4 with even powers only: solved by substitution
+    own,          // the next own function of each group (--funktion)
+};
+
+struct TaskChoice {
+    TaskKind kind = TaskKind::cubic;
+    std::optional<Parts> parts;  // none: the sheet's (--teile)
+};
+
+struct TaskChoiceParse {
+    std::optional<TaskChoice> choice;
+    std::string error;  // German, without the option's name
+};
+
+// "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
+// sattelpunkt, biquadratisch, eigene; PARTS as for --teile.
+[[nodiscard]] TaskChoiceParse parse_task_choice(std::string_view typed);
+
+// The name on the command line: "w-form".
+[[nodiscard]] std::string_view task_kind_name(TaskKind kind);
+
+// Where such exercises come from, as the teacher knows them: "unter den
+// Funktionen 4. Grades in W-Form".
+[[nodiscard]] std::string task_kind_source(TaskKind kind);
+
+// The degrees a built exercise of the kind may have; none for own ones.
+[[nodiscard]] std::vector<int> task_kind_degrees(TaskKind kind);
+
+// Whether a built exercise is of the kind.
+[[nodiscard]] bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e);
+
+}  // namespace worksheet
