@@ -18,7 +18,8 @@ struct KindText {
 constexpr std::array<KindText, 7> kind_texts = {{
     {TaskKind::cubic, "3", "unter den Funktionen 3. Grades"},
     {TaskKind::quartic, "4", "unter den Funktionen 4. Grades"},
-    {TaskKind::three_zeros, "drei-nullstellen", "unter den Funktionen 3. Grades mit drei Nullstellen"},
+    {TaskKind::three_zeros, "drei-nullstellen",
+     "unter den Funktionen 3. Grades mit drei Nullstellen"},
     {TaskKind::w_shape, "w-form", "unter den Funktionen 4. Grades in W-Form"},
     {TaskKind::saddle, "sattelpunkt", "unter den Funktionen mit Sattelpunkt"},
     {TaskKind::biquadratic, "biquadratisch", "unter den biquadratischen Funktionen"},
