@@ -1,5 +1,6 @@
 #include "worksheet/function_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/formula.hpp"
 #include "worksheet/shown_text.hpp"
 
 namespace worksheet {
@@ -110,7 +112,7 @@ public:
             return result;
         }
         skip_name();
-        const Expanded e = expression();
+        const Expanded e = expression(result.typed);
         if (error_.empty() && at_ < characters_.size()) {
             unexpected();
         }
@@ -241,7 +243,8 @@ private:
         return form;
     }
 
-    Expanded expression() {
+    // Each part also as typed, in `shown`.
+    Expanded expression(document::Formula& shown) {
         const bool top = depth_ == 0;
         Expanded sum;
         bool first = true;
@@ -250,12 +253,16 @@ private:
             if (is_minus(peek())) {
                 sign = -1;
                 ++at_;
+                shown += first ? document::sign("\u2212") : document::operation("\u2212");
             } else if (peek() == U'+') {
                 ++at_;
+                if (!first) {
+                    shown += document::operation("+");
+                }
             } else if (!first) {
                 break;
             }
-            const Expanded t = term();
+            const Expanded t = term(shown);
             if (top) {
                 ++top_terms_;
                 top_sign_ = sign;
@@ -286,23 +293,40 @@ private:
         }
     }
 
-    Expanded term() {
+    // A product as typed: a factor after a sign of multiplication stands
+    // with "·" after a number and a number after it, else beside the one
+    // before ("2*x^3" is 2x³); a quotient is a fraction, a small one as a
+    // coefficient ("1/4x^4" is ¼x⁴).
+    Expanded term(document::Formula& shown) {
         if (depth_ == 0) {
             top_factors_.clear();
             top_constant_ = rational(1);
         }
-        Expanded product = factor();
+        document::Formula written;
+        Expanded product = factor(written);
         note_factor(product);
         while (error_.empty()) {
             const char32_t c = peek();
             if (is_times(c)) {
                 ++at_;
-                const Expanded next = factor();
+                document::Formula next_written;
+                const Expanded next = factor(next_written);
+                if (ends_in_number(written) && starts_with_number(next_written)) {
+                    written += document::operation("\u00B7");
+                }
+                written += next_written;
                 note_factor(next);
                 product = multiplied(product, next);
             } else if (c == U'/' || c == U'\u00F7' || c == U':') {
                 const std::size_t sign_at = at_++;
-                const Expanded divisor = factor();
+                document::Formula divisor_written;
+                const Expanded divisor = factor(divisor_written);
+                const bool coefficient = written.nodes.size() == 1 &&
+                                         written.nodes[0].atom == document::Atom::number &&
+                                         divisor_written.nodes.size() == 1 &&
+                                         divisor_written.nodes[0].atom == document::Atom::number;
+                written = coefficient ? document::small_fraction(written, divisor_written)
+                                      : document::fraction(written, divisor_written);
                 if (!error_.empty()) {
                     break;
                 }
@@ -323,18 +347,27 @@ private:
                     top_constant_ = top_constant_ / divisor.terms[0];
                 }
             } else if (starts_factor()) {
-                const Expanded next = factor();  // "3x", "2(x − 1)", "(x+1)(x−3)"
+                const Expanded next = factor(written);  // "3x", "2(x − 1)", "(x+1)(x−3)"
                 note_factor(next);
                 product = multiplied(product, next);
             } else {
                 break;
             }
         }
+        shown += written;
         return product;
     }
 
-    Expanded factor() {
-        Expanded base = primary();
+    static bool ends_in_number(const document::Formula& f) {
+        return !f.empty() && f.nodes.back().atom == document::Atom::number;
+    }
+    static bool starts_with_number(const document::Formula& f) {
+        return !f.empty() && f.nodes.front().atom == document::Atom::number;
+    }
+
+    Expanded factor(document::Formula& shown) {
+        document::Formula base_written;
+        Expanded base = primary(base_written);
         last_base_ = base;
         last_exponent_ = 1;
         if (!error_.empty()) {
@@ -352,8 +385,10 @@ private:
             exponent = whole_exponent(superscript_digit);
         }
         if (!exponent || !error_.empty()) {
+            shown += base_written;
             return base;
         }
+        shown += document::power(base_written, document::number(std::to_string(*exponent)));
         // A factor to the power 0 is 1, whatever it is.
         last_base_ = *exponent == 0 ? constant(rational(1)) : base;
         last_exponent_ = *exponent == 0 ? 1 : *exponent;
@@ -385,9 +420,10 @@ private:
         return value;
     }
 
-    Expanded primary() {
+    Expanded primary(document::Formula& shown) {
         const char32_t c = peek();
         if (c == U'x') {
+            shown += document::name("x");
             ++at_;
             if (is_digit(peek())) {
                 // "x2" is no power, and no product either.
@@ -407,7 +443,9 @@ private:
                          " Klammern ineinander an Stelle " + place_of(open);
                 return {};
             }
-            Expanded inside = expression();
+            document::Formula inside_written;
+            Expanded inside = expression(inside_written);
+            shown += document::bracketed(inside_written);
             --depth_;
             if (error_.empty() && peek() != U')') {
                 if (at_end()) {
@@ -420,7 +458,13 @@ private:
             return inside;
         }
         if (is_digit(c)) {
-            return constant(number());
+            const std::size_t begin = at_;
+            const Rational value = number();
+            // As typed, with the decimal comma Germans write.
+            std::string digits(typed(begin, at_));
+            std::replace(digits.begin(), digits.end(), '.', ',');
+            shown += document::number(digits);
+            return constant(value);
         }
         unexpected();
         return {};

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "curve/rational.hpp"
+#include "document/formula.hpp"
 
 namespace worksheet {
 
@@ -24,6 +25,10 @@ struct FunctionText {
     // Where the text is one product of factors with x ("3x(x-2)^2"), those
     // factors, so that the zeros can be read from them.
     curve::FactoredForm factored;
+    // The function as typed, set as a formula: its numbers as written (a
+    // decimal stays a decimal, with a comma), its products and brackets,
+    // "^3" as a power.
+    document::Formula typed;
     // Empty when the text is a polynomial of degree 4 at most; else what is
     // wrong, in German, with the place (counted in characters from 1).
     std::string error;

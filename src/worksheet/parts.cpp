@@ -110,8 +110,8 @@ PartsChoice parse_parts(std::string_view typed, std::string_view option) {
             }
             if (!known) {
                 return {std::nullopt, "unbekannter Teil " + in_quotes(name, shown_value_length) +
-                                          " in " + std::string(option) +
-                                          "; m\u00F6glich sind " + valid_names()};
+                                          " in " + std::string(option) + "; m\u00F6glich sind " +
+                                          valid_names()};
             }
         }
         if (comma == std::string_view::npos) {

@@ -26,8 +26,8 @@ enum class Part : unsigned char {
 };
 
 inline constexpr std::array<Part, 10> textbook_order = {
-    Part::domain,      Part::symmetry,     Part::infinity,  Part::y_intercept, Part::zeros,
-    Part::extrema,     Part::inflections,  Part::monotonicity, Part::curvature, Part::sketch,
+    Part::domain,  Part::symmetry,    Part::infinity,     Part::y_intercept, Part::zeros,
+    Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,   Part::sketch,
 };
 
 class Parts {
@@ -75,8 +75,7 @@ struct PartsChoice {
     std::optional<Parts> parts;
     std::string error;
 };
-[[nodiscard]] PartsChoice parse_parts(std::string_view typed,
-                                      std::string_view option = "--teile");
+[[nodiscard]] PartsChoice parse_parts(std::string_view typed, std::string_view option = "--teile");
 
 // The one task of a sheet: "Untersuchen Sie die folgenden Funktionen auf
 // Symmetrie, Nullstellen und Wendepunkte."

@@ -776,7 +776,7 @@ int write_tasks(const Options& options, const SelectionRule& rule, const KindRul
         for (std::size_t v = 0; v < versions; ++v) {
             if (tasks[i].kind == TaskKind::own) {
                 const FunctionText& f = *own[v][next_own[v]++];
-                groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored};
+                groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
             }
             groups[v][i].parts = tasks[i].parts;
         }
@@ -807,7 +807,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
         for (std::size_t i = 0; i < options.functions.size(); ++i) {
             const FunctionText& f = options.functions[i];
             own[options.function_groups[i]].push_back(
-                SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored});
+                SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed});
         }
         std::optional<console::ReplacingOutput> file;
         if (!open_output(options, file)) {

@@ -33,8 +33,20 @@ curve::RationalPolynomial function_of(const SheetExercise& exercise) {
                                                 : shifted_polynomial(exercise.g, exercise.shift));
 }
 
-Line function_line(const SheetExercise& e) {
-    return math(math("f(x) =") + own_function_formula(function_of(e)));
+// The function as the teacher typed it, where she did; in the solutions
+// followed by the polynomial they work with, where that reads otherwise:
+// "f(x) = (x − 1)²(x + 2) = x³ − 3x + 2".
+Line function_line(const SheetExercise& e, bool expanded_too) {
+    const document::Formula polynomial = own_function_formula(function_of(e));
+    if (e.own_typed.empty()) {
+        return math(math("f(x) =") + polynomial);
+    }
+    document::Formula f = math("f(x) =") + e.own_typed;
+    if (expanded_too &&
+        document::html::formula_text(e.own_typed) != document::html::formula_text(polynomial)) {
+        f += document::relation("=") + polynomial;
+    }
+    return math(f);
 }
 
 // The parts asked of an exercise: its own where the teacher chose them for
@@ -192,11 +204,11 @@ int test_points(const SheetContent& content) {
     }
     int most = 0;
     for (const std::vector<SheetExercise>& group : content.groups) {
-        most = std::max(most, std::accumulate(group.begin(), group.end(), 0,
-                                              [&](int sum, const SheetExercise& e) {
-                                                  return sum +
-                                                         exercise_points(content, parts_of(content, e));
-                                              }));
+        most = std::max(
+            most,
+            std::accumulate(group.begin(), group.end(), 0, [&](int sum, const SheetExercise& e) {
+                return sum + exercise_points(content, parts_of(content, e));
+            }));
     }
     return most;
 }
@@ -240,8 +252,8 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
                                              SheetSolution& solution) {
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     solution = sheet_solution(exercise, d);
-    return worked_solution(d, parts_of(c, exercise),
-                           c.style == SolutionStyle::brief, exercise.own_factored, c.formula);
+    return worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
+                           exercise.own_factored, c.formula);
 }
 
 }  // namespace
@@ -300,7 +312,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = text("Aufgabe " + std::to_string(i + 1));
-            t.function = function_line(exercises[i]);
+            t.function = function_line(exercises[i], false);
             const Parts parts = parts_of(content, exercises[i]);
             if (lettered) {
                 t.subtasks = subtask_lines(content, parts);
@@ -346,7 +358,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = text("Aufgabe " + std::to_string(i + 1));
-            t.function = function_line(exercises[i]);
+            t.function = function_line(exercises[i], true);
             SheetSolution solution;
             t.solution = solution_blocks(exercises[i], content, solution);
             t.worked = content.style == SolutionStyle::worked;

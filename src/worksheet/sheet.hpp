@@ -53,6 +53,7 @@ struct SheetExercise {
     // A teacher's own function, shown and solved instead of g.
     std::optional<curve::RationalPolynomial> own = std::nullopt;
     curve::FactoredForm own_factored = {};  // where it was written as a product
+    document::Formula own_typed = {};       // as typed; empty: as the polynomial
     // The parts asked of this exercise where they are not the sheet's.
     std::optional<Parts> parts = std::nullopt;
 };

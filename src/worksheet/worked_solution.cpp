@@ -935,7 +935,9 @@ void add_sketch(StepList& steps) {
     steps.weigh_next(group, 1);
     steps.add(text("die berechneten Punkte eingetragen"));
     steps.weigh_next(group, 1);
-    steps.add(Line{}.text("der Verlauf zwischen ihnen und f\u00FCr ").math(math("x \u2192 \u00B1\u221E")));
+    steps.add(Line{}
+                  .text("der Verlauf zwischen ihnen und f\u00FCr ")
+                  .math(math("x \u2192 \u00B1\u221E")));
 }
 
 // f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".

@@ -1572,3 +1572,30 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// An own function stands on the students' sheet as typed, and the key
+// starts from that form before the polynomial it works with.
+TEST(WorksheetOwnFunctions, StandAsTyped) {
+    const Outcome run =
+        run_worksheet({"--funktion=(x-1)^2(x+2)", "--funktion=0,5x^3 - 2x", "--funktion=x^3 - 3x"});
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
+    const std::vector<std::string> in_order = {
+        "f(x) = (x \u2212 1)\u00B2(x + 2)",
+        "f(x) = 0,5x\u00B3 \u2212 2x",
+        "f(x) = x\u00B3 \u2212 3x",
+        "f(x) = (x \u2212 1)\u00B2(x + 2) = x\u00B3 \u2212 3x + 2",
+        "f(x) = 0,5x\u00B3 \u2212 2x = \u00B9\u2044\u2082x\u00B3 \u2212 2x",
+    };
+    std::size_t at = 0;
+    for (const std::string& text : in_order) {
+        at = shown.find(text, at);
+        ASSERT_NE(std::string::npos, at) << text;
+    }
+    // Where the typed form is the polynomial's, it is not said twice.
+    EXPECT_EQ(std::string::npos, shown.find("3x = x\u00B3"));
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "document/html.hpp"
+
 namespace {
 
 using curve::rational;
@@ -246,6 +248,32 @@ TEST(FunctionText, CarelessTextsAreReadAsWrittenOrRefused) {
     // A decimal point that cannot be a thousands separator stays one.
     for (const char* text : {"0.125x", "1.5x", "1.2345x", "12,500x"}) {
         EXPECT_EQ("", worksheet::parse_function(text).error) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The function as typed, in the sheet's plain text: numbers as written
+// (with a decimal comma), products and brackets kept, a number over a
+// number as a coefficient, the name before "=" dropped.
+TEST(FunctionText, ShownAsTyped) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"f(x) = 0,5x^3 - 2x + 1", "0,5x\u00B3 \u2212 2x + 1"},
+        {"y = 0.25x^4", "0,25x\u2074"},
+        {"(x-1)^2(x+2)", "(x \u2212 1)\u00B2(x + 2)"},
+        {"-(x+1)^2 * (x-3)", "\u2212(x + 1)\u00B2(x \u2212 3)"},
+        {"1/4x^4 - 2x^2", "\u00B9\u2044\u2084x\u2074 \u2212 2x\u00B2"},
+        {"x^3/3", "x\u00B3/3"},
+        {"2*x^3 - 3*4x", "2x\u00B3 \u2212 3 \u00B7 4x"},
+        {"+x\u2074 \u2212 4x\u00B3", "x\u2074 \u2212 4x\u00B3"},
+        {"007x", "007x"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        const worksheet::FunctionText f = worksheet::parse_function(typed);
+        ASSERT_EQ("", f.error) << typed;
+        EXPECT_EQ(shown, document::html::formula_text(f.typed)) << typed;
     }
 }
 
