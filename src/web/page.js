@@ -150,6 +150,54 @@
     };
     for (const [id, text] of addressErrors) fail(id, text);
     const own = ownFunctions();
+    const tasks = taskRows();
+    if (tasks.length > 0) {
+      // The tasks one by one: each row's own functions are checked here as
+      // those of the field above; the program checks the rest.
+      const failAt = (input, text) => {
+        if (ok) input.focus();
+        setError('aufgaben', text);
+        ok = false;
+      };
+      if (own.length > 0) {
+        fail('funktionen', 'Mit Aufgaben einzeln stehen eigene Funktionen in deren Zeilen (Art „eigene Funktion“); bitte dieses Feld leeren.');
+      }
+      if (tasks.length > LARGEST_TASKS) failAt($('aufgabe-hinzu'), `Bitte höchstens ${LARGEST_TASKS} Aufgaben anlegen.`);
+      const groups = Number($('gruppen').value);
+      const rows = [...$('aufgaben-zeilen').rows];
+      tasks.forEach((task, i) => {
+        const inputs = rows[i].querySelectorAll('input.funktion');
+        if (controlIn(task.teile)) {
+          failAt(rows[i].querySelector('input.teile'), `Aufgabe ${i + 1}: die Teile dürfen keine Steuerzeichen enthalten.`);
+        }
+        if (task.art !== 'eigene') return;
+        for (let g = 0; g < groups; ++g) {
+          const f = task.funktionen[g];
+          if (f === '') {
+            failAt(inputs[g], `Aufgabe ${i + 1}: bitte die Funktion der Gruppe ${GROUP_LETTERS[g]} eingeben.`);
+          } else if (controlIn(f)) {
+            failAt(inputs[g], `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[g]}: das Steuerzeichen ${controlIn(f)} ist nicht erlaubt.`);
+          } else if (f.length > 1000) {
+            failAt(inputs[g], `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[g]}: die Funktion ist länger als 1000 Zeichen.`);
+          }
+        }
+      });
+      const title = $('titel').value;
+      if (title.trim() === '') {
+        fail('titel', 'Bitte einen Titel eingeben.');
+      } else if (controlIn(title)) {
+        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
+      }
+      const start = whole($('startwert').value);
+      if (start === null || start < 0n || start > LARGEST_START) {
+        fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
+      }
+      const test = readClassTest(fail);
+      if (!ok) return null;
+      return { aufgaben: tasksValue(), werte: $('werte').value, umfang: $('umfang').value, weg: $('weg').value,
+               formel: quadraticFormula(), gruppen: $('gruppen').value, ...test, titel: title,
+               startwert: String(start) };
+    }
     if (own.length > 0) {
       const title = $('titel').value;
       if (title.trim() === '') {
@@ -226,7 +274,7 @@
   // The class test's fields, checked; its details only for a class test.
   // The points and the grade key are checked by the program, which names
   // what is wrong.
-  const classTestDetails = ['zeit', 'hilfsmittel', 'punkte', 'noten', 'notenschluessel'];
+  const classTestDetails = ['zeit', 'hilfsmittel', 'punkte', 'einheit', 'noten', 'notenschluessel'];
   function readClassTest(fail) {
     if ($('klassenarbeit').value !== 'ja') return { klassenarbeit: 'nein' };
     const minutes = $('zeit').value.trim();
@@ -241,7 +289,7 @@
     }
     const upper = $('noten').value === 'notenpunkte';
     return {
-      klassenarbeit: 'ja', zeit: minutes, hilfsmittel: aids,
+      klassenarbeit: 'ja', einheit: $('einheit').value, zeit: minutes, hilfsmittel: aids,
       punkte: $('punkte').value.replace(/\s/g, ''), noten: $('noten').value,
       notenschluessel: upper ? '' : $('notenschluessel').value.replace(/\s/g, ''),
     };
@@ -255,11 +303,28 @@
     if (o.punkte) list.push(`--punkte=${o.punkte}`);
     if (o.noten === 'notenpunkte') list.push('--notenpunkte');
     if (o.notenschluessel) list.push(`--notenschluessel=${o.notenschluessel}`);
+    if (o.einheit === 'be') list.push('--be');
     return list;
   }
 
   // The command line that makes the same sheet with the installed program.
   function argumentsOf(o) {
+    if (o.aufgaben !== undefined) {
+      const rows = o.aufgaben.split('\n').map((line) => line.split('\t'));
+      const list = ['aufgabenblatt', ...rows.map(([kind, parts]) => `--aufgabe=${kind}${parts ? `:${parts}` : ''}`)];
+      // Each own function with its group's letter, row by row.
+      for (const [kind, , ...functions] of rows) {
+        if (kind !== 'eigene') continue;
+        functions.slice(0, Number(o.gruppen)).forEach((f, g) => list.push(`--funktion=${GROUP_LETTERS[g]}:${f}`));
+      }
+      list.push(`--zufall=${o.startwert}`, `--titel=${o.titel}`);
+      if (o.werte !== 'klassenarbeit') list.push(`--werte=${o.werte}`);
+      if (o.umfang === 'alle') list.push('--teile=alle');
+      if (o.weg === 'kurz') list.push('--kurz');
+      if (o.formel === 'pq') list.push('--formel=pq');
+      if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
+      return [...list, ...classTestArguments(o)];
+    }
     if (o.funktionen !== undefined) {
       const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => `--funktion=${f}`), `--titel=${o.titel}`];
       if (o.umfang === 'alle') own.push('--teile=alle');
@@ -283,9 +348,117 @@
     return list;
   }
 
-  const fieldIds = ['funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
+  const fieldIds = ['aufgaben', 'funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
                     'wendepunkte', 'umfang', 'weg', 'formel', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
-                    'punkte', 'noten', 'notenschluessel', 'verschieben', 'titel', 'startwert'];
+                    'punkte', 'einheit', 'noten', 'notenschluessel', 'verschieben', 'titel', 'startwert'];
+
+  // ---- Tasks one by one ----------------------------------------------------
+
+  // The kinds of --aufgabe, as the program names them, and as the form does.
+  const TASK_KINDS = [['3', '3. Grades'], ['4', '4. Grades'], ['drei-nullstellen', '3. Grades, drei Nullstellen'],
+    ['w-form', '4. Grades, W-Form'], ['sattelpunkt', 'mit Sattelpunkt'], ['biquadratisch', 'biquadratisch'],
+    ['eigene', 'eigene Funktion']];
+  const GROUP_LETTERS = ['A', 'B', 'C', 'D', 'E', 'F'];
+  const LARGEST_TASKS = 50;
+  let rowsMade = 0;  // ids stay unique when rows are removed
+
+  // A row for one task: its kind, its parts, the own function of each group.
+  function addTaskRow(cells = []) {
+    const [kind = '3', parts = '', ...functions] = cells;
+    const n = ++rowsMade;
+    const row = document.createElement('tr');
+    const number = document.createElement('th');
+    number.scope = 'row';
+    row.append(number);
+    const cell = (element) => {
+      const td = document.createElement('td');
+      td.append(element);
+      row.append(td);
+      return td;
+    };
+    const select = document.createElement('select');
+    select.id = `aufgabe-art-${n}`;
+    for (const [value, text] of TASK_KINDS) select.add(new Option(text, value));
+    select.value = TASK_KINDS.some(([value]) => value === kind) ? kind : '3';
+    cell(select);
+    const partsInput = document.createElement('input');
+    partsInput.id = `aufgabe-teile-${n}`;
+    partsInput.className = 'teile';
+    partsInput.autocomplete = 'off';
+    partsInput.spellcheck = false;
+    partsInput.placeholder = 'wie oben';
+    partsInput.value = parts;
+    cell(partsInput);
+    GROUP_LETTERS.forEach((letter, g) => {
+      const input = document.createElement('input');
+      input.id = `aufgabe-funktion-${n}-${letter}`;
+      input.className = 'funktion';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.value = functions[g] ?? '';
+      cell(input).className = 'gruppe';
+    });
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = 'Entfernen';
+    cell(remove);
+    remove.addEventListener('click', () => {
+      row.remove();
+      tasksChanged();
+      $('aufgabe-hinzu').focus();
+    });
+    row.addEventListener('input', tasksChanged);
+    row.addEventListener('change', tasksChanged);
+    $('aufgaben-zeilen').append(row);
+    tasksChanged();
+    return row;
+  }
+  function taskRows() {
+    return [...$('aufgaben-zeilen').rows].map((row) => ({
+      art: row.querySelector('select').value,
+      teile: row.querySelector('input.teile').value.replace(/\s/g, ''),
+      funktionen: [...row.querySelectorAll('input.funktion')].map((f) => f.value.trim()),
+    }));
+  }
+  // The rows as one value, for the address: a line each, its cells apart
+  // by tabs (which no field can hold: a control character is refused).
+  const tasksValue = () => taskRows().map((t) => [t.art, t.teile, ...t.funktionen].join('\t')).join('\n');
+  function rowsFromValue() {
+    $('aufgaben-zeilen').replaceChildren();
+    const lines = $('aufgaben').value.split('\n').filter((line) => line !== '');
+    for (const line of lines) addTaskRow(line.split('\t'));
+    tasksChanged();
+    const unknown = lines.map((line) => line.split('\t')[0]).find((kind) => !TASK_KINDS.some(([value]) => value === kind));
+    if (unknown !== undefined) {
+      addressErrors.set('aufgaben', `„${shortened(unknown)}“ ist keine mögliche Art; bitte eine aus der Liste wählen.`);
+    }
+  }
+  // Numbers and names every row, and shows a function's field only for an
+  // own function and for the groups the sheet has.
+  function tasksChanged() {
+    const groups = Number($('gruppen').value);
+    [...$('aufgaben-zeilen').rows].forEach((row, i) => {
+      const task = `Aufgabe ${i + 1}`;
+      row.cells[0].textContent = String(i + 1);
+      row.querySelector('select').setAttribute('aria-label', `${task}: Art`);
+      row.querySelector('input.teile').setAttribute('aria-label', `${task}: Teile`);
+      row.querySelector('button').setAttribute('aria-label', `${task} entfernen`);
+      const own = row.querySelector('select').value === 'eigene';
+      row.querySelectorAll('input.funktion').forEach((input, g) => {
+        input.setAttribute('aria-label', `${task}: Funktion der Gruppe ${GROUP_LETTERS[g]}`);
+        input.disabled = !own;
+        input.placeholder = own ? 'etwa x^3 - 3x' : '';
+        input.parentElement.hidden = g >= groups;
+      });
+    });
+    document.querySelectorAll('#aufgaben-tabelle th.gruppe').forEach((th, g) => { th.hidden = g >= groups; });
+    $('aufgaben').value = tasksValue();
+    setError('aufgaben', '');
+    addressErrors.delete('aufgaben');
+    showSource();
+  }
+  $('aufgabe-hinzu').addEventListener('click', () => addTaskRow().querySelector('select').focus());
+  $('gruppen').addEventListener('change', tasksChanged);
 
   // The teacher's own functions, one a line, blank lines left out; with
   // them the fields that choose from the family step aside.
@@ -308,10 +481,12 @@
     note.hidden = reason === '';
   }
   function showSource() {
-    const own = ownFunctions().length > 0;
-    const built = $('quelle').value !== 'familie';
-    for (const id of familyFieldsets) $(id).disabled = own;
+    const tasks = $('aufgaben-zeilen').rows.length > 0;
+    const own = ownFunctions().length > 0 && !tasks;
+    const built = $('quelle').value !== 'familie' || tasks;
+    for (const id of familyFieldsets) $(id).disabled = own || tasks;
     $('quelle-wahl').disabled = own;
+    applies('quelle', tasks ? 'Die Aufgaben stehen einzeln in ihren Zeilen.' : '');
     $('familie-koeffizienten').disabled = own || built;
     const forOwn = 'Gilt nicht für eigene Funktionen.';
     applies('werte', own ? forOwn : built ? '' : 'Nur für Funktionen 3. und 4. Grades.');
@@ -323,6 +498,7 @@
     }
     applies('verschieben', own ? forOwn
       : built ? 'Die Funktionen 3. und 4. Grades sind schon vollständig.' : '');
+    if (!tasks) applies('quelle', '');
     applies('startwert', own ? forOwn : '');
     applies('formel', $('weg').value === 'kurz' ? 'Nur im ausführlichen Lösungsweg.' : '');
   }
@@ -348,7 +524,9 @@
     // An address from before the built functions meant the family.
     if (!params.has('quelle')) $('quelle').value = 'familie';
     // A class test's details the address leaves out are not given.
-    for (const id of classTestDetails) $(id).value = id === 'noten' ? 'noten' : '';
+    for (const id of classTestDetails) $(id).value = id === 'noten' ? 'noten' : id === 'einheit' ? 'punkte' : '';
+    // Nor are tasks one by one.
+    $('aufgaben').value = '';
     for (const id of fieldIds) {
       const values = params.getAll(id);
       if (values.length === 0) continue;
@@ -459,6 +637,31 @@
       // The program's lines, without its name, each begun as a sentence.
       const notes = answer.messages.replace(/^aufgabenblatt: (.)/gm, (_, first) => first.toUpperCase()).trim();
       if (answer.status !== 0) {
+        // A wrong task or own function of a row: its message beside the rows.
+        const wrongTask = /^Ungültige (Aufgabe|Funktion) .* \(die (\d+)\. mit --(aufgabe|funktion)\): (.*)$/m.exec(notes);
+        if (wrongTask && options.aufgaben !== undefined) {
+          const rows = [...$('aufgaben-zeilen').rows];
+          let index = Number(wrongTask[2]) - 1;
+          let at = null;
+          let said = '';
+          if (wrongTask[3] === 'aufgabe') {
+            at = rows[index]?.querySelector('input.teile');
+            said = `Aufgabe ${index + 1}: ${wrongTask[4]}`;
+          } else {
+            const groups = Number(options.gruppen);
+            const ownRows = rows.map((row, i) => [row, i]).filter(([row]) => row.querySelector('select').value === 'eigene');
+            const [row, i] = ownRows[Math.floor(index / groups)] ?? [null, 0];
+            index %= groups;
+            at = row?.querySelectorAll('input.funktion')[index];
+            said = `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[index]}: ${wrongTask[4]}`;
+          }
+          setError('aufgaben', said);
+          at?.focus();
+          setSheetButtons(false, 'Erst die markierten Angaben berichtigen.');
+          message('Bitte die markierte Angabe berichtigen.', true);
+          document.dispatchEvent(new CustomEvent('blatt-fertig', { detail: answer }));
+          return;
+        }
         // A wrong own function: its message beside the field, by line.
         const wrong = /^Ungültige Funktion .* \(die (\d+)\. mit --funktion\): (.*)$/m.exec(notes);
         if (wrong) {
@@ -612,6 +815,7 @@
     const params = new URLSearchParams(location.hash.slice(1));
     if (![...params.keys()].some((key) => fieldIds.includes(key))) return false;
     fillForm(params);
+    rowsFromValue();
     showSource();
     return true;
   }

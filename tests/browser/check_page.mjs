@@ -85,6 +85,18 @@ async function fill(page, fields) {
   }
 }
 
+// Adds a row for each task: its kind, its parts, each group's function.
+async function addRows(page, rows) {
+  for (const [i, [kind, parts = '', ...functions]] of rows.entries()) {
+    await page.click('#aufgabe-hinzu');
+    await page.select(`#aufgabe-art-${i + 1}`, kind);
+    if (parts) await page.type(`#aufgabe-teile-${i + 1}`, parts);
+    for (const [g, f] of functions.entries()) {
+      await page.type(`#aufgabe-funktion-${i + 1}-${'ABCDEF'[g]}`, f);
+    }
+  }
+}
+
 async function makeSheet(page, fields) {
   await fill(page, fields);
   const done = whenSheetDone(page);
@@ -118,6 +130,14 @@ const sets = [
     formel: 'pq' },
   args: () => ['--funktion=x^3 - 3x', '--funktion=2x^2 - 8x + 6', '--titel=Kurvendiskussion',
     '--formel=pq', '--klassenarbeit', '--notenschluessel=87,73,59,45,18'], own: true },
+  { name: 'tasks one by one in rows, an own function in each group\'s column, in BE', fields: {
+    gruppen: '2', klassenarbeit: 'ja', einheit: 'be', startwert: '9' },
+  rows: [['drei-nullstellen'], ['eigene', 'nullstellen,graph', 'x^3 - 3x', '0,5x^3 - 6x'],
+    ['biquadratisch', 'y-achse, nullstellen']],
+  args: () => ['--aufgabe=drei-nullstellen', '--aufgabe=eigene:nullstellen,graph',
+    '--aufgabe=biquadratisch:y-achse,nullstellen', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
+    '--zufall=9', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit', '--be'],
+  address: true, otherFormats: true, wrongTask: true },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
@@ -133,7 +153,11 @@ let savedSheet = null;
 for (const set of sets) {
   const page = await openPage(pageUrl, null, set);
   await page.waitForSelector('html[data-bereit]');
-  const { status } = await makeSheet(page, set.fields);
+  if (set.rows) {
+    await fill(page, set.fields);
+    await addRows(page, set.rows);
+  }
+  const { status } = await makeSheet(page, set.rows ? {} : set.fields);
   check(status === 0, `${set.name}: status ${status}`);
   check(await page.$eval('#blatt', (frame) => !frame.hidden), `${set.name}: the sheet is not shown`);
   check(await page.$eval('#nachfrage', (element) => getComputedStyle(element).display === 'none'),
@@ -191,6 +215,23 @@ for (const set of sets) {
     const said = await page.$eval('#punkte-fehler', (element) => element.textContent);
     check(said.startsWith('Ungültige Punkte „kurven:2“'), `wrong points: "${said}"`);
     check(await page.$eval('#drucken', (button) => button.disabled), 'wrong points: "Drucken" is on');
+  }
+  if (set.wrongTask) {
+    // A wrong function in a row: the program's message beside the rows,
+    // named by task and group, and the keyboard's focus on that field.
+    await fill(page, { 'aufgabe-funktion-2-B': 'x^5' });
+    const refused = whenSheetDone(page);
+    await page.click('#erstellen');
+    check((await refused).status !== 0, 'a wrong function in a row made a sheet');
+    const said = await page.$eval('#aufgaben-fehler', (element) => element.textContent);
+    check(said === 'Aufgabe 2, Gruppe B: Grad 5: höchstens Grad 4 ist möglich', `wrong row: "${said}"`);
+    check(await page.evaluate(() => document.activeElement.id) === 'aufgabe-funktion-2-B',
+      'wrong row: the focus is not on its field');
+    // A row without its function is named before the program runs.
+    await fill(page, { 'aufgabe-funktion-2-A': '' });
+    await page.click('#erstellen');
+    const missing = await page.$eval('#aufgaben-fehler', (element) => element.textContent);
+    check(missing === 'Aufgabe 2: bitte die Funktion der Gruppe A eingeben.', `empty row: "${missing}"`);
   }
   if (set === sets[0]) {
     savedSheet = join(scratch, 'saved-sheet.html');
