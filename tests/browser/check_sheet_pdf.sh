@@ -192,4 +192,19 @@ sed 's/<span[^>]*>//g; s/<\/span>//g' "$work/shifted.html" |
 [[ -s $work/division.txt ]] && grep -qF -- "$(tr -d '[:space:]' <"$work/division.txt")" "$work/shifted.txt" ||
     { echo "no division in the PDF of the shifted sheet" >&2; failures=$((failures + 1)); }
 echo "shifted sheet: $shifted_functions functions, division $(cat "$work/division.txt")"
+
+# A students' sheet that asks for a sketch prints the sub-task and an empty
+# grid with its scale: the tick values, and neither curve nor point.
+"$worksheet" --aufgabe=w-form:nullstellen,graph --aufgabe=3:graph --klassenarbeit --nur=aufgaben \
+    --zufall=4 -o "$work/sketch.html"
+print_to_pdf sketch
+pdftotext -enc UTF-8 "$work/sketch.pdf" - >"$work/sketch.txt"
+grep -qF "b) Skizzieren Sie den Graphen von f. (3 P.)" "$work/sketch.txt" ||
+    { echo "not in the PDF of the sketch: its sub-task" >&2; failures=$((failures + 1)); }
+ticks=$(grep -cE '^[−0-9,]+$' "$work/sketch.txt" || true)
+grids=$(grep -o '<svg class="graph"' "$work/sketch.html" | wc -l)
+curves=$(grep -cE 'class="(curve|point|label)"' "$work/sketch.html" || true)
+echo "sketch: $grids grids, $ticks tick values printed, $curves curves or points"
+((grids == 2 && ticks >= 10 && curves == 0)) ||
+    { echo "the sketch's grids are not empty grids with a scale" >&2; failures=$((failures + 1)); }
 ((failures == 0))

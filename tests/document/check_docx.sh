@@ -31,6 +31,8 @@ sheets=(
     "--klassenarbeit --teile=alle --funktion=x^3-3x+1 --funktion=(x-1)^2(x+2) --funktion=0.5x^4-2x^2 --funktion=x^4-1000000x^2+1 --funktion=x^4+5x^2+4 --funktion=(x^2-2)^2 --funktion=0 --funktion=2x+3"
     "--grad=3,4 -n 4 --zufall=5 --werte=wurzeln --teile=alle"
     "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
+    # Tasks one by one, with empty grids to sketch in, own functions as typed.
+    "--aufgabe=drei-nullstellen:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt --funktion=x^3/3-x --funktion=B:0,25x^4-2x^2 --gruppen=2 --klassenarbeit --be --zufall=2"
 )
 title='Test & <Probe> "ü" مرحبا'
 failed=0

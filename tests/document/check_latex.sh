@@ -33,6 +33,8 @@ sheets=(
     # Built from nice points, with roots, and the brief solutions.
     "--grad=3,4 -n 4 --zufall=5 --werte=wurzeln --teile=alle"
     "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
+    # Tasks one by one, with empty grids to sketch in, own functions as typed.
+    "--aufgabe=drei-nullstellen:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt --funktion=x^3/3-x --funktion=B:0,25x^4-2x^2 --gruppen=2 --klassenarbeit --be --zufall=2"
 )
 # A title of signs LaTeX gives a meaning, and of scripts its fonts lack.
 title='Test 100 % & $x_1$ #1 ~^ {a} \relax ü „ok“ مرحبا'

@@ -3,9 +3,11 @@
 
 Usage: latex_graphs.py SHEET.tex
 
-For every tikzpicture: the curve (its \\addplot coordinates) has vertices,
-each within the axis' window, and every marked point is one of them (the
-curve is sampled through the points). Exits 1 on the first fault.
+For every tikzpicture of the solutions: the curve (its \\addplot
+coordinates) has vertices, each within the axis' window, and every marked
+point is one of them (the curve is sampled through the points). On the
+students' pages a picture is an empty grid to sketch in: neither curve nor
+point. Exits 1 on the first fault.
 """
 import re
 import sys
@@ -18,7 +20,15 @@ def main():
     if not pictures:
         print("no graph", file=sys.stderr)
         return 1
+    key = re.search(r"\\section\*\{[^\n]*(Erwartungshorizont|Lösungen)", source)
+    students = source[:key.start()] if key else source
+    grids = len(re.findall(r"\\begin\{tikzpicture\}", students)) if key else 0
     for number, picture in enumerate(pictures, 1):
+        if number <= grids:
+            if "\\addplot" in picture or "\\fill" in picture:
+                print(f"grid {number}: not empty on the students' sheet", file=sys.stderr)
+                return 1
+            continue
         window = {key: float(value) for key, value in
                   re.findall(r"([xy]m(?:in|ax))=(-?[\d.]+)", picture)}
         vertices = set()
@@ -39,7 +49,7 @@ def main():
             if (x, y) not in vertices:
                 print(f"graph {number}: the point ({x}, {y}) is not on its curve", file=sys.stderr)
                 return 1
-    print(f"{len(pictures)} graphs, each curve through its points")
+    print(f"{grids} empty grids, {len(pictures) - grids} graphs, each curve through its points")
     return 0
 
 
