@@ -10,6 +10,9 @@ places (two or more), their mirror image, or every x-value (three or more)
 shifted by one number.
 Prints the share of equal routes; fails on a difference the program did not
 warn about, or on copied x-values.
+The points are read back too: each part's must be the documented points of
+that part, whatever the function (none or three zeros alike), and its
+steps' points must add up to them.
 """
 
 import html
@@ -83,6 +86,40 @@ def step_token(line):
     return (words, kinds, zero_kinds)
 
 
+# The documented points of each part, the same for every function.
+DOCUMENTED_POINTS = {
+    "Definitionsbereich": 1, "Symmetrie": 1, "Verhalten für x → ±∞": 1,
+    "Schnittpunkt mit der y-Achse": 1, "Nullstellen": 4, "Extrempunkte": 5, "Wendepunkte": 4,
+    "Monotonie": 2, "Krümmung": 2, "Graph": 3,
+}
+
+
+def points_of(page):
+    """Per group, per exercise: (part, its points, its steps' points) and
+    the number of its zeros."""
+    groups = []
+    for section in page.split('<section class="loesungen')[1:]:
+        exercises = []
+        for exercise in section.split("<h2>")[1:]:
+            parts, zero_count = [], None
+            for part in exercise.split("<h3>")[1:]:
+                heading = plain(part.split("</h3>")[0])
+                m = re.match(r"[a-z]\) (.*) \((\d+) P\.\)$", heading)
+                if not m:
+                    continue
+                steps = sum(int(n) for n in re.findall(r'<span class="schritt">(\d+) P\.</span>', part))
+                parts.append((m.group(1), int(m.group(2)), steps))
+                for li in re.findall(r"<li>(.*?)</li>", part, flags=re.S):
+                    line = plain(li)
+                    if line.startswith("Nullstellen:"):
+                        zero_count = len(zeros(line))
+                    elif line.startswith("Keine Nullstellen") or "keine Nullstelle" in line:
+                        zero_count = 0
+            exercises.append((parts, zero_count))
+        groups.append(exercises)
+    return groups
+
+
 def exercises_of(page):
     """Per group, per exercise: its route and its x-values."""
     groups = []
@@ -145,12 +182,20 @@ def main():
     sheet, seeds = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 100
     chosen = sys.argv[3:] or ["--grad=3,4", "-n", "3"]
     pairs = equal = told = 0
+    zero_counts = set()
     failures = []
     for seed in range(1, seeds + 1):
         command = [sheet, *chosen, "--gruppen=2", "--teile=alle",
                    f"--zufall={seed}", "--klassenarbeit", "--nur=loesungen"]
         run = subprocess.run(command, capture_output=True, text=True, check=True)
         warned = "auf demselben Weg" in run.stderr
+        for g, exercises in enumerate(points_of(run.stdout)):
+            for position, (parts, zero_count) in enumerate(exercises, start=1):
+                zero_counts.add(zero_count)
+                for name, given, steps in parts:
+                    if given != DOCUMENTED_POINTS.get(name) or steps != given:
+                        failures.append(f"start {seed}, group {g}, Aufgabe {position}: {name} "
+                                        f"has {given} points, its steps {steps}")
         groups = exercises_of(run.stdout)
         if len(groups) != 2 or not groups[0] or len(groups[0]) != len(groups[1]):
             failures.append(f"{seed}: expected two groups of as many exercises")
@@ -168,6 +213,9 @@ def main():
                                 f"{a[1]} / {b[1]}")
     print(f"equal routes: {equal} of {pairs} pairs ({100 * equal / max(pairs, 1):.1f} %), "
           f"{told} told as different")
+    print(f"points as documented for functions with {sorted(z for z in zero_counts if z is not None)} zeros")
+    if not {0, 3} <= zero_counts:
+        failures.append("the sample holds no function with no zeros or none with three")
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures or pairs == 0 else 0
