@@ -76,14 +76,30 @@ std::string subtask_letter(std::size_t i) {
     return std::string(1, static_cast<char>('a' + i)) + ")";
 }
 
-document::Line part_heading_line(Part part) {
-    const std::string_view heading = part_heading(part);
-    const std::size_t formula = heading.find("x \u2192");
+namespace {
+
+// A part's text as a line, its formula ("x → ±∞") set as one, and a
+// sentence's full stop after the formula as text.
+document::Line line_of(std::string_view words) {
+    const std::size_t formula = words.find("x \u2192");
     if (formula == std::string_view::npos) {
-        return document::text(heading);
+        return document::text(words);
     }
-    return document::text(heading.substr(0, formula)).math(document::math(heading.substr(formula)));
+    std::string_view set = words.substr(formula);
+    const bool stop = set.ends_with('.');
+    set.remove_suffix(stop ? 1 : 0);
+    document::Line line = document::text(words.substr(0, formula)).math(document::math(set));
+    if (stop) {
+        line.text(".");
+    }
+    return line;
 }
+
+}  // namespace
+
+document::Line part_heading_line(Part part) { return line_of(part_heading(part)); }
+
+document::Line part_subtask_line(Part part) { return line_of(part_subtask(part)); }
 
 PartsChoice parse_parts(std::string_view typed, std::string_view option) {
     const std::string normalized = composed_umlauts(typed);

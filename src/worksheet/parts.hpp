@@ -64,8 +64,9 @@ enum class QuadraticFormula : unsigned char { abc, pq };
 // The letter of the i-th sub-task (from 0): "a)".
 [[nodiscard]] std::string subtask_letter(std::size_t i);
 
-// The same as a line of a document: its formula ("x → ±∞") as a formula.
+// The same as lines of a document: their formula ("x → ±∞") as a formula.
 [[nodiscard]] document::Line part_heading_line(Part part);
+[[nodiscard]] document::Line part_subtask_line(Part part);
 
 // A comma-separated list of part names (definitionsbereich, symmetrie,
 // unendlich, y-achse, nullstellen, extrempunkte, wendepunkte, monotonie,

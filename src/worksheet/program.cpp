@@ -744,8 +744,12 @@ int write_tasks(const Options& options, const SelectionRule& rule, const KindRul
                  (pool.empty() ? std::string("keine Aufgabe")
                                : "nur " + std::to_string(pool.size()) +
                                      (pool.size() == 1 ? " Aufgabe" : " Aufgaben")) +
-                 of_kind + ", --aufgabe=" + std::string(task_kind_name(task_kind)) + " steht " +
-                 std::to_string(positions.size()) + "-mal");
+                 of_kind +
+                 (positions.size() == 1
+                      ? std::string()
+                      : ", gebraucht f\u00FCr " + std::to_string(positions.size()) +
+                            " Aufgaben (--aufgabe=" + std::string(task_kind_name(task_kind)) +
+                            ")"));
             return EXIT_FAILED;
         }
         // Each kind draws from a stream of its own.

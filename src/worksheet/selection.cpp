@@ -359,8 +359,8 @@ struct ProfileGroup {
     }
 };
 
-// The routes of a pool's exercises, each worked out once, when first asked
-// for, and how many exercises of a group share each.
+// The routes and x-values of a pool's exercises, each worked out once, when
+// first asked for.
 class KnownRoutes {
 public:
     KnownRoutes(const VersionRule* rule, std::size_t size) : rule_(rule), traits_(size) {}

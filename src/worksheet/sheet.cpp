@@ -82,16 +82,7 @@ std::vector<Line> subtask_lines(const SheetContent& c, Parts parts) {
     for (const Part part : textbook_order) {
         if (parts.has(part)) {
             Line l = text(subtask_letter(lines.size()) + " ");
-            const std::string_view sentence = part_subtask(part);
-            const std::size_t formula = sentence.find("x \u2192");
-            if (formula == std::string_view::npos) {
-                l.text(sentence);
-            } else {
-                // The formula set as one, the full stop after it.
-                l.text(sentence.substr(0, formula))
-                    .math(math(sentence.substr(formula, sentence.size() - formula - 1)))
-                    .text(".");
-            }
+            l += part_subtask_line(part);
             if (c.test.on) {
                 l.text(" (" + points_short(c.test, part_points(c.test, part)) + ")");
             }

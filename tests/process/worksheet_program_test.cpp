@@ -1569,6 +1569,15 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
         ++grids;
     }
     EXPECT_EQ(2U, grids);
+    // A kind of which too few are left after the choice by kind is named,
+    // and no sheet is written.
+    const Outcome none = run_worksheet({"--aufgabe=w-form", "--aufgabe=3", "--nullstellen=0"});
+    EXPECT_EQ(1, none.status);
+    EXPECT_EQ("", none.out);
+    EXPECT_EQ(
+        "aufgabenblatt: unter den Funktionen 4. Grades in W-Form gibt es keine Aufgabe der "
+        "gew\u00E4hlten Art\n",
+        none.err);
 }
 
 }  // namespace
