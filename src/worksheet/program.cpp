@@ -739,29 +739,30 @@ int write_tasks(const Options& options, const SelectionRule& rule, const KindRul
                       [&](const curve::BuiltExercise& e) { return !is_of_kind(task_kind, e); });
         const std::string source = task_kind_source(task_kind);
         if (pool.size() < positions.size()) {
-            const std::string of_kind = kind.any() ? " der gew\u00E4hlten Art" : "";
-            tell(source + " gibt es " +
-                 (pool.empty() ? std::string("keine Aufgabe")
-                               : "nur " + std::to_string(pool.size()) +
-                                     (pool.size() == 1 ? " Aufgabe" : " Aufgaben")) +
-                 of_kind +
-                 (positions.size() == 1
-                      ? std::string()
-                      : ", gebraucht f\u00FCr " + std::to_string(positions.size()) +
-                            " Aufgaben (--aufgabe=" + std::string(task_kind_name(task_kind)) +
-                            ")"));
+            std::string said = source + " gibt es ";
+            said += pool.empty() ? std::string("keine Aufgabe")
+                                 : "nur " + std::to_string(pool.size()) +
+                                       (pool.size() == 1 ? " Aufgabe" : " Aufgaben");
+            said += kind.any() ? " der gew\u00E4hlten Art" : "";
+            if (positions.size() > 1) {
+                said += ", gebraucht f\u00FCr " + std::to_string(positions.size()) +
+                        " Aufgaben (--aufgabe=";
+                said += task_kind_name(task_kind);
+                said += ")";
+            }
+            tell(said);
             return EXIT_FAILED;
         }
         // Each kind draws from a stream of its own.
         const std::uint64_t seed =
             rule.seed ^ (quartic_stream * (static_cast<std::uint64_t>(task_kind) + 1));
         Choice choice = choose_built(pool, 0, pool.size(), positions.size(), options, rule, seed);
-        for (std::size_t& i : choice.repeated) {
-            i = positions[i];
-        }
-        for (std::size_t& i : choice.unequal) {
-            i = positions[i];
-        }
+        // The warnings name the positions on the sheet.
+        const auto on_sheet = [&](std::size_t i) { return positions[i]; };
+        std::transform(choice.repeated.begin(), choice.repeated.end(), choice.repeated.begin(),
+                       on_sheet);
+        std::transform(choice.unequal.begin(), choice.unequal.end(), choice.unequal.begin(),
+                       on_sheet);
         tell_choice(source, choice);
         const std::vector<std::vector<SheetExercise>> chosen = built_groups(pool, choice);
         for (std::size_t v = 0; v < versions; ++v) {

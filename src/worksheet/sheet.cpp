@@ -56,14 +56,10 @@ Parts parts_of(const SheetContent& c, const SheetExercise& e) { return e.parts.v
 // Whether the exercises ask different parts, so that one task sentence
 // cannot say what each asks.
 bool parts_vary(const SheetContent& c) {
-    for (const std::vector<SheetExercise>& group : c.groups) {
-        for (const SheetExercise& e : group) {
-            if (parts_of(c, e) != c.parts) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::any_of(c.groups.begin(), c.groups.end(), [&](const std::vector<SheetExercise>& g) {
+        return std::any_of(g.begin(), g.end(),
+                           [&](const SheetExercise& e) { return parts_of(c, e) != c.parts; });
+    });
 }
 
 // The same for every exercise that asks these parts: the points never
