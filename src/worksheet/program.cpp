@@ -422,10 +422,12 @@ void tell_if_too_long(const SheetContent& content) {
     const int points = test_points(content);
     const int minutes = *content.test.minutes;
     if (points > points_in_time(minutes)) {
-        tell("Warnung: die Klassenarbeit hat " + std::to_string(points) + " Punkte; in " +
+        // Counted as the test counts: "34 Punkte" or "34 BE".
+        const ClassTest& test = content.test;
+        tell("Warnung: die Klassenarbeit hat " + points_long(test, points) + "; in " +
              std::to_string(minutes) + " Minuten sind bei etwa " +
-             std::to_string(minutes_per_two_points) + " Minuten f\u00FCr 2 Punkte nur etwa " +
-             std::to_string(points_in_time(minutes)) + " Punkte zu schaffen");
+             std::to_string(minutes_per_two_points) + " Minuten f\u00FCr " + points_long(test, 2) +
+             " nur etwa " + points_long(test, points_in_time(minutes)) + " zu schaffen");
     }
 }
 

@@ -1477,6 +1477,15 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
             << c.parts << " " << c.minutes << ": " << run.err;
         EXPECT_EQ(std::string::npos, run.out.find("zu schaffen"));
     }
+    // Counted as the test counts, in BE too; each exercise by its own parts.
+    const Outcome units =
+        run_worksheet({"--aufgabe=3", "--aufgabe=4", "--aufgabe=4:nullstellen,graph", "--zeit=30",
+                       "--klassenarbeit", "--be", "--zufall=1"});
+    ASSERT_EQ(0, units.status) << units.err;
+    EXPECT_EQ(
+        "aufgabenblatt: Warnung: die Klassenarbeit hat 33 BE; in 30 Minuten sind bei etwa 3 "
+        "Minuten f\u00FCr 2 BE nur etwa 20 BE zu schaffen\n",
+        units.err);
 }
 
 }  // namespace
