@@ -2,7 +2,8 @@
 // message, never crashes or hangs; when read, every root the discussion
 // gives is one (p(x) = 0 exactly, or a sign change of its bracketing
 // polynomial, which divides p), the roots ascend, every decimal lies within
-// a half hundredth of its root, and the whole worked solution is written.
+// a half hundredth of its root, the whole worked solution is written, and
+// so is the function as typed.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document::html::write_blocks(
         out, worksheet::worked_solution(d, worksheet::Parts::all(), true, parsed.factored));
     require(!out.empty());
+    require(!parsed.typed.empty() && !document::html::formula_text(parsed.typed).empty());
     static_cast<void>(worksheet::own_sheet_solution(d));
     return 0;
 }

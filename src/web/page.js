@@ -490,7 +490,7 @@
     $('familie-koeffizienten').disabled = own || built;
     const forOwn = 'Gilt nicht für eigene Funktionen.';
     applies('werte', own ? forOwn : built ? '' : 'Nur für Funktionen 3. und 4. Grades.');
-    applies('gruppen', own ? forOwn : '');
+    applies('gruppen', own ? 'Eigene Funktionen je Gruppe: unter „Aufgaben einzeln“ mit der Art „eigene Funktion“.' : '');
     const test = $('klassenarbeit').value === 'ja';
     for (const id of classTestDetails) applies(id, test ? '' : 'Nur für eine Klassenarbeit.');
     if (test && $('noten').value === 'notenpunkte') {

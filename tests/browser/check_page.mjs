@@ -434,7 +434,7 @@ for (const set of sets) {
   // A field that does not apply is off and says why: the groups for own
   // functions, the time without a class test, the formula in brief.
   await fill(page, { weg: 'kurz' });
-  for (const [id, reason] of [['gruppen', 'Gilt nicht für eigene Funktionen.'],
+  for (const [id, reason] of [['gruppen', 'Eigene Funktionen je Gruppe: unter „Aufgaben einzeln“ mit der Art „eigene Funktion“.'],
                               ['zeit', 'Nur für eine Klassenarbeit.'],
                               ['formel', 'Nur im ausführlichen Lösungsweg.']]) {
     const state = await page.$eval(`#${id}`, (field) => {
