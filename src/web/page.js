@@ -148,6 +148,23 @@
       setError(id, text);
       ok = false;
     };
+    // The title and the start value, checked where they stand in the form.
+    const checkedTitle = () => {
+      const title = $('titel').value;
+      if (title.trim() === '') {
+        fail('titel', 'Bitte einen Titel eingeben.');
+      } else if (controlIn(title)) {
+        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
+      }
+      return title;
+    };
+    const checkedStart = () => {
+      const start = whole($('startwert').value);
+      if (start === null || start < 0n || start > LARGEST_START) {
+        fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
+      }
+      return start;
+    };
     for (const [id, text] of addressErrors) fail(id, text);
     const own = ownFunctions();
     const tasks = taskRows();
@@ -182,16 +199,8 @@
           }
         }
       });
-      const title = $('titel').value;
-      if (title.trim() === '') {
-        fail('titel', 'Bitte einen Titel eingeben.');
-      } else if (controlIn(title)) {
-        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
-      }
-      const start = whole($('startwert').value);
-      if (start === null || start < 0n || start > LARGEST_START) {
-        fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
-      }
+      const title = checkedTitle();
+      const start = checkedStart();
       const test = readClassTest(fail);
       if (!ok) return null;
       return { aufgaben: tasksValue(), werte: $('werte').value, umfang: $('umfang').value, weg: $('weg').value,
@@ -199,12 +208,7 @@
                startwert: String(start) };
     }
     if (own.length > 0) {
-      const title = $('titel').value;
-      if (title.trim() === '') {
-        fail('titel', 'Bitte einen Titel eingeben.');
-      } else if (controlIn(title)) {
-        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
-      }
+      const title = checkedTitle();
       const lines = $('funktionen').value.split('\n');
       const withControl = lines.findIndex((line) => controlIn(line.replace(/\r$/, '')));
       if (withControl >= 0) {
@@ -245,16 +249,8 @@
     if (count === null || count < 1n || count > LARGEST_COUNT) {
       fail('anzahl', `Bitte eine ganze Zahl von 1 bis ${LARGEST_COUNT} eingeben.`);
     }
-    const title = $('titel').value;
-    if (title.trim() === '') {
-      fail('titel', 'Bitte einen Titel eingeben.');
-    } else if (controlIn(title)) {
-      fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
-    }
-    const start = whole($('startwert').value);
-    if (start === null || start < 0n || start > LARGEST_START) {
-      fail('startwert', `Bitte eine ganze Zahl von 0 bis ${LARGEST_START} eingeben.`);
-    }
+    const title = checkedTitle();
+    const start = checkedStart();
     const test = readClassTest(fail);
     if (!ok) return null;
     // The source first: the address reads as the form does.
