@@ -33,6 +33,9 @@ printf 'j\n-3\n3\n' | "$generator" >"$work/bank.txt"
     -o "$work/upper-school.html"
 "$worksheet" --funktion='x^4 - 2x^2' --funktion='x^3 - 3x + 1' --funktion='3x(x-2)^2' \
     --funktion='x^4 + x' --teile=alle --titel='<Test> & "Titel" ‮' -o "$work/own.html"
+"$worksheet" --aufgabe=w-form:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt \
+    --funktion='x^3/3 - 0,5x' --funktion='B:(x-1)^2(x+2)' --klassenarbeit --be --zufall=9 \
+    -o "$work/tasks.html"
 "$source_dir/node_modules/.bin/html-validate" --config "$(dirname "$0")/htmlvalidate.json" \
     "$work"/*.html
 echo "valid: $(cd "$work" && echo *.html)"
