@@ -1,6 +1,5 @@
 #include "worksheet/function_text.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -293,8 +292,8 @@ private:
         }
     }
 
-    // A product as typed: a factor after a sign of multiplication stands
-    // with "·" after a number and a number after it, else beside the one
+    // A product as typed: a factor that begins with a number stands after
+    // "·" ("3*4x" is 3 · 4x, "(x+1)*2" (x + 1) · 2), any other beside the one
     // before ("2*x^3" is 2x³); a quotient is a fraction, a small one as a
     // coefficient ("1/4x^4" is ¼x⁴).
     Expanded term(document::Formula& shown) {
@@ -311,9 +310,7 @@ private:
                 ++at_;
                 document::Formula next_written;
                 const Expanded next = factor(next_written);
-                if (ends_in_number(written) && starts_with_number(next_written)) {
-                    written += document::operation("\u00B7");
-                }
+                times_before(written, next_written);
                 written += next_written;
                 note_factor(next);
                 product = multiplied(product, next);
@@ -347,7 +344,10 @@ private:
                     top_constant_ = top_constant_ / divisor.terms[0];
                 }
             } else if (starts_factor()) {
-                const Expanded next = factor(written);  // "3x", "2(x − 1)", "(x+1)(x−3)"
+                document::Formula next_written;
+                const Expanded next = factor(next_written);  // "3x", "2(x − 1)", "(x+1)(x−3)"
+                times_before(written, next_written);
+                written += next_written;
                 note_factor(next);
                 product = multiplied(product, next);
             } else {
@@ -358,11 +358,13 @@ private:
         return product;
     }
 
-    static bool ends_in_number(const document::Formula& f) {
-        return !f.empty() && f.nodes.back().atom == document::Atom::number;
-    }
-    static bool starts_with_number(const document::Formula& f) {
-        return !f.empty() && f.nodes.front().atom == document::Atom::number;
+    // Digits beside what stands before them would read as one number, an
+    // index or a power: "x · 2", never "x2".
+    static void times_before(document::Formula& product, const document::Formula& next) {
+        if (!product.empty() && !next.empty() &&
+            next.nodes.front().atom == document::Atom::number) {
+            product += document::operation("\u00B7");
+        }
     }
 
     Expanded factor(document::Formula& shown) {
@@ -460,9 +462,13 @@ private:
         if (is_digit(c)) {
             const std::size_t begin = at_;
             const Rational value = number();
-            // As typed, with the decimal comma Germans write.
-            std::string digits(typed(begin, at_));
-            std::replace(digits.begin(), digits.end(), '.', ',');
+            // As typed (its characters, no space after it), with the
+            // decimal comma Germans write.
+            std::string digits;
+            for (std::size_t i = begin; i < at_; ++i) {
+                digits +=
+                    characters_[i].code == U'.' ? ',' : static_cast<char>(characters_[i].code);
+            }
             shown += document::number(digits);
             return constant(value);
         }

@@ -1614,6 +1614,14 @@ TEST(WorksheetOwnFunctions, StandAsTyped) {
     }
     // Where the typed form is the polynomial's, it is not said twice.
     EXPECT_EQ(std::string::npos, shown.find("3x = x\u00B3"));
+    // The students' sheet shows the typed form alone: the expansion is
+    // theirs to work out.
+    const Outcome sheet = run_worksheet({"--funktion=(x-1)^2(x+2)", "--nur=aufgaben"});
+    ASSERT_EQ(0, sheet.status) << sheet.err;
+    const std::string exercises =
+        testing_support::without_spans(testing_support::shown_only(sheet.out));
+    EXPECT_NE(std::string::npos, exercises.find("f(x) = (x \u2212 1)\u00B2(x + 2)"));
+    EXPECT_EQ(std::string::npos, exercises.find("3x + 2"));
 }
 
 }  // namespace
