@@ -111,18 +111,25 @@ document::GradeKey grading(const SheetContent& c, int total) {
     return key;
 }
 
+// Each part's heading lettered as its sub-task on the students' sheet.
+void letter_parts(std::vector<document::Block>& solution) {
+    std::size_t subtask = 0;
+    for (document::Block& b : solution) {
+        if (b.kind == document::Block::Kind::heading && b.group >= 0) {
+            Line lettered = text(subtask_letter(subtask++) + " ");
+            lettered += b.lines.front();
+            b.lines.front() = std::move(lettered);
+        }
+    }
+}
+
 // The answer key: the points beside each part's heading of the solution,
 // and beside each step its share of the part's points.
-// Each part's heading is lettered as its sub-task on the students' sheet.
 void add_points(std::vector<document::Block>& solution, const SheetContent& c, Parts parts) {
-    std::size_t subtask = 0;
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
             b.points = text(
                 "(" + points_short(c.test, part_points(c.test, static_cast<Part>(b.group))) + ")");
-            Line lettered = text(subtask_letter(subtask++) + " ");
-            lettered += b.lines.front();
-            b.lines.front() = std::move(lettered);
         }
     }
     StepWeights weights;
@@ -350,6 +357,9 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             t.solution = solution_blocks(exercises[i], content, solution);
             t.worked = content.style == SolutionStyle::worked;
             const Parts parts = parts_of(content, exercises[i]);
+            if (lettered) {
+                letter_parts(t.solution);
+            }
             if (content.test.on) {
                 t.heading_points =
                     text("(" + points_long(content.test, exercise_points(content, parts)) + ")");

@@ -1578,6 +1578,23 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
         ++grids;
     }
     EXPECT_EQ(2U, grids);
+    // Outside a class test too, exercises that ask different parts say them
+    // as sub-tasks, without points, and the solutions letter them alike.
+    const Outcome plain = run_worksheet({"--aufgabe=3:nullstellen", "--aufgabe=4:y-achse,graph"});
+    ASSERT_EQ(0, plain.status) << plain.err;
+    const std::string plain_shown =
+        testing_support::without_spans(testing_support::shown_only(plain.out));
+    std::size_t at = 0;
+    for (const std::string text :
+         {"Bearbeiten Sie zu jeder Funktion die Teilaufgaben.", "Aufgabe 1",
+          "a) Berechnen Sie die Nullstellen von f.", "Aufgabe 2",
+          "a) Berechnen Sie den Schnittpunkt mit der y-Achse.",
+          "b) Skizzieren Sie den Graphen von f.", "L\u00F6sungen", "a) Nullstellen",
+          "a) Schnittpunkt mit der y-Achse", "b) Graph"}) {
+        at = plain_shown.find(text, at);
+        ASSERT_NE(std::string::npos, at) << text;
+    }
+    EXPECT_EQ(std::string::npos, plain_shown.find(" P.)"));
     // A kind of which too few are left after the choice by kind is named,
     // and no sheet is written.
     const Outcome none = run_worksheet({"--aufgabe=w-form", "--aufgabe=3", "--nullstellen=0"});
