@@ -9,26 +9,26 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/reader.hpp"
 #include "curve/analysis.hpp"
 #include "support/memory_console.hpp"
-#include "worksheet/bank_reader.hpp"
 
 namespace {
 
-class Collected final : public worksheet::ExerciseReceiver {
+class Collected final : public bank::ExerciseReceiver {
 public:
     void receive(curve::Coefficients k) override { triples.push_back(k); }
     std::vector<curve::Coefficients> triples;
 };
 
 struct Result {
-    worksheet::ReadOutcome outcome;
+    bank::ReadOutcome outcome;
     std::vector<curve::Coefficients> triples;
 };
 
 Result read_in_chunks(std::string_view input, std::size_t chunk_size) {
     testing_support::ScriptedSource source(input, chunk_size);
-    worksheet::BankReader reader;
+    bank::BankReader reader;
     Collected collected;
     Result result;
     reader.read(source, "fuzz", collected, result.outcome);

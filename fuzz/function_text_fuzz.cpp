@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "curve/polynomial_discussion.hpp"
-#include "document/html.hpp"
-#include "worksheet/function_text.hpp"
-#include "worksheet/own_function.hpp"
-#include "worksheet/worked_solution.hpp"
+#include "document/writers/html.hpp"
+#include "solution/curve_discussion.hpp"
+#include "solution/own_function.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace {
 
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_roots(d.flex);
     std::string out;
     document::html::write_blocks(
-        out, worksheet::worked_solution(d, worksheet::Parts::all(), false, parsed.factored), true);
+        out, solution::worked_solution(d, solution::Parts::all(), false, parsed.factored), true);
     document::html::write_blocks(
-        out, worksheet::worked_solution(d, worksheet::Parts::all(), true, parsed.factored));
+        out, solution::worked_solution(d, solution::Parts::all(), true, parsed.factored));
     require(!out.empty());
     require(!parsed.typed.empty() && !document::html::formula_text(parsed.typed).empty());
-    static_cast<void>(worksheet::own_sheet_solution(d));
+    static_cast<void>(solution::own_sheet_solution(d));
     return 0;
 }

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "console/fixed_chars.hpp"
+#include "text/fixed_chars.hpp"
 
 namespace console {
 
@@ -209,7 +209,7 @@ inline char* put_whole(char* out, double value) {
     if (holds_int64(value)) {
         return put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
     }
-    return to_fixed_chars(out, out + max_conversion_width, value, 0).ptr;
+    return text::to_fixed_chars(out, out + max_conversion_width, value, 0).ptr;
 }
 
 inline char* put_six_decimals(char* out, double value) {
@@ -217,7 +217,7 @@ inline char* put_six_decimals(char* out, double value) {
         out = put_integer(out, static_cast<std::int64_t>(value));  // -0 becomes 0
         return put_literal(out, ".000000", 7);
     }
-    return to_fixed_chars(out, out + max_conversion_width, value, 6).ptr;
+    return text::to_fixed_chars(out, out + max_conversion_width, value, 6).ptr;
 }
 
 template <Conversion C, typename T>

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
+#include "bank/exercise_text.hpp"
+#include "bank/lines.hpp"
 #include "console/standard_streams.hpp"
 #include "curve/analysis.hpp"
 #include "curve/family.hpp"
-#include "dialogue/texts.hpp"
-#include "report/solution_report.hpp"
 
 namespace dialogue {
 
 bool present_exercise(console::Console& io, const curve::Coefficients& k, char& pause_key) {
-    report::print_solution(io, curve::analyse_exercise(k));
-    io.put(text::pause);
+    bank::print_solution(io, curve::analyse_exercise(k));
+    io.put(bank::lines::pause);
     io.read_char(pause_key);
     return !io.failed();
 }
@@ -26,18 +26,18 @@ int run_dialogue(console::Console& io) {
     char pause_key = '\0';
     char closing_key = '\0';
 
-    io.put(text::banner);
-    io.put(text::purpose);
-    io.put(text::promise);
+    io.put(bank::lines::banner);
+    io.put(bank::lines::purpose);
+    io.put(bank::lines::promise);
     // cppcheck takes the angle brackets of the format for comparisons.
     // cppcheck-suppress compareBoolExpressionWithInt
-    io.print<text::bounds_line>(lower_bound, upper_bound);
-    io.put(text::change_question);
+    io.print<bank::lines::bounds_line>(lower_bound, upper_bound);
+    io.put(bank::lines::change_question);
     io.read_char(answer);
     if (answer == 'j') {
-        io.put(text::lower_question);
+        io.put(bank::lines::lower_question);
         io.read_int(lower_bound);
-        io.put(text::upper_question);
+        io.put(bank::lines::upper_question);
         io.read_int(upper_bound);
     }
     if (io.failed()) {
@@ -54,8 +54,8 @@ int run_dialogue(console::Console& io) {
     }
 
     // cppcheck-suppress compareBoolExpressionWithInt
-    io.print<text::count_line>(exercise_count);
-    io.put(text::closing);
+    io.print<bank::lines::count_line>(exercise_count);
+    io.put(bank::lines::closing);
     io.read_char(closing_key);
     io.flush();
     return io.failed() ? EXIT_WRITE_ERROR : 0;

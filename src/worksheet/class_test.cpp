@@ -5,9 +5,12 @@
 #include <numeric>
 #include <utility>
 
-#include "worksheet/shown_text.hpp"
+#include "console/shown_text.hpp"
 
 namespace worksheet {
+
+using console::in_quotes;
+using console::shown_value_length;
 namespace {
 
 // The 15-point scale of the upper school: the lowest share for 15, 14, …, 1.
@@ -105,18 +108,6 @@ SharesChoice parse_shares(std::string_view typed) {
         at = comma + 1;
     }
     return {shares, {}};
-}
-
-void weigh_next_line(StepWeights* weights, std::string_view text, Part part, int weight) {
-    if (weights == nullptr) {
-        return;
-    }
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("<li>"); at != std::string_view::npos;
-         at = text.find("<li>", at + 1)) {
-        ++lines;
-    }
-    weights->push_back({part, lines, weight});
 }
 
 std::vector<int> share_out(int points, const std::vector<int>& weights) {

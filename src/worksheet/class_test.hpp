@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "worksheet/parts.hpp"
+#include "worksheet/part_choice.hpp"
 
 namespace worksheet {
 
@@ -72,23 +72,6 @@ struct SharesChoice {
     std::string error;
 };
 [[nodiscard]] SharesChoice parse_shares(std::string_view typed);
-
-// The answer key gives each step of a worked solution its share of the
-// part's points: a step, the line (<li>) of the solution it is written on,
-// weighs what it asks of the method (the equation or condition 1, the
-// factoring out or the substitution 1, each guessed root 1 and its Horner
-// division 1, the formula 1, each root bracketed 1, the result 1, each
-// sufficient condition 1 and each height 1, each interval 1).
-struct StepWeight {
-    Part part = Part::zeros;
-    std::size_t line = 0;  // how many lines of the solution come before it
-    int weight = 0;
-};
-using StepWeights = std::vector<StepWeight>;
-
-// Notes that the next line written after `text` weighs `weight`; nothing
-// where no answer key is made (weights null).
-void weigh_next_line(StepWeights* weights, std::string_view text, Part part, int weight);
 
 // `points` shared out in proportion to the weights, as whole numbers that
 // add up to `points`: each its whole part; the rest to the steps with the

@@ -8,12 +8,16 @@
 #include <string_view>
 #include <utility>
 
+#include "console/shown_text.hpp"
 #include "curve/polynomial_discussion.hpp"
-#include "worksheet/function_text.hpp"
+#include "text/utf8.hpp"
 #include "worksheet/sheet.hpp"
-#include "worksheet/shown_text.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace worksheet {
+
+using console::in_quotes;
+using console::shown_value_length;
 namespace {
 
 // GNU-style options, parsed here rather than by the C library's getopt so
@@ -579,7 +583,7 @@ private:
             if (known == known_options.end()) {
                 // The whole character, where the letter begins one.
                 const std::size_t length = std::max<std::size_t>(
-                    1, utf8_sequence(std::string_view(word).substr(at)).length);
+                    1, text::utf8_sequence(std::string_view(word).substr(at)).length);
                 line_.error = "unbekannte Option " +
                               in_quotes("-" + word.substr(at, length), shown_value_length);
                 return;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "curve/built_exercises.hpp"
-#include "worksheet/function_text.hpp"
-#include "worksheet/parts.hpp"
+#include "worksheet/part_choice.hpp"
 #include "worksheet/sheet.hpp"
 #include "worksheet/task_choice.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace worksheet {
 

@@ -12,24 +12,26 @@
 #include <string_view>
 #include <utility>
 
+#include "bank/reader.hpp"
 #include "console/files.hpp"
+#include "console/shown_text.hpp"
 #include "console/standard_streams.hpp"
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
 #include "curve/route.hpp"
-#include "document/docx.hpp"
-#include "document/latex.hpp"
-#include "worksheet/bank_reader.hpp"
+#include "document/writers/docx.hpp"
+#include "document/writers/latex.hpp"
 #include "worksheet/options.hpp"
 #include "worksheet/selection.hpp"
 #include "worksheet/sheet.hpp"
-#include "worksheet/shown_text.hpp"
 
 #ifndef AUFGABEN_VERSION
 #define AUFGABEN_VERSION "unbekannt"
 #endif
 
 namespace worksheet {
+
+using console::shown;
 namespace {
 
 constexpr std::string_view program_name = "aufgabenblatt";

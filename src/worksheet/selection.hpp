@@ -10,14 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "bank/reader.hpp"
 #include "curve/arithmetic.hpp"
+#include "curve/exact.hpp"
 #include "curve/rational.hpp"
 #include "curve/route.hpp"
 #include "curve/shape.hpp"
-#include "worksheet/bank_reader.hpp"
-#include "worksheet/exact.hpp"
 
 namespace worksheet {
+
+// The exact analysis of the generator's exercises and the reader of their
+// banks, in the worksheet's own terms.
+using namespace curve::exact;  // NOLINT(google-build-using-namespace)
+using bank::BankReader;
+using bank::ExerciseReceiver;
+using bank::ReadOutcome;
 
 // A small, fast generator whose sequence is fixed by its start value on
 // every platform (SplitMix64).

@@ -1,21 +1,34 @@
 #include "worksheet/sheet.hpp"
+#include "text/utf8.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
 
+#include "console/shown_text.hpp"
 #include "curve/analysis.hpp"
 #include "curve/polynomial_discussion.hpp"
-#include "document/html.hpp"
-#include "worksheet/graph.hpp"
-#include "worksheet/notation.hpp"
-#include "worksheet/own_function.hpp"
+#include "document/writers/html.hpp"
+#include "solution/curve_discussion.hpp"
+#include "solution/graph.hpp"
+#include "solution/numbers.hpp"
+#include "solution/own_function.hpp"
+#include "solution/points.hpp"
 #include "worksheet/selection.hpp"
-#include "worksheet/shown_text.hpp"
-#include "worksheet/solution.hpp"
-#include "worksheet/worked_solution.hpp"
 
 namespace worksheet {
+
+using solution::graph_of;
+using solution::MarkedPoints;
+using solution::note_weights;
+using solution::own_function_formula;
+using solution::own_sheet_solution;
+using solution::sheet_solution;
+using solution::SheetSolution;
+using solution::StepWeight;
+using solution::StepWeights;
+using solution::subtask_letter;
+using text::valid_utf8;
 namespace {
 
 using document::Line;

@@ -14,7 +14,7 @@
 #include "curve/rational.hpp"
 #include "document/sheet.hpp"
 #include "worksheet/class_test.hpp"
-#include "worksheet/parts.hpp"
+#include "worksheet/part_choice.hpp"
 
 namespace worksheet {
 

@@ -3,9 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "worksheet/shown_text.hpp"
+#include "console/shown_text.hpp"
 
 namespace worksheet {
+
+using console::in_quotes;
+using console::shown_value_length;
 namespace {
 
 struct KindText {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "curve/built_exercises.hpp"
-#include "worksheet/parts.hpp"
+#include "worksheet/part_choice.hpp"
 
 namespace worksheet {
 

@@ -1,4 +1,4 @@
-#include "document/zip.hpp"
+#include "document/pack/zip.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "document/docx.hpp"
 #include "document/sheet.hpp"
+#include "document/writers/docx.hpp"
 
 namespace {
 

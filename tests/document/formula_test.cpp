@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/document.hpp"
-#include "document/html.hpp"
-#include "document/latex.hpp"
+#include "document/writers/html.hpp"
+#include "document/writers/latex.hpp"
 
 namespace {
 

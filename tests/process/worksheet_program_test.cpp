@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "curve/exact.hpp"
 #include "process/run_program.hpp"
+#include "solution/numbers.hpp"
 #include "support/bank.hpp"
 #include "support/text.hpp"
-#include "worksheet/exact.hpp"
-#include "worksheet/notation.hpp"
 
 namespace {
 
@@ -826,15 +826,15 @@ TEST_F(WorksheetProgram, ShiftedSheetsMoveEachExerciseByUpToTheReach) {
         for (double a = -5; a <= 5 && !found; ++a) {
             for (double b = -5; b <= 5 && !found; ++b) {
                 for (double c = -5; c <= 5 && !found; ++c) {
-                    if ("f(x) = " + worksheet::polynomial_text(curve::Coefficients{a, b, c}) !=
+                    if ("f(x) = " + solution::polynomial_text(curve::Coefficients{a, b, c}) !=
                         gs[i]) {
                         continue;
                     }
                     for (const int h : {-2, -1, 1, 2}) {
-                        found =
-                            found || "f(x) = " + worksheet::polynomial_text(
-                                                     worksheet::shifted_polynomial({a, b, c}, h)) ==
-                                         fs[i];
+                        found = found ||
+                                "f(x) = " + solution::polynomial_text(
+                                                curve::exact::shifted_polynomial({a, b, c}, h)) ==
+                                    fs[i];
                     }
                 }
             }

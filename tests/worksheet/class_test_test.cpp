@@ -7,8 +7,8 @@
 
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
-#include "worksheet/function_text.hpp"
 #include "worksheet/sheet.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace {
 
@@ -51,12 +51,12 @@ TEST(ClassTest, GradeKeysFromTheTotal) {
 // tells nothing of the results; --punkte sets a part's points.
 TEST(ClassTest, PointsAreFixedByThePart) {
     const ClassTest test;
-    const std::vector<std::pair<worksheet::Part, int>> expected = {
-        {worksheet::Part::domain, 1},      {worksheet::Part::symmetry, 1},
-        {worksheet::Part::infinity, 1},    {worksheet::Part::y_intercept, 1},
-        {worksheet::Part::zeros, 4},       {worksheet::Part::extrema, 5},
-        {worksheet::Part::inflections, 4}, {worksheet::Part::monotonicity, 2},
-        {worksheet::Part::curvature, 2},
+    const std::vector<std::pair<solution::Part, int>> expected = {
+        {solution::Part::domain, 1},      {solution::Part::symmetry, 1},
+        {solution::Part::infinity, 1},    {solution::Part::y_intercept, 1},
+        {solution::Part::zeros, 4},       {solution::Part::extrema, 5},
+        {solution::Part::inflections, 4}, {solution::Part::monotonicity, 2},
+        {solution::Part::curvature, 2},
     };
     for (const auto& [part, points] : expected) {
         EXPECT_EQ(points, worksheet::part_points(test, part)) << static_cast<int>(part);
@@ -65,9 +65,9 @@ TEST(ClassTest, PointsAreFixedByThePart) {
     ASSERT_EQ("", given.error);
     ClassTest fixed;
     fixed.points = given.points;
-    EXPECT_EQ(7, worksheet::part_points(fixed, worksheet::Part::zeros));
-    EXPECT_EQ(3, worksheet::part_points(fixed, worksheet::Part::curvature));
-    EXPECT_EQ(5, worksheet::part_points(fixed, worksheet::Part::extrema));
+    EXPECT_EQ(7, worksheet::part_points(fixed, solution::Part::zeros));
+    EXPECT_EQ(3, worksheet::part_points(fixed, solution::Part::curvature));
+    EXPECT_EQ(5, worksheet::part_points(fixed, solution::Part::extrema));
     // Half an hour holds 20 points, 45 minutes 30.
     EXPECT_EQ(20, worksheet::points_in_time(30));
     EXPECT_EQ(30, worksheet::points_in_time(45));
@@ -94,7 +94,7 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
                                     // x⁴ − 4x³ and x⁴ + 4x³ are mirror images: the same shape.
                                     {{{{0, -4, 1}}, {{0, 0, 1}}}, {{{0, 4, 1}}, {{0, 0, -1}}}},
                                     worksheet::SolutionStyle::worked,
-                                    worksheet::Parts::all()};
+                                    solution::Parts::all()};
     content.test.on = true;
     content.test.minutes = 45;
     content.test.aids = "Formelsammlung";
@@ -179,7 +179,7 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     const auto answer_key = [](worksheet::SheetExercise exercise, const char* points,
                                worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
         worksheet::SheetContent content{
-            "Test", {{std::move(exercise)}}, style, worksheet::Parts::all()};
+            "Test", {{std::move(exercise)}}, style, solution::Parts::all()};
         content.test.on = true;
         content.test.points = worksheet::parse_points(points).points;
         content.half = worksheet::SheetHalf::solutions;

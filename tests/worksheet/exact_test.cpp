@@ -1,4 +1,4 @@
-#include "worksheet/exact.hpp"
+#include "curve/exact.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
-#include "worksheet/notation.hpp"
+#include "solution/numbers.hpp"
 #include "worksheet/selection.hpp"
 
 namespace {
@@ -40,9 +40,9 @@ TEST(WorkedSolution, DerivativesInTheUsualNotation) {
     };
     for (const Case& c : cases) {
         const ExactAnalysis e = analyse_exactly(c.k);
-        EXPECT_EQ(c.f1, worksheet::polynomial_text(e.f1)) << c.k.a << " " << c.k.b << " " << c.k.c;
-        EXPECT_EQ(c.f2, worksheet::polynomial_text(e.f2)) << c.k.a << " " << c.k.b << " " << c.k.c;
-        EXPECT_EQ(c.f3, worksheet::polynomial_text(e.f3)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f1, solution::polynomial_text(e.f1)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f2, solution::polynomial_text(e.f2)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f3, solution::polynomial_text(e.f3)) << c.k.a << " " << c.k.b << " " << c.k.c;
     }
 }
 

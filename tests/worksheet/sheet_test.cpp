@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "curve/analysis.hpp"
-#include "document/html.hpp"
+#include "document/writers/html.hpp"
+#include "solution/curve_discussion.hpp"
+#include "solution/points.hpp"
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
-#include "worksheet/solution.hpp"
-#include "worksheet/worked_solution.hpp"
 
 namespace {
 
@@ -189,10 +189,8 @@ std::string sheet_of(const worksheet::SheetContent& content) {
 }
 
 TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
-    const std::string html = sheet_of({"T",
-                                       {{{0, -4, 1}, {0, 0, 1}}},
-                                       worksheet::SolutionStyle::worked,
-                                       worksheet::Parts::all()});
+    const std::string html = sheet_of(
+        {"T", {{{0, -4, 1}, {0, 0, 1}}}, worksheet::SolutionStyle::worked, solution::Parts::all()});
     // One task for the sheet, then the functions by number only.
     EXPECT_EQ(1u, occurrences(html, "Untersuchen Sie"));
     EXPECT_EQ(2u, occurrences(html, "<h2>Aufgabe 1</h2>"));
@@ -238,8 +236,8 @@ TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
 // where it is 0, so none to remark on; the extreme point at 0 is no
 // candidate for the curvature.
 TEST(Sheet, CurvatureRemarksOnlyPlacesWhereTheSecondDerivativeIsZero) {
-    worksheet::Parts parts;
-    parts.add(worksheet::Part::curvature);
+    solution::Parts parts;
+    parts.add(solution::Part::curvature);
     const std::string html =
         sheet_of({"T", {{{-5, -5, -5}}}, worksheet::SolutionStyle::worked, parts});
     EXPECT_EQ(1u, occurrences(html, "keine Wendepunkte \u21D2 ein Intervall</li>")) << html;
@@ -248,9 +246,9 @@ TEST(Sheet, CurvatureRemarksOnlyPlacesWhereTheSecondDerivativeIsZero) {
 }
 
 TEST(Sheet, BriefSolutionGivesEachPartInOneLine) {
-    worksheet::Parts parts;
-    parts.add(worksheet::Part::monotonicity);
-    parts.add(worksheet::Part::infinity);
+    solution::Parts parts;
+    parts.add(solution::Part::monotonicity);
+    parts.add(solution::Part::infinity);
     const std::string html = sheet_of({"T", {{{6, 2, 0}}}, worksheet::SolutionStyle::brief, parts});
     EXPECT_EQ(1u, occurrences(html,
                               "<li>streng monoton steigend auf ]\u2212\u221E; \u22122], "
@@ -267,7 +265,7 @@ TEST(Sheet, VersionsEachWithTheirHeadingOnNewPages) {
     const std::string html = sheet_of({"Test",
                                        {{{0, -4, 1}}, {{0, 4, 1}}},
                                        worksheet::SolutionStyle::worked,
-                                       worksheet::Parts::standard()});
+                                       solution::Parts::standard()});
     for (const char* heading :
          {"<section class=\"aufgaben\">\n<h1><bdi>Test</bdi> \u2013 Gruppe A</h1>",
           "<section class=\"aufgaben gruppe\">\n<h1><bdi>Test</bdi> \u2013 Gruppe B</h1>",
@@ -296,7 +294,7 @@ TEST(Sheet, HornerTablesHoldNoFormulaSpans) {
     worksheet::write_sheet(out, {"T",
                                  {{{{0, -4, 1}, 1}, {{-270, 8, 1}, 1}, {{1, 0, 0}, 3}}},
                                  worksheet::SolutionStyle::worked,
-                                 worksheet::Parts::all()});
+                                 solution::Parts::all()});
     const std::string html = sink.text();
     std::size_t tables = 0;
     for (std::size_t at = html.find("<table class=\"horner\">"); at != std::string::npos;
@@ -313,7 +311,7 @@ TEST(Sheet, HornerTablesHoldNoFormulaSpans) {
 TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     // g = x⁴ − 4x³ shifted by 1: f(x) = (x − 1)³ · (x − 5), worked out by hand.
     const std::string html = sheet_of(
-        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::worked, worksheet::Parts::all()});
+        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::worked, solution::Parts::all()});
     // Shown expanded, on the exercise page and above its solution.
     EXPECT_EQ(2u, occurrences(html,
                               "<p class=\"funktion\">f(x) = x\u2074 \u2212 8x\u00B3 + "
@@ -343,7 +341,7 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     const std::string more = sheet_of({"T",
                                        {{{{-1, 0, 0}, -2}, {{0, 0, 1}, 2}}},
                                        worksheet::SolutionStyle::worked,
-                                       worksheet::Parts::standard()});
+                                       solution::Parts::standard()});
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = \u22122 (doppelte Nullstelle)"));
     EXPECT_EQ(1u, occurrences(more, "Nullstellen: x = 2 (vierfache Nullstelle)"));
     // Two irrational zeros are two simple ones, beside a whole double one:
@@ -352,7 +350,7 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     const std::string irrational = sheet_of({"T",
                                              {{{{-270, 8, 1}, 1}}},
                                              worksheet::SolutionStyle::worked,
-                                             worksheet::Parts::standard()});
+                                             solution::Parts::standard()});
     EXPECT_EQ(1u, occurrences(irrational,
                               "Nullstellen: x = \u22123 \u2212 \u221A286 \u2248 \u221219,91 "
                               "(einfache Nullstelle), x = 1 (doppelte Nullstelle), x = \u22123 + "
@@ -360,7 +358,7 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
         << irrational;
     // A shifted quadratic is solved by the formula: (x + 1)² = x² + 2x + 1.
     const std::string quadratic = sheet_of(
-        {"T", {{{{1, 0, 0}, -1}}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+        {"T", {{{{1, 0, 0}, -1}}}, worksheet::SolutionStyle::worked, solution::Parts::standard()});
     EXPECT_EQ(1u, occurrences(quadratic,
                               "<li>x\u00B2 + 2x + 1 = 0: D = 2\u00B2 \u2212 4 \u00B7 1 \u00B7 1 "
                               "= 0 \u21D2 x = \u22122 / 2 = \u22121</li>"))
@@ -369,7 +367,7 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
     // Without a constant term x = 0 comes first, by factoring out x:
     // x⁴ + 4x³ shifted by 4 is (x − 4)³ · (x − 4 + 4) = x · (x − 4)³.
     const std::string factored = sheet_of(
-        {"T", {{{{0, 4, 1}, 4}}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+        {"T", {{{{0, 4, 1}, 4}}}, worksheet::SolutionStyle::worked, solution::Parts::standard()});
     EXPECT_EQ(1u, occurrences(factored,
                               "x ausklammern: x \u00B7 (x\u00B3 \u2212 12x\u00B2 + 48x "
                               "\u2212 64) = 0 \u21D2 x = 0 oder x\u00B3 \u2212 12x\u00B2 + "
@@ -379,7 +377,7 @@ TEST(Sheet, ShiftedExerciseIsSolvedByGuessingAndDivision) {
                               "(dreifache Nullstelle)"));
     // In brief, the points moved along.
     const std::string brief = sheet_of(
-        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::brief, worksheet::Parts::standard()});
+        {"T", {{{{0, -4, 1}, 1}}}, worksheet::SolutionStyle::brief, solution::Parts::standard()});
     for (const char* point : {"<li>N(1|0)</li>", "<li>N(5|0)</li>", "T(4|\u221227): Tiefpunkt"}) {
         EXPECT_EQ(1u, occurrences(brief, point)) << point;
     }
@@ -401,7 +399,7 @@ TEST(Sheet, TitleIsEscaped) {
     const std::string versions = sheet_of({"\u202EArbeit",
                                            {{{{1, 0, 0}, 0}}, {{{2, 0, 0}, 0}}},
                                            worksheet::SolutionStyle::brief,
-                                           worksheet::Parts::standard()});
+                                           solution::Parts::standard()});
     EXPECT_EQ(1u, occurrences(versions, "<h1><bdi>\u202EArbeit</bdi> \u2013 Gruppe B</h1>"));
 }
 
@@ -435,11 +433,11 @@ namespace {
 TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
     // The generator lists the critical points 0, -3 and -0, the inflection
     // candidates -2 and -0, and the zeros 0, -4 and -0.
-    const worksheet::SheetSolution s =
-        worksheet::sheet_solution(curve::analyse_exercise({0, -4, -1}));
+    const solution::SheetSolution s =
+        solution::sheet_solution(curve::analyse_exercise({0, -4, -1}));
     const auto xs = [](const auto& list) {
         std::vector<double> values;
-        for (const worksheet::SheetPoint& p : list) {
+        for (const solution::SheetPoint& p : list) {
             EXPECT_FALSE(p.x == 0.0 && std::signbit(p.x));
             EXPECT_FALSE(p.y == 0.0 && std::signbit(p.y));
             values.push_back(p.x);
@@ -449,8 +447,8 @@ TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
     EXPECT_EQ((std::vector<double>{-4, 0}), xs(s.zeros));
     EXPECT_EQ((std::vector<double>{-3, 0}), xs(s.extrema));
     EXPECT_EQ((std::vector<double>{-2, 0}), xs(s.inflections));
-    EXPECT_EQ(worksheet::PointKind::maximum, s.extrema.points[0].kind);
-    EXPECT_EQ(worksheet::PointKind::undecided_extremum, s.extrema.points[1].kind);
+    EXPECT_EQ(solution::PointKind::maximum, s.extrema.points[0].kind);
+    EXPECT_EQ(solution::PointKind::undecided_extremum, s.extrema.points[1].kind);
 }
 
 TEST(Sheet, WorkedSolutionDecidesFractionsAndRootsExactly) {
@@ -529,7 +527,7 @@ TEST(Sheet, EachShapeOfTheBuiltExercisesIsWorkedByHand) {
         const std::string html = sheet_of({"T",
                                            {{worksheet::SheetExercise{{0, 0, 0}, 0, f, {}}}},
                                            worksheet::SolutionStyle::worked,
-                                           worksheet::Parts::standard()});
+                                           solution::Parts::standard()});
         std::size_t at = html.find("<section class=\"loesungen\">");
         for (const std::string& line : c.lines) {
             const std::size_t found = html.find(line, at);
@@ -581,7 +579,7 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
     };
     for (const Case& c : cases) {
         const std::string html = sheet_of(
-            {"T", {{c.exercise}}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+            {"T", {{c.exercise}}, worksheet::SolutionStyle::worked, solution::Parts::standard()});
         for (const std::string& line : c.expected) {
             EXPECT_EQ(1u, occurrences(html, line)) << line << "\n" << html;
         }
@@ -594,7 +592,7 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         1u,
         occurrences(
             sheet_of(
-                {"T", {{{{0, 0, 0}}}}, worksheet::SolutionStyle::worked, worksheet::Parts::all()}),
+                {"T", {{{{0, 0, 0}}}}, worksheet::SolutionStyle::worked, solution::Parts::all()}),
             "monoton steigend und monoton fallend, aber nicht streng"));
     // No line concludes a value from a sign: after "&gt; 0 ⇒", "&lt; 0 ⇒"
     // or "≠ 0 ⇒" comes the kind of point, never f(x) = …, in any exercise
@@ -609,7 +607,7 @@ TEST(Sheet, LinesATeacherWouldNotMarkRed) {
         }
     }
     const std::string every =
-        sheet_of({"T", {all}, worksheet::SolutionStyle::worked, worksheet::Parts::standard()});
+        sheet_of({"T", {all}, worksheet::SolutionStyle::worked, solution::Parts::standard()});
     for (const std::string_view sign :
          {"&gt; 0 \u21D2 f(", "&lt; 0 \u21D2 f(", "\u2260 0 \u21D2 f("}) {
         EXPECT_EQ(0u, occurrences(every, sign)) << sign;
@@ -624,7 +622,7 @@ TEST(Sheet, EachHalfAlone) {
         {{{0, 0, 1}}, {{-3, 1, 0}}}, {{{0, -4, 1}}, {{1, -1, 0}}}};
     const auto half = [&](worksheet::SheetHalf h) {
         return sheet_of(
-            {"T", groups, worksheet::SolutionStyle::worked, worksheet::Parts::standard(), h});
+            {"T", groups, worksheet::SolutionStyle::worked, solution::Parts::standard(), h});
     };
     const std::string both = half(worksheet::SheetHalf::both);
     const std::string exercises = half(worksheet::SheetHalf::exercises);
@@ -682,17 +680,17 @@ TEST(SheetSize, EstimateIsCloseToTheCount) {
     test.on = true;
     const std::vector<worksheet::SheetContent> contents = {
         {"Blatt", {exercises}},
-        {"Blatt", {exercises}, worksheet::SolutionStyle::brief, worksheet::Parts::all()},
+        {"Blatt", {exercises}, worksheet::SolutionStyle::brief, solution::Parts::all()},
         {"Blatt",
          {exercises, exercises},
          worksheet::SolutionStyle::worked,
-         worksheet::Parts::all(),
+         solution::Parts::all(),
          worksheet::SheetHalf::both,
          test},
         {"Blatt",
          {exercises},
          worksheet::SolutionStyle::worked,
-         worksheet::Parts::standard(),
+         solution::Parts::standard(),
          worksheet::SheetHalf::exercises},
     };
     for (const worksheet::SheetContent& content : contents) {

@@ -1,0 +1,341 @@
+#include "document/writers/picture.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+#include "document/pack/zip.hpp"
+#include "document/writers/svg.hpp"
+
+namespace document {
+namespace {
+
+constexpr double scale = picture_pixels_per_unit;
+
+// The palette: the SVG's colours.
+enum Colour : std::uint8_t { white, frame, grid, black, curve, point, label_text };
+constexpr std::array<std::array<std::uint8_t, 3>, 7> palette = {{
+    {0xFF, 0xFF, 0xFF},
+    {0x55, 0x55, 0x55},
+    {0xDD, 0xDD, 0xDD},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x50, 0xA0},
+    {0xB0, 0x00, 0x00},
+    {0x33, 0x33, 0x33},
+}};
+
+// Glyphs of 5 × 7 dots for the signs a graph's texts hold, each row's
+// dots from the left in the low five bits.
+struct Glyph {
+    char32_t sign;
+    std::array<std::uint8_t, 7> rows;
+};
+constexpr std::array<Glyph, 29> glyphs = {{
+    {U'0', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {U'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {U'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {U'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {U'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {U'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {U'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {U'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {U'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {U'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {U'N', {0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11}},
+    {U'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {U'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {U'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}},
+    {U'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
+    {U'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {U'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {U'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
+    {U'y', {0x00, 0x00, 0x11, 0x11, 0x0F, 0x01, 0x0E}},
+    {U'f', {0x06, 0x09, 0x08, 0x1C, 0x08, 0x08, 0x08}},
+    {U'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+    {U')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {U'|', {0x04, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {U',', {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08}},
+    {U'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+    {U'\u2212', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {U'\u00B7', {0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00}},
+    {U'\u2248', {0x00, 0x08, 0x15, 0x02, 0x08, 0x15, 0x02}},
+    {U'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
+}};
+
+constexpr std::array<char32_t, 10> superscripts = {U'\u2070', U'\u00B9', U'\u00B2', U'\u00B3',
+                                                   U'\u2074', U'\u2075', U'\u2076', U'\u2077',
+                                                   U'\u2078', U'\u2079'};
+
+// The signs of UTF-8 text.
+std::vector<char32_t> signs_of(std::string_view text) {
+    std::vector<char32_t> signs;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4));
+        char32_t c = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+        for (std::size_t i = 1; i < length && at + i < text.size(); ++i) {
+            c = (c << 6U) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+        }
+        signs.push_back(c);
+        at += length;
+    }
+    return signs;
+}
+
+class Raster {
+public:
+    Raster(int width, int height)
+        : width_(width),
+          height_(height),
+          dots_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), white) {}
+
+    void dot(int x, int y, Colour c) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+            dots_[index(x, y)] = c;
+        }
+    }
+
+    // A line of the given width (in pixels) with round ends, from the
+    // distance of each pixel to the segment.
+    void line(double x1, double y1, double x2, double y2, double width, Colour c) {
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+            return;
+        }
+        const double r = std::max(width / 2.0, 0.5);
+        const int left = static_cast<int>(std::floor(std::min(x1, x2) - r));
+        const int right = static_cast<int>(std::ceil(std::max(x1, x2) + r));
+        const int top = static_cast<int>(std::floor(std::min(y1, y2) - r));
+        const int bottom = static_cast<int>(std::ceil(std::max(y1, y2) + r));
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        const double squared = dx * dx + dy * dy;
+        for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
+            for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
+                const double px = x + 0.5;
+                const double py = y + 0.5;
+                const double t =
+                    squared == 0.0
+                        ? 0.0
+                        : std::clamp(((px - x1) * dx + (py - y1) * dy) / squared, 0.0, 1.0);
+                const double ex = px - (x1 + t * dx);
+                const double ey = py - (y1 + t * dy);
+                if (ex * ex + ey * ey <= r * r) {
+                    dot(x, y, c);
+                }
+            }
+        }
+    }
+
+    void disc(double cx, double cy, double radius, Colour c) {
+        line(cx, cy, cx, cy, 2 * radius, c);
+    }
+
+    // Text whose middle height is at y; anchored at x by its start, middle
+    // or end.
+    void text(double x, double y, LabelPlace::Anchor anchor, std::string_view utf8, int size,
+              Colour c) {
+        const std::vector<char32_t> signs = signs_of(utf8);
+        const int advance = 6 * size;
+        const int width = std::accumulate(signs.begin(), signs.end(), 0, [&](int sum, char32_t s) {
+            return sum + (is_superscript(s) ? advance * 2 / 3 : advance);
+        });
+        double left = x;
+        if (anchor == LabelPlace::Anchor::middle) {
+            left -= width / 2.0;
+        } else if (anchor == LabelPlace::Anchor::end) {
+            left -= width;
+        }
+        const int top = static_cast<int>(std::lround(y - 3.5 * size));
+        auto at = static_cast<int>(std::lround(left));
+        for (const char32_t s : signs) {
+            if (is_superscript(s)) {
+                // A raised digit of two thirds the size.
+                glyph(at, top - size, digit_of(s), size * 2 / 3, c);
+                at += advance * 2 / 3;
+            } else {
+                glyph(at, top, s, size, c);
+                at += advance;
+            }
+        }
+    }
+
+    [[nodiscard]] std::string png() const {
+        std::string rows;
+        rows.reserve(dots_.size() + static_cast<std::size_t>(height_));
+        for (int y = 0; y < height_; ++y) {
+            // Filter "up": a row like the one above becomes zeros, which
+            // compress to nearly nothing.
+            rows += '\x02';
+            for (int x = 0; x < width_; ++x) {
+                const std::uint8_t here = dots_[index(x, y)];
+                const std::uint8_t above = y == 0 ? 0 : dots_[index(x, y - 1)];
+                rows += static_cast<char>(static_cast<std::uint8_t>(here - above));
+            }
+        }
+        std::string header;
+        append_big_endian(header, static_cast<std::uint32_t>(width_));
+        append_big_endian(header, static_cast<std::uint32_t>(height_));
+        header += std::string("\x08\x03\x00\x00\x00", 5);  // 8 bits, palette
+        std::string colours;
+        for (const auto& rgb : palette) {
+            colours.append(rgb.begin(), rgb.end());
+        }
+        std::string out = "\x89PNG\r\n\x1A\n";
+        chunk(out, "IHDR", header);
+        chunk(out, "PLTE", colours);
+        chunk(out, "IDAT", zlib_compressed(rows));
+        chunk(out, "IEND", "");
+        return out;
+    }
+
+private:
+    [[nodiscard]] std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    static bool is_superscript(char32_t s) {
+        return std::find(superscripts.begin(), superscripts.end(), s) != superscripts.end() ||
+               s == U'\u207B';
+    }
+    static char32_t digit_of(char32_t s) {
+        if (s == U'\u207B') {
+            return U'\u2212';
+        }
+        const auto at = std::find(superscripts.begin(), superscripts.end(), s);
+        return U'0' + static_cast<char32_t>(at - superscripts.begin());
+    }
+
+    void glyph(int left, int top, char32_t sign, int size, Colour c) {
+        if (sign == U' ') {
+            return;
+        }
+        const auto found = std::find_if(glyphs.begin(), glyphs.end(),
+                                        [&](const Glyph& g) { return g.sign == sign; });
+        const Glyph& g = found == glyphs.end() ? glyphs.back() : *found;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                if ((g.rows[static_cast<std::size_t>(row)] >> (4 - column) & 1U) == 0) {
+                    continue;
+                }
+                for (int dy = 0; dy < size; ++dy) {
+                    for (int dx = 0; dx < size; ++dx) {
+                        dot(left + column * size + dx, top + row * size + dy, c);
+                    }
+                }
+            }
+        }
+    }
+
+    static void append_big_endian(std::string& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out += static_cast<char>((v >> static_cast<unsigned>(shift)) & 0xFFU);
+        }
+    }
+
+    static void chunk(std::string& out, std::string_view type, std::string_view data) {
+        append_big_endian(out, static_cast<std::uint32_t>(data.size()));
+        const std::string typed = std::string(type) + std::string(data);
+        out += typed;
+        append_big_endian(out, crc32(typed));
+    }
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> dots_;
+};
+
+}  // namespace
+
+int picture_width_pixels() { return static_cast<int>(picture_width * scale); }
+int picture_height_pixels() { return static_cast<int>(picture_height * scale); }
+
+std::string graph_png(const Graph& g) {
+    Raster r(picture_width_pixels(), picture_height_pixels());
+    const auto u = [&](double x) {
+        return (plot_left + (x - g.x.low) / (g.x.high - g.x.low) * plot_width) * scale;
+    };
+    const auto v = [&](double y) {
+        return (plot_top + (g.y.high - y) / (g.y.high - g.y.low) * plot_height) * scale;
+    };
+    const double left = plot_left * scale;
+    const double right = (plot_left + plot_width) * scale;
+    const double top = plot_top * scale;
+    const double bottom = (plot_top + plot_height) * scale;
+    const int text_dots = static_cast<int>(std::lround(text_size * scale / 9.0));  // dot size
+    for (const GraphTick& t : g.x_ticks) {
+        r.line(u(t.at), top, u(t.at), bottom, 0.6 * scale, grid);
+        r.text(u(t.at), bottom + (5.0 + text_size / 2.0) * scale, LabelPlace::Anchor::middle,
+               t.label, text_dots, label_text);
+    }
+    for (const GraphTick& t : g.y_ticks) {
+        r.line(left, v(t.at), right, v(t.at), 0.6 * scale, grid);
+        r.text(left - 5.0 * scale, v(t.at), LabelPlace::Anchor::end, t.label, text_dots,
+               label_text);
+    }
+    for (const auto& [from, to] : {std::pair{std::pair{left, top}, std::pair{right, top}},
+                                   std::pair{std::pair{right, top}, std::pair{right, bottom}},
+                                   std::pair{std::pair{right, bottom}, std::pair{left, bottom}},
+                                   std::pair{std::pair{left, bottom}, std::pair{left, top}}}) {
+        r.line(from.first, from.second, to.first, to.second, 0.8 * scale, frame);
+    }
+    if (g.y.low < 0.0 && 0.0 < g.y.high) {
+        r.line(left, v(0.0), right, v(0.0), 1.1 * scale, black);
+        r.text(right - 3.0 * scale, v(0.0) - (5.0 + text_size / 2.0) * scale,
+               LabelPlace::Anchor::end, g.x_name, text_dots, black);
+    }
+    if (g.x.low < 0.0 && 0.0 < g.x.high) {
+        r.line(u(0.0), top, u(0.0), bottom, 1.1 * scale, black);
+        r.text(u(0.0) + 5.0 * scale, top + (text_size / 2.0 + 2.0) * scale,
+               LabelPlace::Anchor::start, g.y_name, text_dots, black);
+    }
+    // The curve within the plot: each segment cut at the plot's top and
+    // bottom.
+    for (std::size_t i = 1; i < g.curve.size(); ++i) {
+        double x1 = u(g.curve[i - 1].x);
+        double y1 = v(g.curve[i - 1].y);
+        double x2 = u(g.curve[i].x);
+        double y2 = v(g.curve[i].y);
+        if (!std::isfinite(y1) || !std::isfinite(y2)) {
+            continue;
+        }
+        const auto cut = [&](double edge, bool below) {
+            const auto outside = [&](double y) { return below ? y > edge : y < edge; };
+            if (outside(y1) && outside(y2)) {
+                return false;
+            }
+            if (outside(y1)) {
+                x1 += (edge - y1) / (y2 - y1) * (x2 - x1);
+                y1 = edge;
+            } else if (outside(y2)) {
+                x2 = x1 + (edge - y1) / (y2 - y1) * (x2 - x1);
+                y2 = edge;
+            }
+            return true;
+        };
+        if (cut(top, false) && cut(bottom, true)) {
+            r.line(x1, y1, x2, y2, 1.8 * scale, curve);
+        }
+    }
+    const std::vector<LabelPlace> places = label_places(g);
+    for (std::size_t m = 0; m < g.marks.size(); ++m) {
+        const double mx = u(g.marks[m].x);
+        const double my = v(g.marks[m].y);
+        const LabelPlace& p = places[m];
+        const double pixels_per_mm = scale / unit_mm;
+        r.disc(mx, my, 3.0 * scale, point);
+        if (p.leader) {
+            r.line(mx, my, mx + p.leader_right_mm * pixels_per_mm,
+                   my + p.leader_down_mm * pixels_per_mm, 0.6 * scale, point);
+        }
+        r.text(mx + p.right_mm * pixels_per_mm, my + p.down_mm * pixels_per_mm, p.anchor,
+               g.marks[m].label, text_dots, point);
+    }
+    return r.png();
+}
+
+}  // namespace document

@@ -1,0 +1,207 @@
+#include "solution/graph.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "document/writers/svg.hpp"
+#include "solution/numbers.hpp"
+
+namespace solution {
+namespace {
+
+// Half width of the window around a single point.
+constexpr double single_point_reach = 2.0;
+constexpr double margin_share = 0.12;
+constexpr int curve_intervals = 600;
+
+template <typename Visit>
+void for_each_point(const SheetSolution& solution, Visit visit) {
+    for (const SheetPoint& p : solution.zeros) {
+        visit(p);
+    }
+    for (const SheetPoint& p : solution.extrema) {
+        visit(p);
+    }
+    for (const SheetPoint& p : solution.inflections) {
+        visit(p);
+    }
+}
+
+Interval widened(Interval interval) {
+    const double span = interval.high - interval.low;
+    return {interval.low - margin_share * span, interval.high + margin_share * span};
+}
+
+double power_of_ten(int exponent) { return std::pow(10.0, exponent); }
+
+std::string_view letter_of(PointKind kind) {
+    switch (kind) {
+        case PointKind::zero:
+            return "N";
+        case PointKind::maximum:
+            return "H";
+        case PointKind::minimum:
+            return "T";
+        case PointKind::undecided_extremum:
+            return "E";
+        case PointKind::saddle:
+            return "S";
+        case PointKind::inflection:
+            return "W";
+        case PointKind::undecided_inflection:
+            return "P";
+    }
+    return "?";
+}
+
+// A coordinate in a label: to two decimals as computed exactly where the
+// exact discussion gave it, else the generator's whole number.
+std::string label_text(double v, const std::string& exact) {
+    return exact.empty() ? coordinate_text(v) : exact;
+}
+
+}  // namespace
+
+GraphWindow choose_window(const SheetSolution& solution) {
+    bool any = false;
+    GraphWindow points;
+    for_each_point(solution, [&](const SheetPoint& p) {
+        if (!any) {
+            points = {{p.x, p.x}, {p.y, p.y}};
+            any = true;
+        }
+        points.x = {std::min(points.x.low, p.x), std::max(points.x.high, p.x)};
+        points.y = {std::min(points.y.low, p.y), std::max(points.y.high, p.y)};
+    });
+    // The zero polynomial lists no point, but its graph is the x-axis
+    // through the origin.
+    GraphWindow window = any ? points : GraphWindow{};
+
+    const double x_span = window.x.high - window.x.low;
+    if (x_span == 0.0) {
+        window.x = {window.x.low - single_point_reach, window.x.high + single_point_reach};
+    } else {
+        window.x = widened(window.x);
+    }
+
+    // Between its listed points the curve of an accepted exercise is
+    // monotone (every critical point is listed), so beyond the points only
+    // the edges can reach further. Around a single height the edges decide
+    // the height, so that the curve's rise shows; otherwise the curve may
+    // rise past the edge by at most the points' own height span.
+    const double left = value_of(solution, window.x.low);
+    const double right = value_of(solution, window.x.high);
+    const double y_span = window.y.high - window.y.low;
+    const double lowest = std::min({window.y.low, left, right});
+    const double highest = std::max({window.y.high, left, right});
+    if (y_span == 0.0) {
+        window.y = {lowest, highest};
+    } else {
+        window.y = {std::max(lowest, window.y.low - y_span),
+                    std::min(highest, window.y.high + y_span)};
+    }
+    if (window.y.high - window.y.low == 0.0) {
+        window.y = {window.y.low - 1.0, window.y.high + 1.0};
+    } else {
+        window.y = widened(window.y);
+    }
+    return window;
+}
+
+Ticks choose_ticks(Interval interval) {
+    const double span = interval.high - interval.low;
+    const double rough = span / 6.0;
+    int exponent = static_cast<int>(std::floor(std::log10(rough)));
+    const double scaled = rough / power_of_ten(exponent);
+    std::int64_t mantissa = 1;
+    if (scaled > 5.0) {
+        mantissa = 1;
+        ++exponent;
+    } else if (scaled > 2.0) {
+        mantissa = 5;
+    } else if (scaled > 1.0) {
+        mantissa = 2;
+    }
+    const double step = static_cast<double>(mantissa) * power_of_ten(exponent);
+    const auto first = static_cast<std::int64_t>(std::ceil(interval.low / step));
+    const auto last = static_cast<std::int64_t>(std::floor(interval.high / step));
+    return {first, std::max<std::int64_t>(0, last - first + 1), mantissa, exponent};
+}
+
+document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
+    const GraphWindow window = choose_window(solution);
+    document::Graph graph;
+    graph.x = {window.x.low, window.x.high};
+    graph.y = {window.y.low, window.y.high};
+    for (const auto& [ticks_of, range] :
+         {std::pair{&graph.x_ticks, window.x}, std::pair{&graph.y_ticks, window.y}}) {
+        const Ticks ticks = choose_ticks(range);
+        const double step = static_cast<double>(ticks.mantissa) * power_of_ten(ticks.exponent);
+        for (std::int64_t i = 0; i < ticks.count; ++i) {
+            ticks_of->push_back({static_cast<double>(ticks.first + i) * step,
+                                 tick_text((ticks.first + i) * ticks.mantissa, ticks.exponent)});
+        }
+    }
+    graph.x_name = "x";
+    graph.y_name = "y";
+    graph.description = "Graph von f";
+    // A sample across the window, with the marked points among them so
+    // that the line passes through them exactly.
+    std::vector<double> xs;
+    xs.reserve(curve_intervals + 8);
+    for (int i = 0; i <= curve_intervals; ++i) {
+        xs.push_back(window.x.low + (window.x.high - window.x.low) * i / curve_intervals);
+    }
+    for_each_point(solution, [&](const SheetPoint& p) { xs.push_back(p.x); });
+    std::sort(xs.begin(), xs.end());
+    graph.curve.resize(xs.size());
+    std::transform(xs.begin(), xs.end(), graph.curve.begin(), [&](double x) {
+        return document::GraphVertex{x, value_of(solution, x)};
+    });
+    // Points at the same place share one mark and one label: "N, W(0|0)".
+    struct Mark {
+        double x;
+        double y;
+        std::string letters;
+        const SheetPoint* point;
+    };
+    std::vector<Mark> marks;
+    for_each_point(solution, [&](const SheetPoint& p) {
+        const bool shown =
+            p.kind == PointKind::zero
+                ? marked.zeros
+                : (p.kind == PointKind::inflection || p.kind == PointKind::undecided_inflection
+                       ? marked.inflections
+                       : marked.extrema);
+        if (!shown) {
+            return;
+        }
+        const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
+            return mark.x == p.x && mark.y == p.y;
+        });
+        if (same_place == marks.end()) {
+            marks.push_back({p.x, p.y, std::string(letter_of(p.kind)), &p});
+        } else {
+            same_place->letters += ", ";
+            same_place->letters += letter_of(p.kind);
+        }
+    });
+    for (const Mark& mark : marks) {
+        graph.marks.push_back({mark.x, mark.y,
+                               mark.letters + "(" + label_text(mark.x, mark.point->x_label) + "|" +
+                                   label_text(mark.y, mark.point->y_label) + ")"});
+    }
+    return graph;
+}
+
+std::string graph_style() { return document::graph_style(); }
+
+void append_graph_svg(std::string& out, const SheetSolution& solution, std::size_t id_suffix) {
+    document::write_svg(out, graph_of(solution), id_suffix);
+}
+
+}  // namespace solution

@@ -1,0 +1,60 @@
+#pragma once
+
+// The graph of one exercise as inline SVG: the curve over a window that holds
+// every listed point with a margin, a frame with ticks at round values, the
+// axes, and every point marked and labelled.
+
+#include <cstdint>
+#include <string>
+
+#include "document/graph.hpp"
+#include "solution/points.hpp"
+
+namespace solution {
+
+struct Interval {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+struct GraphWindow {
+    Interval x;
+    Interval y;
+};
+
+// Every listed point lies strictly inside. Around a single point (most
+// exercises list only the origin) the window is wide enough for the curve to
+// show its shape on both sides, and its height follows the curve.
+[[nodiscard]] GraphWindow choose_window(const SheetSolution& solution);
+
+// Round tick values within an interval: (first + i) · mantissa · 10^exponent
+// for i = 0 .. count − 1, with mantissa 1, 2 or 5.
+struct Ticks {
+    std::int64_t first = 0;
+    std::int64_t count = 0;
+    std::int64_t mantissa = 1;
+    int exponent = 0;
+};
+
+[[nodiscard]] Ticks choose_ticks(Interval interval);
+
+// The kinds of point a graph marks and labels: those of the parts asked (the
+// window holds every point all the same).
+struct MarkedPoints {
+    bool zeros = true;
+    bool extrema = true;
+    bool inflections = true;
+};
+
+// The graph of an exercise as data: its window and ticks, the curve and
+// the points with their labels.
+[[nodiscard]] document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked = {});
+
+// The style of the graphs: printed, each text is at least 8 pt.
+[[nodiscard]] std::string graph_style();
+
+// Appends one <svg> element; id_suffix keeps its internal ids unique within
+// the page.
+void append_graph_svg(std::string& out, const SheetSolution& solution, std::size_t id_suffix);
+
+}  // namespace solution

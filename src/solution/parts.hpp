@@ -1,0 +1,92 @@
+#pragma once
+
+// What a sheet asks of each function: the parts of a curve discussion, in
+// the order of the textbook.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/document.hpp"
+
+namespace solution {
+
+enum class Part : unsigned char {
+    domain,  // Definitionsbereich
+    symmetry,
+    infinity,     // the behaviour for x → ±∞
+    y_intercept,  // Schnittpunkt mit der y-Achse
+    zeros,
+    extrema,
+    inflections,
+    monotonicity,
+    curvature,
+    sketch,  // Graph skizzieren
+};
+
+inline constexpr std::array<Part, 10> textbook_order = {
+    Part::domain,  Part::symmetry,    Part::infinity,     Part::y_intercept, Part::zeros,
+    Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,   Part::sketch,
+};
+
+class Parts {
+public:
+    // Zeros, extreme and inflection points: the sheet as it has always been.
+    [[nodiscard]] static Parts standard();
+    // Every part of the discussion; the sketch, which adds an empty grid
+    // to each exercise, only where named.
+    [[nodiscard]] static Parts all();
+
+    [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
+    void add(Part part) { mask_ |= bit(part); }
+    void add(Parts other) { mask_ |= other.mask_; }
+    [[nodiscard]] bool empty() const { return mask_ == 0; }
+    bool operator==(const Parts&) const = default;
+
+private:
+    static unsigned bit(Part part) { return 1U << static_cast<unsigned>(part); }
+    unsigned mask_ = 0;
+};
+
+// How a quadratic equation is solved: by the a-b-c formula with the
+// discriminant, or (pq) divided by a to x² + px + q = 0 and by the p-q
+// formula, as taught in many Länder.
+enum class QuadraticFormula : unsigned char { abc, pq };
+
+// A part's name on the command line: "nullstellen".
+[[nodiscard]] std::string_view part_name(Part part);
+
+// The heading of a part in the solution: "Verhalten für x → ±∞".
+[[nodiscard]] std::string_view part_heading(Part part);
+
+// A part as a class test's sub-task, with its operator: "Berechnen Sie die
+// Nullstellen von f."
+[[nodiscard]] std::string_view part_subtask(Part part);
+
+// The letter of the i-th sub-task (from 0): "a)".
+[[nodiscard]] std::string subtask_letter(std::size_t i);
+
+// The same as lines of a document: their formula ("x → ±∞") as a formula.
+[[nodiscard]] document::Line part_heading_line(Part part);
+[[nodiscard]] document::Line part_subtask_line(Part part);
+
+// The one task of a sheet: "Untersuchen Sie die folgenden Funktionen auf
+// Symmetrie, Nullstellen und Wendepunkte."
+[[nodiscard]] std::string task_sentence(Parts parts);
+
+// The answer key gives each step of a worked solution its share of the
+// part's points: a step, the line of the solution it is written on,
+// weighs what it asks of the method (the equation or condition 1, the
+// factoring out or the substitution 1, each guessed root 1 and its Horner
+// division 1, the formula 1, each root bracketed 1, the result 1, each
+// sufficient condition 1 and each height 1, each interval 1).
+struct StepWeight {
+    Part part = Part::zeros;
+    std::size_t line = 0;  // how many lines of the solution come before it
+    int weight = 0;
+};
+using StepWeights = std::vector<StepWeight>;
+
+}  // namespace solution

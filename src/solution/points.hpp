@@ -1,0 +1,70 @@
+#pragma once
+
+// What the worksheet shows of one exercise: its points, each listed once and
+// ordered from left to right, with the kind the generator decided.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "curve/analysis.hpp"
+
+namespace solution {
+
+enum class PointKind : unsigned char {
+    zero,                  // Nullstelle
+    maximum,               // Hochpunkt
+    minimum,               // Tiefpunkt
+    undecided_extremum,    // f''(x) = 0: no statement possible
+    saddle,                // f' = 0 without a sign change: Sattelpunkt
+    inflection,            // Wendepunkt
+    undecided_inflection,  // f'''(x) = 0: no statement possible
+};
+
+struct SheetPoint {
+    double x = 0.0;  // where the point is drawn
+    double y = 0.0;
+    PointKind kind = PointKind::zero;
+    // A teacher's own function: the coordinates its label shows, to two
+    // decimals, rounded from the exact values (the doubles above only place
+    // the point).
+    std::string x_label = {};
+    std::string y_label = {};
+};
+
+// At most three points of each group (zeros: the origin and two roots).
+template <std::size_t Capacity>
+struct PointList {
+    std::array<SheetPoint, Capacity> points{};
+    std::size_t count = 0;
+
+    [[nodiscard]] const SheetPoint* begin() const { return points.data(); }
+    [[nodiscard]] const SheetPoint* end() const { return points.data() + count; }
+    [[nodiscard]] bool empty() const { return count == 0; }
+};
+
+struct SheetSolution {
+    curve::Coefficients coefficients;
+    // The function shown is f(x) = g(x − shift) for g of the coefficients
+    // above; the points are f's.
+    int shift = 0;
+    bool every_x_is_zero = false;  // the zero polynomial
+    // A teacher's own function instead: its coefficients, x⁰ first.
+    bool own = false;
+    std::array<double, 5> own_terms{};
+    PointList<4> zeros;
+    PointList<3> extrema;
+    PointList<2> inflections;
+};
+
+// The analysis of an accepted triple, as the sheet presents it: a point the
+// generator lists twice (the origin again, possibly as -0) appears once.
+[[nodiscard]] SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis);
+
+// The solution of g moved sideways by shift: the solution of g(x − shift).
+[[nodiscard]] SheetSolution moved(SheetSolution solution, int shift);
+
+// f at x: g at x − shift.
+[[nodiscard]] double value_of(const SheetSolution& solution, double x);
+
+}  // namespace solution

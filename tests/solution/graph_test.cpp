@@ -1,0 +1,503 @@
+#include "solution/graph.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "curve/analysis.hpp"
+#include "curve/built_exercises.hpp"
+#include "solution/own_function.hpp"
+#include "worksheet/typed_function.hpp"
+
+namespace {
+
+using solution::SheetPoint;
+using solution::SheetSolution;
+
+// A tick label as a number: "−1,5" → -1.5, "2·10⁷" → 2e7.
+double label_value(std::string text) {
+    const auto replace_all = [&](const std::string& from, const std::string& to) {
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replace_all("\u2212", "-");
+    replace_all(",", ".");
+    replace_all("\u207B", "-");
+    const char* const superscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    for (int digit = 0; digit < 10; ++digit) {
+        replace_all(superscripts[digit], std::string(1, static_cast<char>('0' + digit)));
+    }
+    replace_all("\u00B710", "e");
+    return std::stod(text);
+}
+
+struct Tick {
+    double pixel;
+    double value;
+};
+
+// A label's box, estimated from its text alone: each sign 0.45 of the text
+// size wide (a label's signs average 0.46 in Liberation Sans, the
+// narrowest of the sheet's fonts), the height that of digits and capitals.
+struct Label {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct Picture {
+    double left = 0, top = 0, width = 0, height = 0;
+    std::vector<Label> labels;
+    std::vector<Label> axis_names;            // "x" and "y", as boxes
+    std::vector<std::array<double, 4>> axes;  // u1, v1, u2, v2
+    std::vector<Tick> x_ticks, y_ticks;
+    std::vector<std::vector<std::pair<double, double>>> curves;
+    std::vector<std::pair<double, double>> marks;
+};
+
+// The elements of svg that begin with `start`, each up to its closing '>',
+// with the text that follows up to the next '<'.
+struct Element {
+    std::string_view tag;
+    std::string_view text;
+};
+
+std::vector<Element> elements(std::string_view svg, std::string_view start) {
+    std::vector<Element> found;
+    for (std::size_t at = svg.find(start); at != std::string_view::npos;
+         at = svg.find(start, at + 1)) {
+        const std::size_t close = svg.find('>', at);
+        const std::size_t next = svg.find('<', close);
+        found.push_back({svg.substr(at, close - at), svg.substr(close + 1, next - close - 1)});
+    }
+    return found;
+}
+
+// The size of the graph's text, in the picture's units, from its style.
+double text_size() {
+    const std::string style = solution::graph_style();
+    const std::string key = "svg text { font-size: ";
+    return std::stod(style.substr(style.find(key) + key.size()));
+}
+
+std::string attribute(std::string_view tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t begin = tag.find(key) + key.size();
+    return std::string(tag.substr(begin, tag.find('"', begin) - begin));
+}
+
+double number(std::string_view tag, std::string_view name) {
+    return std::stod(attribute(tag, name));
+}
+
+// Reads the drawing back from the SVG text alone.
+Picture read_picture(const std::string& svg) {
+    Picture p;
+    for (const Element& plot : elements(svg, "<rect class=\"plot\"")) {
+        p.left = number(plot.tag, "x");
+        p.top = number(plot.tag, "y");
+        p.width = number(plot.tag, "width");
+        p.height = number(plot.tag, "height");
+    }
+    for (const Element& tick : elements(svg, "<text class=\"xtick\"")) {
+        p.x_ticks.push_back({number(tick.tag, "x"), label_value(std::string(tick.text))});
+    }
+    for (const Element& tick : elements(svg, "<text class=\"ytick\"")) {
+        p.y_ticks.push_back({number(tick.tag, "y"), label_value(std::string(tick.text))});
+    }
+    for (const Element& curve : elements(svg, "<polyline class=\"curve\"")) {
+        std::vector<std::pair<double, double>> run;
+        std::istringstream points(attribute(curve.tag, "points"));
+        double u = 0;
+        double v = 0;
+        char comma = 0;
+        while (points >> u >> comma >> v) {
+            run.emplace_back(u, v);
+        }
+        p.curves.push_back(run);
+    }
+    for (const Element& mark : elements(svg, "<circle class=\"point\"")) {
+        p.marks.emplace_back(number(mark.tag, "cx"), number(mark.tag, "cy"));
+    }
+    for (const Element& axis : elements(svg, "<line class=\"axis\"")) {
+        p.axes.push_back({number(axis.tag, "x1"), number(axis.tag, "y1"), number(axis.tag, "x2"),
+                          number(axis.tag, "y2")});
+    }
+    const double size = text_size();
+    for (const Element& name : elements(svg, "<text class=\"axisname\"")) {
+        const std::string anchor = attribute(name.tag, "text-anchor");
+        const double x = number(name.tag, "x");
+        const double y = number(name.tag, "y");
+        const double width = 0.6 * size;
+        const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+        p.axis_names.push_back(
+            {std::string(name.text), left, y - 0.35 * size, left + width, y + 0.35 * size});
+    }
+    for (const Element& label : elements(svg, "<text class=\"label\"")) {
+        const std::string text(label.text);
+        const auto signs = static_cast<double>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        const double width = 0.45 * size * signs;
+        const std::string anchor = attribute(label.tag, "text-anchor");
+        const double x = number(label.tag, "x");
+        const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+        const double y = number(label.tag, "y");
+        p.labels.push_back({text, left, y - 0.35 * size, left + width, y + 0.35 * size});
+    }
+    return p;
+}
+
+// Whether the segment from p to q passes through the label's box: sampled
+// finely, independent of how the program decides it.
+bool crosses(const Label& box, std::pair<double, double> p, std::pair<double, double> q) {
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0;
+        const double u = p.first + t * (q.first - p.first);
+        const double v = p.second + t * (q.second - p.second);
+        if (u > box.left && u < box.right && v > box.top && v < box.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The affine map from pixels to values that two ticks define.
+struct AxisMap {
+    double pixel0, value0, values_per_pixel;
+    [[nodiscard]] double value(double pixel) const {
+        return value0 + (pixel - pixel0) * values_per_pixel;
+    }
+    [[nodiscard]] double pixel(double value) const {
+        return pixel0 + (value - value0) / values_per_pixel;
+    }
+};
+
+AxisMap map_of(const std::vector<Tick>& ticks) {
+    const Tick& first = ticks.front();
+    const Tick& last = ticks.back();
+    return {first.pixel, first.value, (last.value - first.value) / (last.pixel - first.pixel)};
+}
+
+// Each label stands in the plot, apart from the other labels; whether one is
+// crossed by the curve is returned.
+bool labels_crossed(const Picture& p) {
+    bool crossed = false;
+    const double right = p.left + p.width;
+    const double bottom = p.top + p.height;
+    EXPECT_EQ(p.labels.size(), p.marks.size());
+    for (std::size_t i = 0; i < p.labels.size(); ++i) {
+        const Label& label = p.labels[i];
+        EXPECT_GE(label.left, p.left) << label.text;
+        EXPECT_LE(label.right, right) << label.text;
+        EXPECT_GE(label.top, p.top) << label.text;
+        EXPECT_LE(label.bottom, bottom) << label.text;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Label& other = p.labels[j];
+            EXPECT_FALSE(label.left < other.right && other.left < label.right &&
+                         label.top < other.bottom && other.top < label.bottom)
+                << label.text << " over " << other.text;
+        }
+        for (const auto& run : p.curves) {
+            for (std::size_t s = 1; s < run.size(); ++s) {
+                crossed = crossed || crosses(label, run[s - 1], run[s]);
+            }
+        }
+    }
+    return crossed;
+}
+
+// The labels that an axis runs through or that touch an axis's name.
+std::vector<std::string> labels_on_axes(const Picture& p) {
+    std::vector<std::string> found;
+    for (const Label& label : p.labels) {
+        bool hit = false;
+        for (const auto& [u1, v1, u2, v2] : p.axes) {
+            hit = hit || crosses(label, {u1, v1}, {u2, v2});
+        }
+        for (const Label& name : p.axis_names) {
+            hit = hit || (label.left < name.right && name.left < label.right &&
+                          label.top < name.bottom && name.top < label.bottom);
+        }
+        if (hit) {
+            found.push_back(label.text);
+        }
+    }
+    return found;
+}
+
+// Checks the drawing of one exercise against its coefficients and listed
+// points, using only what the SVG shows: the tick labels define the scale.
+void check_graph(curve::Coefficients k, int shift = 0) {
+    SCOPED_TRACE(testing::Message()
+                 << "f with a=" << k.a << " b=" << k.b << " c=" << k.c << " shifted by " << shift);
+    const curve::ExerciseAnalysis analysis = curve::analyse_exercise(k);
+    ASSERT_TRUE(curve::is_nice_exercise(analysis));
+    const SheetSolution solution = solution::moved(solution::sheet_solution(analysis), shift);
+    std::string svg;
+    solution::append_graph_svg(svg, solution, 1);
+    const Picture p = read_picture(svg);
+
+    ASSERT_GT(p.width, 0.0);
+    ASSERT_GE(p.x_ticks.size(), 2u);
+    ASSERT_GE(p.y_ticks.size(), 2u);
+    ASSERT_FALSE(p.curves.empty());
+    // Values grow to the right and upwards.
+    for (std::size_t i = 1; i < p.x_ticks.size(); ++i) {
+        EXPECT_GT(p.x_ticks[i].pixel, p.x_ticks[i - 1].pixel);
+        EXPECT_GT(p.x_ticks[i].value, p.x_ticks[i - 1].value);
+    }
+    for (std::size_t i = 1; i < p.y_ticks.size(); ++i) {
+        EXPECT_LT(p.y_ticks[i].pixel, p.y_ticks[i - 1].pixel);
+        EXPECT_GT(p.y_ticks[i].value, p.y_ticks[i - 1].value);
+    }
+    const AxisMap x_map = map_of(p.x_ticks);
+    const AxisMap y_map = map_of(p.y_ticks);
+    const auto f_pixel = [&](double u) {
+        return y_map.pixel(curve::poly_value(x_map.value(u) - shift, k.a, k.b, k.c));
+    };
+    const double right = p.left + p.width;
+    const double bottom = p.top + p.height;
+
+    // Every vertex lies in the plot; a vertex inside it lies on the curve
+    // (those on the upper or lower edge are where the curve was cut).
+    for (const auto& run : p.curves) {
+        EXPECT_GE(run.size(), 2u);
+        for (const auto& [u, v] : run) {
+            EXPECT_GE(u, p.left - 0.01);
+            EXPECT_LE(u, right + 0.01);
+            ASSERT_GE(v, p.top - 0.01);
+            ASSERT_LE(v, bottom + 0.01);
+            if (v > p.top + 0.01 && v < bottom - 0.01) {
+                // The printed u is rounded to 0.005: allow the curve's
+                // change over that distance.
+                const double v1 = f_pixel(u - 0.006);
+                const double v2 = f_pixel(u + 0.006);
+                EXPECT_GE(v, std::min(v1, v2) - 0.05) << "vertex " << u << "," << v;
+                EXPECT_LE(v, std::max(v1, v2) + 0.05) << "vertex " << u << "," << v;
+            }
+        }
+    }
+
+    // Every listed point is marked where it belongs, inside the plot with a
+    // margin; and every mark is a listed point.
+    std::vector<SheetPoint> listed;
+    for (const SheetPoint& q : solution.zeros) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : solution.extrema) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : solution.inflections) {
+        listed.push_back(q);
+    }
+    for (const SheetPoint& q : listed) {
+        const double u = x_map.pixel(q.x);
+        const double v = y_map.pixel(q.y);
+        EXPECT_GT(u, p.left + 5.0) << q.x;
+        EXPECT_LT(u, right - 5.0) << q.x;
+        EXPECT_GT(v, p.top + 5.0) << q.y;
+        EXPECT_LT(v, bottom - 5.0) << q.y;
+        bool marked = false;
+        for (const auto& [mu, mv] : p.marks) {
+            marked = marked || (std::abs(mu - u) < 0.5 && std::abs(mv - v) < 0.5);
+        }
+        EXPECT_TRUE(marked) << "(" << q.x << "|" << q.y << ") not marked";
+    }
+    for (const auto& [mu, mv] : p.marks) {
+        bool listed_here = false;
+        for (const SheetPoint& q : listed) {
+            listed_here = listed_here || (std::abs(x_map.pixel(q.x) - mu) < 0.5 &&
+                                          std::abs(y_map.pixel(q.y) - mv) < 0.5);
+        }
+        EXPECT_TRUE(listed_here) << "mark at " << mu << "," << mv;
+    }
+
+    EXPECT_FALSE(labels_crossed(p)) << "a label crossed by the curve";
+    EXPECT_EQ(std::vector<std::string>{}, labels_on_axes(p)) << "labels on an axis";
+
+    // The window is tight: above the curve's highest shown value and below
+    // its lowest there is no more room than the margin (12 % of the shown
+    // span on each side, so 0.12 / 1.24 of the plot's height). A flat curve
+    // has no span to measure.
+    double curve_top = bottom;
+    double curve_bottom = p.top;
+    for (const auto& run : p.curves) {
+        for (const auto& vertex : run) {
+            curve_top = std::min(curve_top, vertex.second);
+            curve_bottom = std::max(curve_bottom, vertex.second);
+        }
+    }
+    if (curve_bottom - curve_top > 1.0) {
+        const double margin = 0.12 / 1.24 * p.height + 0.5;
+        EXPECT_LE(curve_top - p.top, margin) << "room above the curve";
+        EXPECT_LE(bottom - curve_bottom, margin) << "room below the curve";
+    }
+
+    // Around a single point the curve shows its shape: at both edges it
+    // stands well apart from the point's height.
+    if (listed.size() == 1) {
+        const double v_point = y_map.pixel(listed[0].y);
+        EXPECT_GT(std::abs(f_pixel(p.left) - v_point), 0.05 * p.height);
+        EXPECT_GT(std::abs(f_pixel(right) - v_point), 0.05 * p.height);
+    }
+}
+
+TEST(Graph, EveryExerciseOfTheDefaultBoundsIsDrawnTrueToScale) {
+    int drawn = 0;
+    for (double a = -5; a <= 5; ++a) {
+        for (double b = -5; b <= 5; ++b) {
+            for (double c = -5; c <= 5; ++c) {
+                if (curve::is_nice_exercise(curve::analyse_exercise({a, b, c}))) {
+                    check_graph({a, b, c});
+                    ++drawn;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(457, drawn);
+}
+
+TEST(Graph, LargeCoefficientsAndFarPoints) {
+    // (0, -4k, -k) has its points at x = -3, -2 and 0 with heights 27k and
+    // 16k; k is the largest that keeps 27k within 32 bits.
+    const double k = 79536431;
+    // a = 3bm, b = 1: points at -2m and -m, the zero at -3m, heights 4m³ and
+    // 2m³; m is the largest that keeps 4m³ within 32 bits.
+    const double m = 812;
+    const std::vector<curve::Coefficients> cases = {
+        {0, -4 * k, -k},       {3 * m, 1, 0},        {2147483647.0, 0, 0},
+        {-2147483648.0, 0, 0}, {0, 0, 2147483647.0}, {0, 0, 0},
+    };
+    for (const curve::Coefficients& c : cases) {
+        check_graph(c);
+    }
+}
+
+TEST(Graph, ShiftedCurvesAreDrawnWhereTheyAre) {
+    for (const int shift : {-20, -3, 1, 7}) {
+        check_graph({0, -4, 1}, shift);
+        check_graph({-1, 0, 0}, shift);
+        check_graph({6, 2, 0}, shift);
+    }
+}
+
+// Functions of degree 3 and 4 with fractions and roots among their points:
+// the longest labels, "W(−1,73|−10,39)", up to nine of them. Where seven or
+// more crowd a quartic's plot, a label may have to touch the curve: in at
+// most one graph of thirty.
+TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
+    int graphs = 0;
+    int crossed = 0;
+    int on_axes = 0;
+    for (const int degree : {3, 4}) {
+        const std::vector<curve::BuiltExercise> pool =
+            curve::built_exercises(degree, curve::Values::roots);
+        for (std::size_t i = 0; i < pool.size(); i += 37) {
+            SCOPED_TRACE(testing::Message() << "built function " << i << " of degree " << degree);
+            std::string svg;
+            solution::append_graph_svg(svg, solution::own_sheet_solution(curve::discuss(pool[i].f)),
+                                       1);
+            const Picture picture = read_picture(svg);
+            const bool crossed_here = labels_crossed(picture);
+            on_axes += labels_on_axes(picture).empty() ? 0 : 1;
+            EXPECT_TRUE(degree == 4 || !crossed_here) << "a label crossed by the curve";
+            crossed += crossed_here ? 1 : 0;
+            ++graphs;
+        }
+    }
+    EXPECT_LE(30 * crossed, graphs) << crossed << " of " << graphs;
+    EXPECT_EQ(0, on_axes) << "graphs with a label on an axis, of " << graphs;
+    // Typed functions, with points near the axes, near each other and far.
+    for (const char* typed : {"x^3 - 3x", "1/4x^4 - 2x^2", "(x-1)^2(x+2)", "x^4 - 4x^3 + x",
+                              "x^4 - 10x^2 + 9", "-x^4 + x - 1", "x^3 - x - 1"}) {
+        SCOPED_TRACE(typed);
+        std::string svg;
+        solution::append_graph_svg(svg,
+                                   solution::own_sheet_solution(
+                                       curve::discuss(worksheet::parse_function(typed).polynomial)),
+                                   1);
+        const Picture picture = read_picture(svg);
+        static_cast<void>(labels_crossed(picture));
+        EXPECT_EQ(std::vector<std::string>{}, labels_on_axes(picture));
+    }
+}
+
+// Printed, the graph's text is at least 8 pt: the printed width over the
+// picture's width in units gives the size of a unit.
+TEST(Graph, TextPrintsAtLeastEightPoints) {
+    const std::string style = solution::graph_style();
+    const std::string width_key = "svg.graph { width: ";
+    const double printed_mm = std::stod(style.substr(style.find(width_key) + width_key.size()));
+    std::string svg;
+    solution::append_graph_svg(svg, solution::sheet_solution(curve::analyse_exercise({1, 0, 0})),
+                               1);
+    const std::string view_key = "viewBox=\"0 0 ";
+    const double units = std::stod(svg.substr(svg.find(view_key) + view_key.size()));
+    const double points = text_size() * printed_mm / units / 25.4 * 72.0;
+    EXPECT_GE(points, 8.0);
+    // One size for every text of the graph: no label is set smaller.
+    EXPECT_EQ(style.find("font-size"), style.rfind("font-size"));
+}
+
+TEST(Graph, ZeroPolynomialIsTheXAxisInAWindowAroundTheOrigin) {
+    const solution::GraphWindow w =
+        solution::choose_window(solution::sheet_solution(curve::analyse_exercise({0, 0, 0})));
+    EXPECT_LT(w.x.low, 0.0);
+    EXPECT_GT(w.x.high, 0.0);
+    EXPECT_LT(w.y.low, 0.0);
+    EXPECT_GT(w.y.high, 0.0);
+}
+
+TEST(Graph, TicksAreRoundValuesInsideTheInterval) {
+    const std::vector<solution::Interval> intervals = {
+        {-2, 2}, {-0.3, 0.02}, {-140.5, 12.25}, {1e40, 3e46}, {-5e-7, 5e-7}};
+    for (const solution::Interval& interval : intervals) {
+        const solution::Ticks t = solution::choose_ticks(interval);
+        EXPECT_GE(t.count, 3) << interval.low << ".." << interval.high;
+        EXPECT_LE(t.count, 13) << interval.low << ".." << interval.high;
+        EXPECT_TRUE(t.mantissa == 1 || t.mantissa == 2 || t.mantissa == 5);
+        const double step = static_cast<double>(t.mantissa) * std::pow(10.0, t.exponent);
+        EXPECT_GE(static_cast<double>(t.first) * step, interval.low - 1e-9 * std::abs(step));
+        EXPECT_LE(static_cast<double>(t.first + t.count - 1) * step,
+                  interval.high + 1e-9 * std::abs(step));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A graph marks the points of the parts asked and keeps its window: for
+// x³ − 3x the zeros 0 and ±√3 alone, for the extreme points H(−1|2) and
+// T(1|−2) alone, and nothing for the symmetry.
+TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
+    const SheetSolution solution =
+        solution::own_sheet_solution(curve::discuss(curve::RationalPolynomial{
+            {curve::rational(0), curve::rational(-3), curve::rational(0), curve::rational(1)}}));
+    const document::Graph all = solution::graph_of(solution);
+    const auto letters = [](const document::Graph& g) {
+        std::string first;
+        for (const document::GraphMark& m : g.marks) {
+            first += m.label.substr(0, 1);
+        }
+        return first;
+    };
+    EXPECT_EQ("NNNHT", letters(all));
+    EXPECT_EQ("N, W(0|0)", all.marks[1].label);
+    const document::Graph zeros = solution::graph_of(solution, {true, false, false});
+    EXPECT_EQ("NNN", letters(zeros));
+    EXPECT_EQ("N(0|0)", zeros.marks[1].label);
+    EXPECT_EQ("HT", letters(solution::graph_of(solution, {false, true, false})));
+    EXPECT_EQ("", letters(solution::graph_of(solution, {false, false, false})));
+    EXPECT_EQ(all.x.low, zeros.x.low);
+    EXPECT_EQ(all.y.high, zeros.y.high);
+}
+
+}  // namespace
