@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "text/digits.hpp"
+#include "text/utf8.hpp"
+
 namespace document {
 namespace {
 
@@ -20,24 +23,7 @@ Formula compound(Atom atom, Formula first, Formula second) {
     return f;
 }
 
-// The length of the UTF-8 sequence that begins with the byte.
-std::size_t sequence_length(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80 ? 1 : (byte < 0xE0 ? 2 : (byte < 0xF0 ? 3 : 4));
-}
-
-constexpr std::string_view superscript_digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
-                                                   "\u2074", "\u2075", "\u2076", "\u2077",
-                                                   "\u2078", "\u2079"};
-
-int superscript_value(std::string_view character) {
-    for (int d = 0; d < 10; ++d) {
-        if (character == superscript_digits[d]) {
-            return d;
-        }
-    }
-    return -1;
-}
+int superscript_value(std::string_view character) { return text::raised_digit_value(character); }
 
 bool is_prime(std::string_view character) {
     return character == "\u2032" || character == "\u2033" || character == "\u2034";
@@ -124,7 +110,7 @@ Formula math(std::string_view plain) {
     Formula f;
     std::size_t at = 0;
     while (at < plain.size()) {
-        const std::size_t length = std::min(sequence_length(plain[at]), plain.size() - at);
+        const std::size_t length = text::next_character(plain.substr(at)).length;
         const std::string_view c = plain.substr(at, length);
         at += length;
         const char ascii = length == 1 ? c.front() : '\0';

@@ -5,28 +5,14 @@
 #include <cstdlib>
 
 #include "document/writers/html.hpp"
+#include "text/digits.hpp"
 
 namespace solution {
 namespace {
 
-constexpr std::array<std::string_view, 10> superscript_digits = {
-    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-
 std::uint64_t magnitude(std::int64_t n) {
     // Written so that the most negative value does not overflow.
     return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
-std::string superscript(int n) {
-    std::string text;
-    if (n < 0) {
-        text += "\u207B";
-    }
-    for (const char digit : std::to_string(std::abs(n))) {
-        text += superscript_digits[static_cast<std::size_t>(digit - '0')];
-    }
-    return text;
 }
 
 // Whether x = m/100 solves c·x² + b·x + a = 0 exactly, that is whether
@@ -209,12 +195,12 @@ std::string tick_text(std::int64_t multiple, int exponent) {
         if (fits && magnitude(value) < 1'000'000) {
             return whole_number_text(value);
         }
-        return whole_number_text(multiple) + "\u00B710" + superscript(exponent);
+        return whole_number_text(multiple) + "\u00B710" + text::raised_number(exponent);
     }
     if (exponent >= -2) {
         return hundredths_text(multiple * (exponent == -1 ? 10 : 1));
     }
-    return whole_number_text(multiple) + "\u00B710" + superscript(exponent);
+    return whole_number_text(multiple) + "\u00B710" + text::raised_number(exponent);
 }
 
 }  // namespace solution

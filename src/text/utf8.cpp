@@ -44,6 +44,11 @@ Utf8Sequence utf8_sequence(std::string_view text) {
     return {length, static_cast<char32_t>(code)};
 }
 
+Utf8Sequence next_character(std::string_view text) {
+    const Utf8Sequence sequence = utf8_sequence(text);
+    return sequence.length == 0 ? Utf8Sequence{1, U'\uFFFD'} : sequence;
+}
+
 std::string valid_utf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());

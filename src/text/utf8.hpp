@@ -18,6 +18,10 @@ struct Utf8Sequence {
 };
 [[nodiscard]] Utf8Sequence utf8_sequence(std::string_view text);
 
+// The character at the front of non-empty text, for a reader that goes on
+// past bad bytes: a byte that begins no sequence is U+FFFD of length 1.
+[[nodiscard]] Utf8Sequence next_character(std::string_view text);
+
 // Text whose invalid bytes each become U+FFFD; valid UTF-8 is kept.
 [[nodiscard]] std::string valid_utf8(std::string_view bytes);
 

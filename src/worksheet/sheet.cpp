@@ -1,5 +1,4 @@
 #include "worksheet/sheet.hpp"
-#include "text/utf8.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -14,6 +13,7 @@
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
 #include "solution/points.hpp"
+#include "text/utf8.hpp"
 #include "worksheet/selection.hpp"
 
 namespace worksheet {

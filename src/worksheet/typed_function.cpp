@@ -1,5 +1,4 @@
 #include "worksheet/typed_function.hpp"
-#include "text/utf8.hpp"
 
 #include <array>
 #include <cstddef>
@@ -10,6 +9,8 @@
 
 #include "console/shown_text.hpp"
 #include "document/formula.hpp"
+#include "text/digits.hpp"
+#include "text/utf8.hpp"
 
 namespace worksheet {
 
@@ -69,20 +70,7 @@ struct Character {
 };
 
 // Superscript digits ⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ as their values, or −1.
-int superscript_digit(char32_t c) {
-    switch (c) {
-        case U'\u2070':
-            return 0;
-        case U'\u00B9':
-            return 1;
-        case U'\u00B2':
-            return 2;
-        case U'\u00B3':
-            return 3;
-        default:
-            return c >= U'\u2074' && c <= U'\u2079' ? static_cast<int>(c - U'\u2070') : -1;
-    }
-}
+int superscript_digit(char32_t c) { return text::raised_digit_value(c); }
 
 bool is_minus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
 bool is_times(char32_t c) {

@@ -1,13 +1,14 @@
 #include "document/writers/html.hpp"
 
-#include "document/writers/markup.hpp"
-#include "document/writers/mathml.hpp"
-#include "document/writers/svg.hpp"
-
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
+
+#include "document/writers/markup.hpp"
+#include "document/writers/mathml.hpp"
+#include "document/writers/svg.hpp"
+#include "text/digits.hpp"
 
 namespace document::html {
 namespace {
@@ -95,15 +96,8 @@ std::string css_string(std::string_view text) {
 
 // An exponent of digits as superscript digits, anything else raised.
 void append_exponent(std::string& out, const Formula& exponent) {
-    static constexpr std::array<std::string_view, 10> raised = {
-        "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
     if (exponent.nodes.size() == 1 && exponent.nodes.front().atom == Atom::number) {
-        for (const char c : exponent.nodes.front().text) {
-            if (c >= '0' && c <= '9') {
-                out += raised[static_cast<std::size_t>(c - '0')];
-            }
-        }
+        out += text::raised_text(exponent.nodes.front().text);
         return;
     }
     out += "<sup>" + formula_text(exponent) + "</sup>";
@@ -111,18 +105,8 @@ void append_exponent(std::string& out, const Formula& exponent) {
 
 // Digits of a number in small raised or lowered glyphs: ¹⁄₂.
 void append_small_digits(std::string& out, const Formula& f, bool up) {
-    static constexpr std::array<std::string_view, 10> raised = {
-        "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    static constexpr std::array<std::string_view, 10> lowered = {
-        "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
-        "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
     for (const Node& n : f.nodes) {
-        for (const char c : n.text) {
-            if (c >= '0' && c <= '9') {
-                out += (up ? raised : lowered)[static_cast<std::size_t>(c - '0')];
-            }
-        }
+        out += up ? text::raised_text(n.text) : text::lowered_text(n.text);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "document/writers/svg.hpp"
+#include "text/digits.hpp"
 #include "text/fixed_chars.hpp"
+#include "text/utf8.hpp"
 
 namespace document::latex {
 namespace {
@@ -16,28 +18,6 @@ namespace {
 // ASCII letters and digits, whatever the locale.
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of the UTF-8 sequence that begins with the byte.
-std::size_t sequence_length(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80 ? 1 : (byte < 0xE0 ? 2 : (byte < 0xF0 ? 3 : 4));
-}
-
-char32_t code_point(std::string_view sequence) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
-    switch (sequence.size()) {
-        case 1:
-            return byte(0);
-        case 2:
-            return (char32_t{byte(0)} & 0x1F) << 6 | (byte(1) & 0x3F);
-        case 3:
-            return (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 |
-                   (byte(2) & 0x3F);
-        default:
-            return (char32_t{byte(0)} & 0x07) << 18 | (char32_t{byte(1)} & 0x3F) << 12 |
-                   (char32_t{byte(2)} & 0x3F) << 6 | (byte(3) & 0x3F);
-    }
-}
 
 // Signs in running text that both engines set from the UTF-8 file as they
 // are: Latin letters with their accents, German quotation marks, dashes.
@@ -87,7 +67,7 @@ std::string_view math_sign(std::string_view c) {
 void append_text(std::string& out, std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = std::min(sequence_length(text[at]), text.size() - at);
+        const std::size_t length = text::next_character(text.substr(at)).length;
         const std::string_view c = text.substr(at, length);
         at += length;
         if (length == 1) {
@@ -126,7 +106,7 @@ void append_text(std::string& out, std::string_view text) {
             }
             continue;
         }
-        const char32_t code = code_point(c);
+        const char32_t code = text::next_character(c).code;
         if (set_as_it_is(code)) {
             out += c;
         } else if (code == 0x00B7) {
@@ -150,39 +130,26 @@ void append_text(std::string& out, std::string_view text) {
 // A superscript digit or minus of a text such as "2·10⁷": what it raises,
 // or nothing.
 std::string_view raised(std::string_view c) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> signs = {{
-        {"\u2070", "0"},
-        {"\u00B9", "1"},
-        {"\u00B2", "2"},
-        {"\u00B3", "3"},
-        {"\u2074", "4"},
-        {"\u2075", "5"},
-        {"\u2076", "6"},
-        {"\u2077", "7"},
-        {"\u2078", "8"},
-        {"\u2079", "9"},
-        {"\u207B", "-"},
-    }};
-    for (const auto& [unicode, plain] : signs) {
-        if (c == unicode) {
-            return plain;
-        }
+    static constexpr std::string_view plain_digits = "0123456789";
+    if (c == text::raised_minus) {
+        return "-";
     }
-    return {};
+    const int value = text::raised_digit_value(c);
+    return value < 0 ? std::string_view() : plain_digits.substr(static_cast<std::size_t>(value), 1);
 }
 
 // A name or sign inside a formula.
 void append_math_text(std::string& out, std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = std::min(sequence_length(text[at]), text.size() - at);
+        const std::size_t length = text::next_character(text.substr(at)).length;
         const std::string_view c = text.substr(at, length);
         at += length;
         if (!raised(c).empty()) {
             // A run of raised signs: one exponent.
             std::string exponent(raised(c));
             while (at < text.size()) {
-                const std::size_t next = std::min(sequence_length(text[at]), text.size() - at);
+                const std::size_t next = text::next_character(text.substr(at)).length;
                 const std::string_view more = raised(text.substr(at, next));
                 if (more.empty()) {
                     break;

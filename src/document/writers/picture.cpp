@@ -10,6 +10,8 @@
 
 #include "document/pack/zip.hpp"
 #include "document/writers/svg.hpp"
+#include "text/digits.hpp"
+#include "text/utf8.hpp"
 
 namespace document {
 namespace {
@@ -66,22 +68,13 @@ constexpr std::array<Glyph, 29> glyphs = {{
     {U'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
 }};
 
-constexpr std::array<char32_t, 10> superscripts = {U'\u2070', U'\u00B9', U'\u00B2', U'\u00B3',
-                                                   U'\u2074', U'\u2075', U'\u2076', U'\u2077',
-                                                   U'\u2078', U'\u2079'};
-
 // The signs of UTF-8 text.
 std::vector<char32_t> signs_of(std::string_view text) {
     std::vector<char32_t> signs;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4));
-        char32_t c = length == 1 ? lead : lead & (0xFFU >> (length + 1));
-        for (std::size_t i = 1; i < length && at + i < text.size(); ++i) {
-            c = (c << 6U) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
-        }
-        signs.push_back(c);
-        at += length;
+    while (!text.empty()) {
+        const text::Utf8Sequence sign = text::next_character(text);
+        signs.push_back(sign.code);
+        text.remove_prefix(sign.length);
     }
     return signs;
 }
@@ -199,15 +192,13 @@ private:
     }
 
     static bool is_superscript(char32_t s) {
-        return std::find(superscripts.begin(), superscripts.end(), s) != superscripts.end() ||
-               s == U'\u207B';
+        return text::raised_digit_value(s) >= 0 || s == text::raised_minus_code;
     }
     static char32_t digit_of(char32_t s) {
-        if (s == U'\u207B') {
+        if (s == text::raised_minus_code) {
             return U'\u2212';
         }
-        const auto at = std::find(superscripts.begin(), superscripts.end(), s);
-        return U'0' + static_cast<char32_t>(at - superscripts.begin());
+        return U'0' + static_cast<char32_t>(text::raised_digit_value(s));
     }
 
     void glyph(int left, int top, char32_t sign, int size, Colour c) {
