@@ -179,4 +179,101 @@ bool radicand_bracketed_in_a_line(const Formula& radicand) {
                                           radicand.nodes.front().atom != Atom::name);
 }
 
+bool blank_before(const Formula& f, std::size_t i) {
+    if (i == 0) {
+        return false;
+    }
+    const Node& before = f.nodes[i - 1];
+    switch (before.atom) {
+        case Atom::open:
+        case Atom::sign:
+        case Atom::relation:
+        case Atom::operation:
+        case Atom::words:
+            return false;
+        case Atom::separator:
+            return before.text == "|";
+        default:
+            return true;
+    }
+}
+
+namespace {
+
+std::string in_brackets(const std::string& inner) { return "(" + inner + ")"; }
+
+// A number of digits raised or lowered; anything else in brackets after
+// "^" or "_".
+std::string shifted_text(const Formula& f, bool up) {
+    if (f.nodes.size() == 1 && f.nodes.front().atom == Atom::number &&
+        f.nodes.front().text.find_first_not_of("0123456789") == std::string::npos) {
+        return up ? text::raised_text(f.nodes.front().text)
+                  : text::lowered_text(f.nodes.front().text);
+    }
+    return (up ? "^" : "_") + in_brackets(plain_text(f));
+}
+
+}  // namespace
+
+std::string plain_text(const Formula& f) {
+    std::string out;
+    for (std::size_t i = 0; i < f.nodes.size(); ++i) {
+        const Node& n = f.nodes[i];
+        switch (n.atom) {
+            case Atom::number:
+            case Atom::name:
+            case Atom::sign:
+            case Atom::open:
+            case Atom::close:
+                out += n.text;
+                break;
+            case Atom::relation:
+            case Atom::words:
+                out += blank_before(f, i) ? " " : "";
+                out += n.text;
+                out += ' ';
+                break;
+            case Atom::operation:
+                out += ' ' + n.text + ' ';
+                break;
+            case Atom::separator:
+                out += n.text;
+                out += n.text == "|" ? "" : " ";
+                break;
+            case Atom::fraction: {
+                const std::string quotient = plain_text(n.parts[0]) + "/" + plain_text(n.parts[1]);
+                out += fraction_bracketed_in_a_line(f, i) ? in_brackets(quotient) : quotient;
+                break;
+            }
+            case Atom::small:
+                out += text::raised_text(plain_text(n.parts[0])) + "\u2044" +
+                       text::lowered_text(plain_text(n.parts[1]));
+                break;
+            case Atom::root:
+                out += "\u221A" + (radicand_bracketed_in_a_line(n.parts[0])
+                                       ? in_brackets(plain_text(n.parts[0]))
+                                       : plain_text(n.parts[0]));
+                break;
+            case Atom::power:
+                out += base_bracketed_in_a_line(n.parts[0]) ? in_brackets(plain_text(n.parts[0]))
+                                                            : plain_text(n.parts[0]);
+                out += shifted_text(n.parts[1], true);
+                break;
+            case Atom::index:
+                out += plain_text(n.parts[0]) + shifted_text(n.parts[1], false);
+                break;
+            case Atom::together:
+                out += plain_text(n.parts[0]);
+                break;
+        }
+    }
+    return out;
+}
+
+bool operator==(const Node& left, const Node& right) {
+    return left.atom == right.atom && left.text == right.text && left.parts == right.parts;
+}
+
+bool operator==(const Formula& left, const Formula& right) { return left.nodes == right.nodes; }
+
 }  // namespace document

@@ -81,6 +81,19 @@ struct Formula {
 [[nodiscard]] bool base_bracketed_in_a_line(const Formula& base);
 [[nodiscard]] bool radicand_bracketed_in_a_line(const Formula& radicand);
 
+// Whether a relation or words at node i of a line stand after a blank: not
+// at the front of a formula or a bracket, nor after what already ends with
+// a blank.
+[[nodiscard]] bool blank_before(const Formula& f, std::size_t i);
+
+// The formula as plain Unicode text in one line, as a label or a message
+// shows it: "−3,5", "2·10⁷", "x₁ = 1/2". Nothing is escaped.
+[[nodiscard]] std::string plain_text(const Formula& f);
+
+// Whether two formulas are the same structure of atoms.
+[[nodiscard]] bool operator==(const Formula& left, const Formula& right);
+[[nodiscard]] bool operator==(const Node& left, const Node& right);
+
 // A formula written in plain notation, read into atoms: letters (and a
 // letter's primes) are names, digits numbers, "(" and ")" brackets, a
 // superscript digit the exponent of what stands before it, "−" and "+" a

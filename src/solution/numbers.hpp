@@ -22,8 +22,6 @@ using curve::exact::Polynomial;
 // below are these formulas as text.
 [[nodiscard]] document::Formula whole_number_formula(Integer n);
 [[nodiscard]] document::Formula whole_number_formula(const curve::BigInteger& n);
-[[nodiscard]] document::Formula fraction_formula(const Fraction& x);
-[[nodiscard]] document::Formula polynomial_formula(const Polynomial& p);
 // x^k in the unknown: nothing for k = 0, "x" for 1, "x²" as a power.
 [[nodiscard]] document::Formula power_of(std::string_view unknown, std::size_t k);
 // scaled / 10^places with a decimal comma, its trailing zeros left out.
@@ -40,43 +38,15 @@ inline constexpr std::string_view APPROX = "\u2248";
 [[nodiscard]] std::string whole_number_text(Integer n);
 [[nodiscard]] std::string whole_number_text(const curve::BigInteger& n);
 
-// A rational number: "−3", "5/4", "−1/2".
-[[nodiscard]] std::string fraction_text(const Fraction& x);
-
 // A value the program computed as a double and knows to be whole (the
 // coordinates the generator lists); a negative zero prints as "0".
 [[nodiscard]] std::string coordinate_text(double v);
-
-// A polynomial in the usual notation, highest power first, factors 1 and −1
-// and zero terms left out, x for x¹ and its constant as a number:
-// "−12x² − 6x − 2", "−24x − 6", "0".
-[[nodiscard]] std::string polynomial_text(const Polynomial& p);
-
-// f(x) of the family: "−x⁴ − x³ − x²", "2x⁴ + 4x²", "0". The coefficients
-// are whole numbers.
-[[nodiscard]] std::string polynomial_text(const curve::Coefficients& k);
-
-// A real zero of c·x² + b·x + a (the factor of f besides x²), given as the
-// double the solver found: whole numbers as they are, exact decimals with at
-// most two places as they are ("1,5"), anything else rounded to two places
-// and marked ("≈ 1,41"). Exactness is decided in integer arithmetic from the
-// coefficients, not from the double. With a shift, the root of the shifted
-// function, root + shift, is written.
-[[nodiscard]] std::string zero_text(double root, const curve::Coefficients& k, int shift = 0);
-[[nodiscard]] document::Formula zero_formula(double root, const curve::Coefficients& k,
-                                             int shift = 0);
-
-// A value known only approximately, rounded to two places and marked:
-// "≈ −0,71".
-[[nodiscard]] std::string rounded_text(double v);
 
 // m/100 with a decimal comma, trailing zeros of the fraction left out:
 // "1,5", "−0,73", "2".
 [[nodiscard]] std::string decimal_text(const curve::BigInteger& scaled, int places);
 [[nodiscard]] std::string hundredths_text(std::int64_t m);
 [[nodiscard]] std::string hundredths_text(const curve::BigInteger& m);
-// "≈ " and m/100 as above: a value rounded to two places, computed exactly.
-[[nodiscard]] std::string rounded_text(const curve::BigInteger& hundredths);
 
 // A number for a graph's tick label: value = multiple · 10^exponent exactly.
 // "−3", "0,25", "150", "2·10⁷".

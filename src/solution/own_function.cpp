@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "document/writers/html.hpp"
 #include "solution/numbers.hpp"
 
 namespace solution {
@@ -46,10 +45,6 @@ document::Formula own_function_formula(const RationalPolynomial& p, std::string_
         f += power_of(unknown, k);
     }
     return f.empty() ? document::number("0") : f;
-}
-
-std::string own_polynomial_text(const RationalPolynomial& p) {
-    return document::html::formula_text(own_function_formula(p));
 }
 
 SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {

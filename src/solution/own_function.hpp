@@ -13,9 +13,6 @@
 
 namespace solution {
 
-// "½x⁴ − 2x² + 6": fractions as fractions, the usual order and signs.
-[[nodiscard]] std::string own_polynomial_text(const curve::RationalPolynomial& p);
-
 // The same as a formula, in the unknown given ("z" for a substitution).
 [[nodiscard]] document::Formula own_function_formula(const curve::RationalPolynomial& p,
                                                      std::string_view unknown = "x");

@@ -55,8 +55,7 @@ Line function_line(const SheetExercise& e, bool expanded_too) {
         return math(math("f(x) =") + polynomial);
     }
     document::Formula f = math("f(x) =") + e.own_typed;
-    if (expanded_too &&
-        document::html::formula_text(e.own_typed) != document::html::formula_text(polynomial)) {
+    if (expanded_too && e.own_typed != polynomial) {
         f += document::relation("=") + polynomial;
     }
     return math(f);

@@ -48,47 +48,64 @@ TEST(Formula, EachWriterSetsEveryAtom) {
         Formula formula;
         const char* html;
         const char* latex;
+        const char* plain;
     };
     const std::vector<Case> cases = {
         // In a line of text a fraction in a divisor, a product or a power
         // stands in brackets, and so does a root's radicand unless it is one
         // number: each reads one way only.
         {divided_by_a_fraction(), "x<sub>1,2</sub> = (0 \u00B1 \u221A2) / (1/2)",
-         "x_{1{,}2} = (0 \\pm \\sqrt2) / \\frac12"},
+         "x_{1{,}2} = (0 \\pm \\sqrt2) / \\frac12", "x_(1,2) = (0 \u00B1 \u221A2) / (1/2)"},
         {document::number("4") + document::operation("\u00B7") +
              document::fraction(document::number("1"), document::number("4")) +
              document::operation("\u00B7") + document::number("3"),
-         "4 \u00B7 (1/4) \u00B7 3", "4 \\cdot \\frac14 \\cdot 3"},
+         "4 \u00B7 (1/4) \u00B7 3", "4 \\cdot \\frac14 \\cdot 3", "4 \u00B7 (1/4) \u00B7 3"},
         {document::power(document::fraction(document::number("3"), document::number("2")),
                          document::number("2")),
-         "(3/2)\u00B2", "{\\frac32}^2"},
+         "(3/2)\u00B2", "{\\frac32}^2", "(3/2)\u00B2"},
         {document::root(document::fraction(document::number("35"), document::number("12"))),
-         "\u221A(35/12)", "\\sqrt{\\frac{35}{12}}"},
+         "\u221A(35/12)", "\\sqrt{\\frac{35}{12}}", "\u221A(35/12)"},
         {document::root(document::number("3") + document::operation("+") +
                         document::root(document::number("5"))),
-         "\u221A(3 + \u221A5)", "\\sqrt{3 + \\sqrt5}"},
+         "\u221A(3 + \u221A5)", "\\sqrt{3 + \\sqrt5}", "\u221A(3 + \u221A5)"},
         {document::fraction(document::root(document::number("105")), document::number("4")),
-         "\u221A105/4", "\\frac{\\sqrt{105}}4"},
+         "\u221A105/4", "\\frac{\\sqrt{105}}4", "\u221A105/4"},
         // A relation at the front of a formula or a bracket has no blank
         // before it.
         {math("N(") + document::relation("\u2248") + document::number("1,41") +
              document::separator("|") + math("0)"),
-         "N(\u2248 1,41|0)", "N(\\approx 1{,}41\\mid 0)"},
+         "N(\u2248 1,41|0)", "N(\\approx 1{,}41\\mid 0)", "N(\u2248 1,41|0)"},
         {document::together(document::open("]") + math("\u2212\u221E") + document::separator(";") +
                             document::number("3") + document::close("]")),
-         "<span class=\"intervall\">]\u2212\u221E; 3]</span>", "\\mathopen{]}-\\infty;\\ 3]"},
+         "<span class=\"intervall\">]\u2212\u221E; 3]</span>", "\\mathopen{]}-\\infty;\\ 3]",
+         "]\u2212\u221E; 3]"},
         {math("f(x) \u2192 0") + document::words("f\u00FCr") + math("x \u2192 \u00B1\u221E"),
          "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E",
-         "f(x) \\to 0\\text{ f\u00FCr }x \\to \\pm\\infty"},
-        {math("x < 0"), "x &lt; 0", "x < 0"},
+         "f(x) \\to 0\\text{ f\u00FCr }x \\to \\pm\\infty",
+         "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E"},
+        {math("x < 0"), "x &lt; 0", "x < 0", "x < 0"},
         {document::small_fraction(document::number("1"), document::number("2")) +
              document::power(document::name("x"), document::number("4")),
-         "\u00B9\u2044\u2082x\u2074", "\\tfrac12x^4"},
+         "\u00B9\u2044\u2082x\u2074", "\\tfrac12x^4", "\u00B9\u2044\u2082x\u2074"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.html, document::html::formula_text(c.formula));
         EXPECT_EQ(c.latex, document::latex::formula_text(c.formula));
+        EXPECT_EQ(c.plain, document::plain_text(c.formula));
     }
+}
+
+// Formulas are the same where their atoms are: a sign is no operation, a
+// fraction no small fraction, though both may read alike.
+TEST(Formula, SameWhereTheAtomsAreTheSame) {
+    EXPECT_EQ(math("x\u00B3 \u2212 3x + 2"), math("x\u00B3 \u2212 3x + 2"));
+    EXPECT_NE(math("x\u00B3 \u2212 3x + 2"), math("x\u00B3 \u2212 3x + 1"));
+    EXPECT_NE(document::sign("\u2212") + document::number("2"),
+              document::operation("\u2212") + document::number("2"));
+    const Formula half = document::fraction(document::number("1"), document::number("2"));
+    EXPECT_NE(half, document::small_fraction(document::number("1"), document::number("2")));
+    EXPECT_NE(half, document::fraction(document::number("1"), document::number("3")));
+    EXPECT_EQ(half, document::fraction(document::number("1"), document::number("2")));
 }
 
 TEST(Formula, LatexWordsAreEscapedAndKeepTheirBlanks) {

@@ -18,8 +18,8 @@
 
 #include "curve/exact.hpp"
 #include "process/run_program.hpp"
-#include "solution/numbers.hpp"
 #include "support/bank.hpp"
+#include "support/polynomial_text.hpp"
 #include "support/text.hpp"
 
 namespace {
@@ -826,13 +826,13 @@ TEST_F(WorksheetProgram, ShiftedSheetsMoveEachExerciseByUpToTheReach) {
         for (double a = -5; a <= 5 && !found; ++a) {
             for (double b = -5; b <= 5 && !found; ++b) {
                 for (double c = -5; c <= 5 && !found; ++c) {
-                    if ("f(x) = " + solution::polynomial_text(curve::Coefficients{a, b, c}) !=
+                    if ("f(x) = " + support::polynomial_text(curve::Coefficients{a, b, c}) !=
                         gs[i]) {
                         continue;
                     }
                     for (const int h : {-2, -1, 1, 2}) {
                         found = found ||
-                                "f(x) = " + solution::polynomial_text(
+                                "f(x) = " + support::polynomial_text(
                                                 curve::exact::shifted_polynomial({a, b, c}, h)) ==
                                     fs[i];
                     }

@@ -10,6 +10,7 @@
 
 #include "curve/analysis.hpp"
 #include "solution/numbers.hpp"
+#include "support/polynomial_text.hpp"
 #include "worksheet/selection.hpp"
 
 namespace {
@@ -40,9 +41,9 @@ TEST(WorkedSolution, DerivativesInTheUsualNotation) {
     };
     for (const Case& c : cases) {
         const ExactAnalysis e = analyse_exactly(c.k);
-        EXPECT_EQ(c.f1, solution::polynomial_text(e.f1)) << c.k.a << " " << c.k.b << " " << c.k.c;
-        EXPECT_EQ(c.f2, solution::polynomial_text(e.f2)) << c.k.a << " " << c.k.b << " " << c.k.c;
-        EXPECT_EQ(c.f3, solution::polynomial_text(e.f3)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f1, support::polynomial_text(e.f1)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f2, support::polynomial_text(e.f2)) << c.k.a << " " << c.k.b << " " << c.k.c;
+        EXPECT_EQ(c.f3, support::polynomial_text(e.f3)) << c.k.a << " " << c.k.b << " " << c.k.c;
     }
 }
 
@@ -284,6 +285,28 @@ TEST(KindFilter, CountsOfTheDefaultBankMatchIndependentCounts) {
     EXPECT_EQ(457, sum(by_inflections));
     EXPECT_EQ(4, by_extrema[2]);
     EXPECT_EQ(18, by_inflections[1] + by_inflections[2]);
+}
+
+// The oracle the tests read sheets back with.
+TEST(Notation, PolynomialInTheUsualForm) {
+    struct Case {
+        curve::Coefficients k;  // a (x²), b (x³), c (x⁴)
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {{-1, -1, -1}, "\u2212x\u2074 \u2212 x\u00B3 \u2212 x\u00B2"},
+        {{4, 0, 2}, "2x\u2074 + 4x\u00B2"},
+        {{0, -1, 0}, "\u2212x\u00B3"},
+        {{0, 0, 0}, "0"},
+        {{1, 0, 0}, "x\u00B2"},
+        {{-3, 1, 0}, "x\u00B3 \u2212 3x\u00B2"},
+        {{5, -5, 1}, "x\u2074 \u2212 5x\u00B3 + 5x\u00B2"},
+        {{-2147483648.0, 2147483647.0, -2147483648.0},
+         "\u22122147483648x\u2074 + 2147483647x\u00B3 \u2212 2147483648x\u00B2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.text, support::polynomial_text(c.k)) << c.k.a << " " << c.k.b << " " << c.k.c;
+    }
 }
 
 }  // namespace

@@ -110,27 +110,6 @@ void append_small_digits(std::string& out, const Formula& f, bool up) {
     }
 }
 
-// Relations and words stand between blanks, except at the front of a
-// formula or a bracket, and after what already ends with a blank.
-bool blank_before(const Formula& f, std::size_t i) {
-    if (i == 0) {
-        return false;
-    }
-    const Node& before = f.nodes[i - 1];
-    switch (before.atom) {
-        case Atom::open:
-        case Atom::sign:
-        case Atom::relation:
-        case Atom::operation:
-        case Atom::words:
-            return false;
-        case Atom::separator:
-            return before.text == "|";
-        default:
-            return true;
-    }
-}
-
 std::string in_brackets(const std::string& inner) { return "(" + inner + ")"; }
 
 }  // namespace
