@@ -1,5 +1,7 @@
 #include "bank/exercise_text.hpp"
 
+#include "bank/lines.hpp"
+
 namespace bank {
 namespace {
 
@@ -111,7 +113,7 @@ void print_inflections(Console& out, const ExerciseAnalysis& analysis) {
 
 void print_solution(Console& out, const ExerciseAnalysis& analysis) {
     const curve::Coefficients& k = analysis.coefficients;
-    out.print<"Die Parabel: f(x) = %.0f*x*x + %.0f*x*x*x + %.0f*x*x*x*x\n">(k.a, k.b, k.c);
+    out.print<lines::polynomial_line>(k.a, k.b, k.c);
     out.put("hat die folgenden Nullstellen, Extrempunkte bzw. Wendepunkte:\n");
     print_zeros(out, analysis);
     print_extrema(out, analysis);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The generator's fixed lines around its exercises, written once: the
-// dialogue prints them, and the worksheet's reader of banks recognises them.
+// The generator's fixed lines around its exercises and the first line of
+// each, written once: the dialogue and the text of an exercise print them,
+// and the reader of banks recognises them.
 
 #include <string_view>
 
@@ -22,6 +23,9 @@ inline constexpr char upper_question[] = "obere Grenze eingeben\n";
 // After each exercise: the pause line and a blank line.
 inline constexpr char pause[] = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
 inline constexpr console::FormatString count_line{"Anzahl Aufgaben = %d\n"};
+// The first line of each exercise.
+inline constexpr console::FormatString polynomial_line{
+    "Die Parabel: f(x) = %.0f*x*x + %.0f*x*x*x + %.0f*x*x*x*x\n"};
 // Before the closing question: two blank lines.
 inline constexpr char closing[] = "\n\nBitte Programm beenden mit ENTER\n";
 

@@ -19,23 +19,20 @@ constexpr std::size_t input_capacity = std::size_t{1} << 17;
 // No line the generator writes comes near this; a longer one is no bank.
 constexpr std::size_t longest_line = 4096;
 
-constexpr std::string_view polynomial_prefix = "Die Parabel: f(x) = ";
+constexpr std::string_view polynomial_prefix = lines::prefix_of(lines::polynomial_line);
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // The numbered dialogue lines, up to their first number.
-constexpr std::string_view bounds_prefix = bank::lines::prefix_of(bank::lines::bounds_line);
-constexpr std::string_view count_prefix = bank::lines::prefix_of(bank::lines::count_line);
-constexpr std::string_view pause_lines{bank::lines::pause, sizeof bank::lines::pause - 1};
+constexpr std::string_view bounds_prefix = lines::prefix_of(lines::bounds_line);
+constexpr std::string_view count_prefix = lines::prefix_of(lines::count_line);
+constexpr std::string_view pause_lines{lines::pause, sizeof lines::pause - 1};
 
 // The generator's lines around its exercises, which a sheet leaves out.
 constexpr std::array<std::string_view, 8> dialogue_lines = {
-    bank::lines::line_of(bank::lines::pause),  // the most frequent first
-    bank::lines::line_of(bank::lines::banner),
-    bank::lines::line_of(bank::lines::purpose),
-    bank::lines::line_of(bank::lines::promise),
-    bank::lines::line_of(bank::lines::change_question),
-    bank::lines::line_of(bank::lines::lower_question),
-    bank::lines::line_of(bank::lines::upper_question),
-    bank::lines::line_of(bank::lines::closing),
+    lines::line_of(lines::pause),  // the most frequent first
+    lines::line_of(lines::banner),         lines::line_of(lines::purpose),
+    lines::line_of(lines::promise),        lines::line_of(lines::change_question),
+    lines::line_of(lines::lower_question), lines::line_of(lines::upper_question),
+    lines::line_of(lines::closing),
 };
 
 // Takes a whole number in 32 bits (optional minus sign, decimal digits)

@@ -7,7 +7,6 @@
 #include <numeric>
 #include <vector>
 
-#include "document/writers/svg.hpp"
 #include "solution/numbers.hpp"
 
 namespace solution {
@@ -196,12 +195,6 @@ document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
                                    label_text(mark.y, mark.point->y_label) + ")"});
     }
     return graph;
-}
-
-std::string graph_style() { return document::graph_style(); }
-
-void append_graph_svg(std::string& out, const SheetSolution& solution, std::size_t id_suffix) {
-    document::write_svg(out, graph_of(solution), id_suffix);
 }
 
 }  // namespace solution

@@ -50,11 +50,4 @@ struct MarkedPoints {
 // the points with their labels.
 [[nodiscard]] document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked = {});
 
-// The style of the graphs: printed, each text is at least 8 pt.
-[[nodiscard]] std::string graph_style();
-
-// Appends one <svg> element; id_suffix keeps its internal ids unique within
-// the page.
-void append_graph_svg(std::string& out, const SheetSolution& solution, std::size_t id_suffix);
-
 }  // namespace solution

@@ -12,10 +12,16 @@
 
 #include "curve/analysis.hpp"
 #include "curve/built_exercises.hpp"
+#include "document/writers/svg.hpp"
 #include "solution/own_function.hpp"
 #include "worksheet/typed_function.hpp"
 
 namespace {
+
+// The graph of a solution as the HTML sheet writes it.
+void append_svg(std::string& out, const solution::SheetSolution& s, std::size_t id_suffix) {
+    document::write_svg(out, solution::graph_of(s), id_suffix);
+}
 
 using solution::SheetPoint;
 using solution::SheetSolution;
@@ -82,7 +88,7 @@ std::vector<Element> elements(std::string_view svg, std::string_view start) {
 
 // The size of the graph's text, in the picture's units, from its style.
 double text_size() {
-    const std::string style = solution::graph_style();
+    const std::string style = document::graph_style();
     const std::string key = "svg text { font-size: ";
     return std::stod(style.substr(style.find(key) + key.size()));
 }
@@ -241,7 +247,7 @@ void check_graph(curve::Coefficients k, int shift = 0) {
     ASSERT_TRUE(curve::is_nice_exercise(analysis));
     const SheetSolution solution = solution::moved(solution::sheet_solution(analysis), shift);
     std::string svg;
-    solution::append_graph_svg(svg, solution, 1);
+    append_svg(svg, solution, 1);
     const Picture p = read_picture(svg);
 
     ASSERT_GT(p.width, 0.0);
@@ -402,8 +408,7 @@ TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
         for (std::size_t i = 0; i < pool.size(); i += 37) {
             SCOPED_TRACE(testing::Message() << "built function " << i << " of degree " << degree);
             std::string svg;
-            solution::append_graph_svg(svg, solution::own_sheet_solution(curve::discuss(pool[i].f)),
-                                       1);
+            append_svg(svg, solution::own_sheet_solution(curve::discuss(pool[i].f)), 1);
             const Picture picture = read_picture(svg);
             const bool crossed_here = labels_crossed(picture);
             on_axes += labels_on_axes(picture).empty() ? 0 : 1;
@@ -419,10 +424,10 @@ TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
                               "x^4 - 10x^2 + 9", "-x^4 + x - 1", "x^3 - x - 1"}) {
         SCOPED_TRACE(typed);
         std::string svg;
-        solution::append_graph_svg(svg,
-                                   solution::own_sheet_solution(
-                                       curve::discuss(worksheet::parse_function(typed).polynomial)),
-                                   1);
+        append_svg(svg,
+                   solution::own_sheet_solution(
+                       curve::discuss(worksheet::parse_function(typed).polynomial)),
+                   1);
         const Picture picture = read_picture(svg);
         static_cast<void>(labels_crossed(picture));
         EXPECT_EQ(std::vector<std::string>{}, labels_on_axes(picture));
@@ -432,12 +437,11 @@ TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
 // Printed, the graph's text is at least 8 pt: the printed width over the
 // picture's width in units gives the size of a unit.
 TEST(Graph, TextPrintsAtLeastEightPoints) {
-    const std::string style = solution::graph_style();
+    const std::string style = document::graph_style();
     const std::string width_key = "svg.graph { width: ";
     const double printed_mm = std::stod(style.substr(style.find(width_key) + width_key.size()));
     std::string svg;
-    solution::append_graph_svg(svg, solution::sheet_solution(curve::analyse_exercise({1, 0, 0})),
-                               1);
+    append_svg(svg, solution::sheet_solution(curve::analyse_exercise({1, 0, 0})), 1);
     const std::string view_key = "viewBox=\"0 0 ";
     const double units = std::stod(svg.substr(svg.find(view_key) + view_key.size()));
     const double points = text_size() * printed_mm / units / 25.4 * 72.0;
