@@ -186,8 +186,39 @@ std::vector<SignInterval> intervals(const RationalPolynomial& derivative,
 
 }  // namespace
 
+namespace {
+
+Ends ends_of(const RationalPolynomial& f) {
+    Ends e;
+    e.degree = f.degree();
+    if (e.degree >= 1) {
+        e.at_plus_infinity = sign(f.terms[static_cast<std::size_t>(e.degree)]);
+        e.at_minus_infinity = e.degree % 2 == 0 ? e.at_plus_infinity : -e.at_plus_infinity;
+    }
+    return e;
+}
+
+Symmetry symmetry_of(bool even, bool odd) {
+    if (even && odd) {
+        return Symmetry::neither;
+    }
+    if (even) {
+        return Symmetry::y_axis;
+    }
+    return odd ? Symmetry::origin : Symmetry::both;
+}
+
+}  // namespace
+
 PolynomialDiscussion discuss(const RationalPolynomial& f) {
     PolynomialDiscussion d;
+    for (std::size_t k = f.terms.size(); k-- > 0;) {
+        if (!f.terms[k].is_zero()) {
+            (k % 2 == 0 ? d.even_exponents : d.odd_exponents).push_back(static_cast<int>(k));
+        }
+    }
+    d.symmetry = symmetry_of(!d.even_exponents.empty(), !d.odd_exponents.empty());
+    d.ends = ends_of(f);
     d.f = f;
     d.f1 = derivative(f);
     d.f2 = derivative(d.f1);

@@ -53,6 +53,19 @@ struct SignInterval {
     Rational value;  // the derivative at the test place
 };
 
+// Symmetry from the exponents of f's terms: only even ones, f(−x) = f(x);
+// only odd ones, f(−x) = −f(x); none at all (the zero function), both.
+enum class Symmetry : unsigned char { y_axis, origin, both, neither };
+
+// Where f goes for x → −∞ and x → +∞ (+1 or −1), decided by its term of
+// highest power; for a constant (degree 0, or −1 for the zero function)
+// both are 0, f keeps its value.
+struct Ends {
+    int degree = -1;
+    int at_minus_infinity = 0;
+    int at_plus_infinity = 0;
+};
+
 struct PolynomialDiscussion {
     RationalPolynomial f;
     RationalPolynomial f1;
@@ -65,6 +78,11 @@ struct PolynomialDiscussion {
     std::vector<CurvePoint> inflections;  // every root of f″, decided
     std::vector<SignInterval> monotonic;  // split at Hoch- and Tiefpunkte
     std::vector<SignInterval> curvature;  // split at Wendepunkte
+    // The exponents of f's terms that are not 0, highest first.
+    std::vector<int> even_exponents;
+    std::vector<int> odd_exponents;
+    Symmetry symmetry = Symmetry::both;
+    Ends ends;
 };
 
 [[nodiscard]] PolynomialDiscussion discuss(const RationalPolynomial& f);

@@ -745,13 +745,7 @@ Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
 }
 
 // The exponents of f's terms of one parity, highest first: "4, 2 und 0".
-std::string exponent_list(const RationalPolynomial& f, std::size_t parity) {
-    std::vector<std::size_t> exponents;
-    for (std::size_t k = f.terms.size(); k-- > 0;) {
-        if (!f.terms[k].is_zero() && k % 2 == parity) {
-            exponents.push_back(k);
-        }
-    }
+std::string exponent_list(const std::vector<int>& exponents) {
     std::string list;
     for (std::size_t i = 0; i < exponents.size(); ++i) {
         list += i == 0 ? "" : (i + 1 == exponents.size() ? " und " : ", ");
@@ -760,22 +754,23 @@ std::string exponent_list(const RationalPolynomial& f, std::size_t parity) {
     return list;
 }
 
-std::string_view symmetry_result(bool even, bool odd) {
-    if (even && odd) {
-        return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
-    }
-    if (even) {
-        return "achsensymmetrisch zur y-Achse";
-    }
-    if (odd) {
-        return "punktsymmetrisch zum Ursprung";
+std::string_view symmetry_result(curve::Symmetry symmetry) {
+    switch (symmetry) {
+        case curve::Symmetry::neither:
+            return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
+        case curve::Symmetry::y_axis:
+            return "achsensymmetrisch zur y-Achse";
+        case curve::Symmetry::origin:
+            return "punktsymmetrisch zum Ursprung";
+        case curve::Symmetry::both:
+            break;
     }
     return "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
 }
 
 void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
-    const std::string even = exponent_list(d.f, 0);
-    const std::string odd = exponent_list(d.f, 1);
+    const std::string even = exponent_list(d.even_exponents);
+    const std::string odd = exponent_list(d.odd_exponents);
     Line l;
     if (!even.empty() && !odd.empty()) {
         l.text("f enth\u00E4lt gerade (" + even + ") und ungerade (" + odd + ") Exponenten ")
@@ -794,48 +789,32 @@ void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
             .math(math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)"))
             .text(": ");
     }
-    l.text(symmetry_result(!even.empty(), !odd.empty()));
+    l.text(symmetry_result(d.symmetry));
     steps.add(std::move(l));
 }
 
-// The signs of f for x → −∞ and x → +∞, from its highest term.
-struct Ends {
-    int degree = -1;
-    int at_minus = 0;
-    int at_plus = 0;
-};
-
-Ends ends_of(const RationalPolynomial& f) {
-    Ends e;
-    e.degree = f.degree();
-    if (e.degree >= 1) {
-        e.at_plus = curve::sign(f.terms[static_cast<std::size_t>(e.degree)]);
-        e.at_minus = e.degree % 2 == 0 ? e.at_plus : -e.at_plus;
-    }
-    return e;
-}
-
 // "f(x) → −∞ für x → −∞, f(x) → +∞ für x → +∞"; a constant keeps its value.
-Line limits_result(const RationalPolynomial& f) {
-    const Ends e = ends_of(f);
+Line limits_result(const curve::PolynomialDiscussion& d) {
+    const curve::Ends& e = d.ends;
     if (e.degree < 1) {
-        return math(math("f(x) \u2192") + number_formula(f.terms[0]) + document::words("f\u00FCr") +
-                    math("x \u2192 \u00B1\u221E"));
+        return math(math("f(x) \u2192") + number_formula(d.f.terms[0]) +
+                    document::words("f\u00FCr") + math("x \u2192 \u00B1\u221E"));
     }
-    return math(math("f(x) \u2192") + infinity(e.at_minus) + document::words("f\u00FCr") +
+    return math(math("f(x) \u2192") + infinity(e.at_minus_infinity) + document::words("f\u00FCr") +
                 math("x \u2192 \u2212\u221E") + document::separator(",") + math("f(x) \u2192") +
-                infinity(e.at_plus) + document::words("f\u00FCr") + math("x \u2192 +\u221E"));
+                infinity(e.at_plus_infinity) + document::words("f\u00FCr") +
+                math("x \u2192 +\u221E"));
 }
 
 void add_limits(StepList& steps, const curve::PolynomialDiscussion& d) {
-    const Ends e = ends_of(d.f);
+    const curve::Ends& e = d.ends;
     if (e.degree < 1) {
         Line line = Line{}
                         .text("f ist konstant: ")
                         .math(math("f(x) =") + own_function_formula(d.f))
                         .text(" f\u00FCr jedes x ")
                         .math(math("\u21D2"));
-        line += limits_result(d.f);
+        line += limits_result(d);
         steps.add(std::move(line));
         return;
     }
@@ -845,14 +824,15 @@ void add_limits(StepList& steps, const curve::PolynomialDiscussion& d) {
                   .text("Der Term mit der h\u00F6chsten Potenz ist ")
                   .math(own_function_formula(term))
                   .text(std::string(" (") + (e.degree % 2 == 0 ? "gerade" : "ungerade") +
-                        " Potenz, " + (e.at_plus > 0 ? "positiver" : "negativer") +
+                        " Potenz, " + (e.at_plus_infinity > 0 ? "positiver" : "negativer") +
                         " Koeffizient):"));
     for (const bool minus : {true, false}) {
         steps.add(Line{}
                       .text("f\u00FCr ")
                       .math(math(minus ? "x \u2192 \u2212\u221E" : "x \u2192 +\u221E"))
                       .text(": ")
-                      .math(math("f(x) \u2192") + infinity(minus ? e.at_minus : e.at_plus)));
+                      .math(math("f(x) \u2192") +
+                            infinity(minus ? e.at_minus_infinity : e.at_plus_infinity)));
     }
 }
 
@@ -1144,12 +1124,11 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             return;
         case Part::symmetry:
             steps.weigh_next(group, 1);
-            steps.add(text(
-                symmetry_result(!exponent_list(d.f, 0).empty(), !exponent_list(d.f, 1).empty())));
+            steps.add(text(symmetry_result(d.symmetry)));
             return;
         case Part::infinity:
             steps.weigh_next(group, 1);
-            steps.add(limits_result(d.f));
+            steps.add(limits_result(d));
             return;
         case Part::zeros:
             equation("f");

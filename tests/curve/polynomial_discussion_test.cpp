@@ -151,6 +151,65 @@ TEST(PolynomialDiscussion, TextbookFunctions) {
 // Large and awkward coefficients: every root given is one: p(x) = 0
 // exactly, or p's part without multiple roots changes its sign across the
 // bracket of a numeric root; and the roots ascend.
+// Worked out by hand from the exponents and the term of highest power.
+TEST(PolynomialDiscussion, SymmetryAndBehaviourAtInfinity) {
+    using curve::Symmetry;
+    struct Case {
+        const char* f;
+        RationalPolynomial p;
+        Symmetry symmetry;
+        std::vector<int> even;
+        std::vector<int> odd;
+        int degree;
+        int at_minus_infinity;
+        int at_plus_infinity;
+    };
+    const std::vector<Case> cases = {
+        {"x^4", poly({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}}), Symmetry::y_axis, {4}, {}, 4, 1, 1},
+        {"-1/2 x^4 + 3x^2 - 7",
+         poly({{-7, 1}, {0, 1}, {3, 1}, {0, 1}, {-1, 2}}),
+         Symmetry::y_axis,
+         {4, 2, 0},
+         {},
+         4,
+         -1,
+         -1},
+        {"x^3 - 3x",
+         poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}}),
+         Symmetry::origin,
+         {},
+         {3, 1},
+         3,
+         -1,
+         1},
+        {"-2x^3", poly({{0, 1}, {0, 1}, {0, 1}, {-2, 1}}), Symmetry::origin, {}, {3}, 3, 1, -1},
+        {"x^4 - 4x^3",
+         poly({{0, 1}, {0, 1}, {0, 1}, {-4, 1}, {1, 1}}),
+         Symmetry::neither,
+         {4},
+         {3},
+         4,
+         1,
+         1},
+        {"x^3 + 1", poly({{1, 1}, {0, 1}, {0, 1}, {1, 1}}), Symmetry::neither, {0}, {3}, 3, -1, 1},
+        {"-x + 2", poly({{2, 1}, {-1, 1}}), Symmetry::neither, {0}, {1}, 1, 1, -1},
+        // A constant keeps its value on both sides; the zero function is
+        // symmetric both ways.
+        {"5", poly({{5, 1}}), Symmetry::y_axis, {0}, {}, 0, 0, 0},
+        {"0", poly({{0, 1}}), Symmetry::both, {}, {}, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        const curve::PolynomialDiscussion d = curve::discuss(c.p);
+        EXPECT_EQ(c.symmetry, d.symmetry);
+        EXPECT_EQ(c.even, d.even_exponents);
+        EXPECT_EQ(c.odd, d.odd_exponents);
+        EXPECT_EQ(c.degree, d.ends.degree);
+        EXPECT_EQ(c.at_minus_infinity, d.ends.at_minus_infinity);
+        EXPECT_EQ(c.at_plus_infinity, d.ends.at_plus_infinity);
+    }
+}
+
 TEST(PolynomialDiscussion, NeverAWrongRootEvenForLargeNumbers) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<long long> numerator(-1000000000, 1000000000);
