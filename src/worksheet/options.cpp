@@ -97,35 +97,16 @@ constexpr std::array<KnownOption, 30> known_options = {{
     {"aufgabe", '\0', Value::required, Id::task},
 }};
 
-// The formats of --format, as written, and the endings of a file name that
-// choose them.
-struct FormatName {
-    std::string_view name;
-    SheetFormat format;
-    std::array<std::string_view, 2> endings;
-};
-constexpr std::array<FormatName, 3> format_names = {{
-    {"html", SheetFormat::html, {".html", ".htm"}},
-    {"latex", SheetFormat::latex, {".tex", ".tex"}},
-    {"docx", SheetFormat::docx, {".docx", ".docx"}},
-}};
+std::string_view name_of(document::Format format) { return document::entry_of(format).name; }
 
-// The format a file's name asks for by its ending, if any.
-std::optional<SheetFormat> format_of_name(std::string_view file) {
-    std::string lower(
-        file.substr(file.rfind('.') == std::string_view::npos ? file.size() : file.rfind('.')));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    const auto named = std::find_if(
-        format_names.begin(), format_names.end(),
-        [&](const FormatName& f) { return lower == f.endings[0] || lower == f.endings[1]; });
-    return named == format_names.end() ? std::nullopt : std::optional(named->format);
-}
-
-std::string_view name_of(SheetFormat format) {
-    const auto named = std::find_if(format_names.begin(), format_names.end(),
-                                    [&](const FormatName& f) { return f.format == format; });
-    return named == format_names.end() ? "html" : named->name;
+// "html, latex oder docx".
+std::string format_names() {
+    std::string names;
+    for (std::size_t i = 0; i < document::formats.size(); ++i) {
+        names += i == 0 ? "" : (i + 1 == document::formats.size() ? " oder " : ", ");
+        names += document::formats[i].name;
+    }
+    return names;
 }
 
 // The values of --werte, as written and as meant.
@@ -477,8 +458,8 @@ private:
     // error, not a file that the program meant to open it cannot read.
     void settle_format() {
         Options& o = line_.options;
-        const std::optional<SheetFormat> by_name =
-            o.output.empty() || o.output == "-" ? std::nullopt : format_of_name(o.output);
+        const std::optional<document::Format> by_name =
+            o.output.empty() || o.output == "-" ? std::nullopt : document::format_of_file(o.output);
         if (o.format && by_name && *o.format != *by_name) {
             line_.error = "--format=" + std::string(name_of(*o.format)) + " passt nicht zu " +
                           in_quotes(o.output, shown_value_length) + " (" +
@@ -486,7 +467,7 @@ private:
             return;
         }
         if (!o.format) {
-            o.format = by_name.value_or(SheetFormat::html);
+            o.format = by_name.value_or(document::default_format);
         }
     }
 
@@ -753,16 +734,14 @@ private:
                 break;
             }
             case Id::format: {
-                const auto known =
-                    std::find_if(format_names.begin(), format_names.end(),
-                                 [&](const FormatName& f) { return f.name == value; });
-                if (known == format_names.end()) {
+                const std::optional<document::Format> known = document::format_named(value);
+                if (!known) {
                     line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
                                   " f\u00FCr " + in_quotes(found.written, shown_value_length) +
-                                  ": erwartet wird html, latex oder docx";
-                } else if (given_once(found, std::string(known->name),
+                                  ": erwartet wird " + format_names();
+                } else if (given_once(found, std::string(name_of(*known)),
                                       in_quotes(value, shown_value_length))) {
-                    o.format = known->format;
+                    o.format = *known;
                 }
                 break;
             }

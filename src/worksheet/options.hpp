@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "curve/built_exercises.hpp"
+#include "document/writers/writers.hpp"
 #include "worksheet/part_choice.hpp"
 #include "worksheet/sheet.hpp"
 #include "worksheet/task_choice.hpp"
@@ -56,7 +57,7 @@ struct Options {
     bool help = false;
     bool version = false;
     // The file's format: given by --format or by the output file's ending.
-    std::optional<SheetFormat> format;
+    std::optional<document::Format> format;
     // The arguments as given, without the program's name, to name the
     // command that makes the sheet again.
     std::vector<std::string> arguments;

@@ -19,8 +19,7 @@
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
 #include "curve/route.hpp"
-#include "document/writers/docx.hpp"
-#include "document/writers/latex.hpp"
+#include "document/writers/writers.hpp"
 #include "worksheet/options.hpp"
 #include "worksheet/selection.hpp"
 #include "worksheet/sheet.hpp"
@@ -346,7 +345,7 @@ bool size_is_comfortable(const SheetContent& content) {
 // work; false after telling why it cannot be.
 bool open_output(const Options& options, std::optional<console::ReplacingOutput>& file) {
     const bool to_standard_output = options.output.empty() || options.output == "-";
-    if (to_standard_output && options.format == SheetFormat::docx &&
+    if (to_standard_output && options.format && document::entry_of(*options.format).binary &&
         console::standard_output_is_terminal()) {
         // A zip archive shown as characters helps no one and may upset the
         // terminal.
@@ -395,22 +394,9 @@ std::string remake_command(const Options& options, std::optional<std::uint64_t> 
     return command;
 }
 
-void write_in_format(TextOutput& out, const SheetContent& content, SheetFormat format) {
-    switch (format) {
-        case SheetFormat::latex: {
-            document::latex::SheetWriter writer;
-            write_document(out, content, writer);
-            return;
-        }
-        case SheetFormat::docx: {
-            document::docx::SheetWriter writer;
-            write_document(out, content, writer);
-            return;
-        }
-        case SheetFormat::html:
-            break;
-    }
-    write_sheet(out, content);
+void write_in_format(TextOutput& out, const SheetContent& content, document::Format format) {
+    const std::unique_ptr<document::Writer> writer = document::make_writer(format);
+    write_document(out, content, *writer);
 }
 
 // Writes the sheet to standard output, or into the output file opened
@@ -441,8 +427,8 @@ int write_output(const Options& options, console::ReplacingOutput* file,
                          options.parts, options.half, options.class_test};
     content.remake = remake_command(options, drawn_seed);
     content.formula = options.formula;
-    const SheetFormat format = options.format.value_or(SheetFormat::html);
-    if (format == SheetFormat::html && !size_is_comfortable(content)) {
+    const document::Format format = options.format.value_or(document::default_format);
+    if (format == document::Format::html && !size_is_comfortable(content)) {
         return EXIT_FAILED;
     }
     tell_if_too_long(content);

@@ -58,9 +58,6 @@ struct SheetExercise {
     std::optional<Parts> parts = std::nullopt;
 };
 
-// The sheet's file format.
-enum class SheetFormat : unsigned char { html, latex, docx };
-
 // Which half of the sheet is written: a class test is handed out without
 // its solutions, and the solutions are kept apart.
 enum class SheetHalf : unsigned char { both, exercises, solutions };

@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "curve/analysis.hpp"
 #include "document/writers/html.hpp"
+#include "document/writers/native.hpp"
 #include "solution/curve_discussion.hpp"
 #include "solution/points.hpp"
 #include "support/memory_console.hpp"
@@ -701,6 +703,56 @@ TEST(SheetSize, EstimateIsCloseToTheCount) {
     const std::vector<worksheet::SheetExercise> few(exercises.begin(), exercises.begin() + 40);
     const worksheet::SheetContent small{"Blatt", {few}};
     EXPECT_EQ(worksheet::sheet_bytes(small), worksheet::estimated_sheet_bytes(small));
+}
+
+}  // namespace
+
+namespace {
+
+std::string native_sheet_of(const worksheet::SheetContent& content) {
+    StringSink sink;
+    worksheet::TextOutput out(sink);
+    document::native::SheetWriter writer;
+    worksheet::write_document(out, content, writer);
+    return sink.text();
+}
+
+// Read apart from any format: each part of the answer key shares out
+// exactly the points its sub-task promises, and the students' sheet holds
+// no step of a solution.
+TEST(Sheet, AnswerKeySharesOutEachPartsPointsOverItsSteps) {
+    for (const curve::Coefficients k : {curve::Coefficients{0, -4, 1}, {-5, -5, -5}, {6, 2, 0}}) {
+        worksheet::SheetContent content{
+            "T", {{{k}}}, worksheet::SolutionStyle::worked, solution::Parts::all()};
+        content.test.on = true;
+        const std::string dump = native_sheet_of(content);
+        const std::size_t solutions = dump.find("section solutions");
+        ASSERT_NE(std::string::npos, solutions);
+        EXPECT_EQ(std::string::npos, dump.substr(0, solutions).find("step"));
+        // "e) Berechnen Sie die Nullstellen von f. (4 P.)" and its heading.
+        std::istringstream lines(dump.substr(solutions));
+        std::vector<std::pair<int, int>> promised_and_given;
+        int total = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const auto points_in = [&](std::string_view open) {
+                const std::size_t at = line.rfind(open);
+                return std::stoi(line.substr(at + open.size()));
+            };
+            if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
+                promised_and_given.emplace_back(points_in("("), 0);
+                total += promised_and_given.back().first;
+            } else if (line.find("step [") != std::string::npos) {
+                ASSERT_FALSE(promised_and_given.empty()) << line;
+                promised_and_given.back().second += points_in("[");
+            }
+        }
+        EXPECT_EQ(9u, promised_and_given.size());
+        for (const auto& [promised, given] : promised_and_given) {
+            EXPECT_EQ(promised, given) << k.a << " " << k.b << " " << k.c;
+        }
+        EXPECT_NE(std::string::npos,
+                  dump.find("points: zusammen " + std::to_string(total) + " Punkte"));
+    }
 }
 
 }  // namespace
