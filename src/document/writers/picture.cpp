@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/pack/zip.hpp"
+#include "document/pack/png.hpp"
 #include "document/writers/svg.hpp"
 #include "text/digits.hpp"
 #include "text/utf8.hpp"
@@ -20,7 +20,7 @@ constexpr double scale = picture_pixels_per_unit;
 
 // The palette: the SVG's colours.
 enum Colour : std::uint8_t { white, frame, grid, black, curve, point, label_text };
-constexpr std::array<std::array<std::uint8_t, 3>, 7> palette = {{
+constexpr std::array<PaletteColour, 7> palette = {{
     {0xFF, 0xFF, 0xFF},
     {0x55, 0x55, 0x55},
     {0xDD, 0xDD, 0xDD},
@@ -156,34 +156,7 @@ public:
         }
     }
 
-    [[nodiscard]] std::string png() const {
-        std::string rows;
-        rows.reserve(dots_.size() + static_cast<std::size_t>(height_));
-        for (int y = 0; y < height_; ++y) {
-            // Filter "up": a row like the one above becomes zeros, which
-            // compress to nearly nothing.
-            rows += '\x02';
-            for (int x = 0; x < width_; ++x) {
-                const std::uint8_t here = dots_[index(x, y)];
-                const std::uint8_t above = y == 0 ? 0 : dots_[index(x, y - 1)];
-                rows += static_cast<char>(static_cast<std::uint8_t>(here - above));
-            }
-        }
-        std::string header;
-        append_big_endian(header, static_cast<std::uint32_t>(width_));
-        append_big_endian(header, static_cast<std::uint32_t>(height_));
-        header += std::string("\x08\x03\x00\x00\x00", 5);  // 8 bits, palette
-        std::string colours;
-        for (const auto& rgb : palette) {
-            colours.append(rgb.begin(), rgb.end());
-        }
-        std::string out = "\x89PNG\r\n\x1A\n";
-        chunk(out, "IHDR", header);
-        chunk(out, "PLTE", colours);
-        chunk(out, "IDAT", zlib_compressed(rows));
-        chunk(out, "IEND", "");
-        return out;
-    }
+    [[nodiscard]] std::string png() const { return png_file(width_, height_, palette, dots_); }
 
 private:
     [[nodiscard]] std::size_t index(int x, int y) const {
@@ -220,19 +193,6 @@ private:
                 }
             }
         }
-    }
-
-    static void append_big_endian(std::string& out, std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            out += static_cast<char>((v >> static_cast<unsigned>(shift)) & 0xFFU);
-        }
-    }
-
-    static void chunk(std::string& out, std::string_view type, std::string_view data) {
-        append_big_endian(out, static_cast<std::uint32_t>(data.size()));
-        const std::string typed = std::string(type) + std::string(data);
-        out += typed;
-        append_big_endian(out, crc32(typed));
     }
 
     int width_;

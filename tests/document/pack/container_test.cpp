@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/pack/deflate.hpp"
 #include "document/sheet.hpp"
 #include "document/writers/docx.hpp"
 
