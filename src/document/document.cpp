@@ -45,6 +45,44 @@ Line& Line::operator+=(const Line& more) {
 }
 
 Line text(std::string_view words) { return Line{}.text(words); }
+
+Line phrase(std::string_view pattern, std::initializer_list<Place> places) {
+    Line line;
+    std::string words;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const bool place = pattern[at] == '{' && at + 2 < pattern.size() &&
+                           pattern[at + 1] >= '1' && pattern[at + 1] <= '9' &&
+                           pattern[at + 2] == '}';
+        if (!place) {
+            words += pattern[at];
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(pattern[at + 1] - '1');
+        at += 2;
+        if (index >= places.size()) {
+            words += pattern.substr(at - 2, 3);  // shown, not lost: a place without a filling
+            continue;
+        }
+        const Place& filled = *(places.begin() + static_cast<std::ptrdiff_t>(index));
+        if (!filled.is_line) {
+            words += filled.words;
+            continue;
+        }
+        line.text(words);
+        words.clear();
+        line += filled.line;
+    }
+    line.text(words);
+    return line;
+}
+
+std::string phrase_words(std::string_view pattern, std::initializer_list<Place> places) {
+    std::string words;
+    for (const Inline& piece : phrase(pattern, places).pieces) {
+        words += piece.is_formula ? plain_text(piece.formula) : piece.text;
+    }
+    return words;
+}
 Line math(Formula formula) { return Line{}.math(std::move(formula)); }
 
 Block heading(int level, Line line, int group) {

@@ -4,6 +4,7 @@
 // and headings. It holds no format: each writer knows how its format sets
 // a list or a formula, and the words are given to it, never chosen by it.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,26 @@ struct Line {
 
 [[nodiscard]] Line text(std::string_view words);
 [[nodiscard]] Line math(Formula formula);
+
+// A place of a phrase: words, which join the words around them, or a
+// formula or line of its own.
+struct Place {
+    Place(std::string_view text) : words(text) {}    // NOLINT(google-explicit-constructor)
+    Place(const std::string& text) : words(text) {}  // NOLINT(google-explicit-constructor)
+    Place(const char* text) : words(text) {}         // NOLINT(google-explicit-constructor)
+    Place(Formula formula) : line(math(std::move(formula))), is_line(true) {}  // NOLINT
+    Place(Line filling) : line(std::move(filling)), is_line(true) {}           // NOLINT
+    std::string words;
+    Line line;
+    bool is_line = false;
+};
+
+// A whole phrase with numbered places, "Polynomdivision durch {1} mit dem
+// Horner-Schema:", filled in: {1} is the first place, up to {9}.
+[[nodiscard]] Line phrase(std::string_view pattern, std::initializer_list<Place> places = {});
+// The words of a phrase whose places are words.
+[[nodiscard]] std::string phrase_words(std::string_view pattern,
+                                       std::initializer_list<Place> places = {});
 
 // What a block is for; a writer may set each role apart.
 enum class Role : unsigned char {

@@ -17,8 +17,8 @@
 namespace document {
 
 struct Head {
-    std::string title;  // the user's text, as it is
-    std::string language = "de";
+    std::string title;     // the user's text, as it is
+    std::string language;  // a tag of BCP 47: "de"
     // The command that makes the same sheet again, for a comment or the
     // file's properties, and the words that introduce it.
     std::string remake;
@@ -27,8 +27,8 @@ struct Head {
     // for each section in order ("Mathe 10b – Gruppe A"); each section's
     // pages carry its own. Empty: the number alone.
     std::vector<std::string> page_feet;
-    std::string page_number_words = "Seite";  // "Seite 2 von 5"
-    std::string page_count_words = "von";
+    std::string page_number_words;  // "Seite 2 von 5"
+    std::string page_count_words;
 };
 
 // The grade key under a class test's exercises.

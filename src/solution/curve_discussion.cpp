@@ -11,6 +11,7 @@
 #include "solution/equation.hpp"
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
+#include "solution/wording_de.hpp"
 
 namespace solution {
 namespace {
@@ -38,20 +39,18 @@ int group_of(Part part) { return static_cast<int>(part); }
 // derivative is 0 without changing its sign.
 Line interval_borders(Part part, const Line& borders, const Line& others) {
     const bool rising = part == Part::monotonicity;
-    const std::string kind = rising ? "Hoch- und Tiefpunkte" : "Wendepunkte";
+    const std::string_view kind = rising ? wording::extrema_borders : wording::inflection_borders;
     Line line;
     if (borders.empty()) {
-        line.text("keine " + kind + " ").math(math("\u21D2")).text("ein Intervall");
+        line = document::phrase(wording::no_borders, {kind, math("\u21D2")});
     } else {
-        line.text("Intervallgrenzen (" + kind + "): ");
+        line = document::phrase(wording::borders, {kind});
         line += borders;
     }
     if (!others.empty()) {
-        line.text(std::string(" (") + (rising ? "ein Sattelpunkt" : "eine Stelle") + " bei ");
+        line.text(rising ? wording::saddle_at : wording::place_at);
         line += others;
-        line.text(" teilt kein Intervall: ")
-            .math(math(rising ? "f\u2032" : "f\u2033"))
-            .text(" wechselt dort nicht das Vorzeichen)");
+        line += document::phrase(wording::splits_nothing, {math(rising ? "f\u2032" : "f\u2033")});
     }
     return line;
 }
@@ -64,7 +63,7 @@ Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
         const bool border = rising ? p.type != PointType::saddle : p.type == PointType::inflection;
         Line& list = border ? borders : others;
         if (!list.empty()) {
-            list.text(" und ");
+            list.text(wording::list_last);
         }
         list.math(math("x") + root_formula(p.x, false));
     }
@@ -75,7 +74,8 @@ Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
 std::string exponent_list(const std::vector<int>& exponents) {
     std::string list;
     for (std::size_t i = 0; i < exponents.size(); ++i) {
-        list += i == 0 ? "" : (i + 1 == exponents.size() ? " und " : ", ");
+        list +=
+            i == 0 ? "" : (i + 1 == exponents.size() ? wording::list_last : wording::list_between);
         list += std::to_string(exponents[i]);
     }
     return list;
@@ -84,15 +84,15 @@ std::string exponent_list(const std::vector<int>& exponents) {
 std::string_view symmetry_result(curve::Symmetry symmetry) {
     switch (symmetry) {
         case curve::Symmetry::neither:
-            return "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
+            return wording::symmetric_neither;
         case curve::Symmetry::y_axis:
-            return "achsensymmetrisch zur y-Achse";
+            return wording::symmetric_y_axis;
         case curve::Symmetry::origin:
-            return "punktsymmetrisch zum Ursprung";
+            return wording::symmetric_origin;
         case curve::Symmetry::both:
             break;
     }
-    return "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
+    return wording::symmetric_both;
 }
 
 void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
@@ -100,21 +100,16 @@ void add_symmetry(StepList& steps, const curve::PolynomialDiscussion& d) {
     const std::string odd = exponent_list(d.odd_exponents);
     Line l;
     if (!even.empty() && !odd.empty()) {
-        l.text("f enth\u00E4lt gerade (" + even + ") und ungerade (" + odd + ") Exponenten ")
-            .math(math("\u21D2"));
+        l = document::phrase(wording::even_and_odd_exponents, {even, odd, math("\u21D2")});
     } else if (!even.empty()) {
-        l.text("f enth\u00E4lt nur gerade Exponenten (" + even + ") ")
-            .math(math("\u21D2 f(\u2212x) = f(x)"))
-            .text(": ");
+        l = document::phrase(wording::only_even_exponents,
+                             {even, math("\u21D2 f(\u2212x) = f(x)")});
     } else if (!odd.empty()) {
-        l.text("f enth\u00E4lt nur ungerade Exponenten (" + odd + ") ")
-            .math(math("\u21D2 f(\u2212x) = \u2212f(x)"))
-            .text(": ");
+        l = document::phrase(wording::only_odd_exponents,
+                             {odd, math("\u21D2 f(\u2212x) = \u2212f(x)")});
     } else {
-        l.math(math("f(x) = 0"))
-            .text(" f\u00FCr jedes x ")
-            .math(math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)"))
-            .text(": ");
+        l = document::phrase(wording::zero_function_symmetric,
+                             {math("f(x) = 0"), math("\u21D2 f(\u2212x) = f(x) = \u2212f(x)")});
     }
     l.text(symmetry_result(d.symmetry));
     steps.add(std::move(l));
@@ -125,65 +120,55 @@ Line limits_result(const curve::PolynomialDiscussion& d) {
     const curve::Ends& e = d.ends;
     if (e.degree < 1) {
         return math(math("f(x) \u2192") + number_formula(d.f.terms[0]) +
-                    document::words("f\u00FCr") + math("x \u2192 \u00B1\u221E"));
+                    document::words(wording::for_word) + math("x \u2192 \u00B1\u221E"));
     }
-    return math(math("f(x) \u2192") + infinity(e.at_minus_infinity) + document::words("f\u00FCr") +
-                math("x \u2192 \u2212\u221E") + document::separator(",") + math("f(x) \u2192") +
-                infinity(e.at_plus_infinity) + document::words("f\u00FCr") +
-                math("x \u2192 +\u221E"));
+    return math(math("f(x) \u2192") + infinity(e.at_minus_infinity) +
+                document::words(wording::for_word) + math("x \u2192 \u2212\u221E") +
+                document::separator(",") + math("f(x) \u2192") + infinity(e.at_plus_infinity) +
+                document::words(wording::for_word) + math("x \u2192 +\u221E"));
 }
 
 void add_limits(StepList& steps, const curve::PolynomialDiscussion& d) {
     const curve::Ends& e = d.ends;
     if (e.degree < 1) {
-        Line line = Line{}
-                        .text("f ist konstant: ")
-                        .math(math("f(x) =") + own_function_formula(d.f))
-                        .text(" f\u00FCr jedes x ")
-                        .math(math("\u21D2"));
+        Line line = document::phrase(wording::constant_function,
+                                     {math("f(x) =") + own_function_formula(d.f), math("\u21D2")});
         line += limits_result(d);
         steps.add(std::move(line));
         return;
     }
     RationalPolynomial term;
     term.terms[static_cast<std::size_t>(e.degree)] = d.f.terms[static_cast<std::size_t>(e.degree)];
-    steps.add(Line{}
-                  .text("Der Term mit der h\u00F6chsten Potenz ist ")
-                  .math(own_function_formula(term))
-                  .text(std::string(" (") + (e.degree % 2 == 0 ? "gerade" : "ungerade") +
-                        " Potenz, " + (e.at_plus_infinity > 0 ? "positiver" : "negativer") +
-                        " Koeffizient):"));
+    steps.add(document::phrase(
+        wording::highest_term,
+        {own_function_formula(term), e.degree % 2 == 0 ? wording::even_power : wording::odd_power,
+         e.at_plus_infinity > 0 ? wording::positive_coefficient : wording::negative_coefficient}));
     for (const bool minus : {true, false}) {
-        steps.add(Line{}
-                      .text("f\u00FCr ")
-                      .math(math(minus ? "x \u2192 \u2212\u221E" : "x \u2192 +\u221E"))
-                      .text(": ")
-                      .math(math("f(x) \u2192") +
-                            infinity(minus ? e.at_minus_infinity : e.at_plus_infinity)));
+        steps.add(document::phrase(
+            wording::towards,
+            {math(minus ? "x \u2192 \u2212\u221E" : "x \u2192 +\u221E"),
+             math("f(x) \u2192") + infinity(minus ? e.at_minus_infinity : e.at_plus_infinity)}));
     }
 }
-
-constexpr std::string_view every_x_zero =
-    "jede Stelle ist eine Nullstelle, der Graph ist die x-Achse.";
 
 void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
                const curve::FactoredForm& factored, QuadraticFormula formula) {
     if (d.zeros.every_x) {
-        steps.add(
-            Line{}.math(math("f(x) = 0")).text(" f\u00FCr jedes x: " + std::string(every_x_zero)));
+        steps.add(math(math("f(x) = 0")) +=
+                  document::phrase(wording::for_every_x_colon, {wording::every_x_zero}));
         return;
     }
     if (!factored.factors.empty()) {
         add_factored_zeros(steps, factored, formula, group_of(Part::zeros));
     } else {
-        add_solving(steps, d.zeros, "f", "Nullstellen", formula, group_of(Part::zeros));
+        add_solving(steps, d.zeros, "f", wording::zeros_word, formula, group_of(Part::zeros));
     }
     steps.weigh_next(group_of(Part::zeros), 1);  // the result
     if (d.zeros.roots.empty()) {
-        steps.add(text("Keine Nullstellen."));
+        steps.add(text(wording::no_zeros));
     } else {
-        Line l = text("Nullstellen: ");
-        l += roots_summary(d.zeros, "Nullstelle");
+        Line l = text(wording::zeros_result);
+        l += roots_summary(d.zeros, wording::zero_word);
         steps.add(std::move(l));
     }
 }
@@ -191,10 +176,10 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
 // The necessary condition, its equation solved in steps below it.
 void add_necessary(StepList& steps, std::string_view derivative, const Solving& s,
                    QuadraticFormula formula, Part part) {
-    document::Step& step =
-        steps.add(Line{}.text("Notwendige Bedingung: ").math(math(derivative) + math("(x) = 0")));
+    document::Step& step = steps.add(
+        document::phrase(wording::necessary_condition, {math(derivative) + math("(x) = 0")}));
     StepList solving;
-    add_solving(solving, s, derivative, "Stellen", formula, group_of(part));
+    add_solving(solving, s, derivative, wording::places_word, formula, group_of(part));
     document::append(step, std::move(solving).block());
 }
 
@@ -213,43 +198,36 @@ Formula tested(std::string_view derivative, const Rational& place, const Rationa
 Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
     Line l;
     if (p.x.exact) {
-        l.math(math(derivative == "f\u2032" ? "f\u2033" : "f\u2034") +
-               document::bracketed(coordinate(p.x)) + math("= 0"))
-            .text(", also ");
+        l = document::phrase(wording::therefore_after,
+                             {math(derivative == "f\u2032" ? "f\u2033" : "f\u2034") +
+                              document::bracketed(coordinate(p.x)) + math("= 0")});
     }
-    l.text("Vorzeichenwechsel von ")
-        .math(math(derivative))
-        .text(" pr\u00FCfen: ")
-        .math(tested(derivative, p.left, p.left_value, !p.x.exact) + document::separator(",") +
-              tested(derivative, p.right, p.right_value, !p.x.exact) + math("\u21D2"));
+    l += document::phrase(
+        wording::test_sign_change,
+        {math(derivative),
+         tested(derivative, p.left, p.left_value, !p.x.exact) + document::separator(",") +
+             tested(derivative, p.right, p.right_value, !p.x.exact) + math("\u21D2")});
     return l;
 }
 
 // A polynomial is defined for every real number.
-Line domain_line() {
-    return Line{}
-        .text("f ist ganzrational, also f\u00FCr jede reelle Zahl definiert: ")
-        .math(math("D = \u211D"));
-}
+Line domain_line() { return text(wording::domain_reason).math(math("D = \u211D")); }
 
 // The sketch is the graph beside the solution; a student earns its points
 // for what a sketch must show.
-constexpr std::string_view sketch_reference = "Graph wie in der Abbildung";
-
 void add_sketch(StepList& steps) {
     const int group = group_of(Part::sketch);
-    steps.add(text(std::string(sketch_reference) + ": Achsen mit Einteilung"));
+    steps.add(text(document::phrase_words(wording::sketch_axes, {wording::sketch_reference})));
     steps.weigh_next(group, 1);
-    steps.add(text("die berechneten Punkte eingetragen"));
+    steps.add(text(wording::sketch_points));
     steps.weigh_next(group, 1);
-    steps.add(Line{}
-                  .text("der Verlauf zwischen ihnen und f\u00FCr ")
-                  .math(math("x \u2192 \u00B1\u221E")));
+    steps.add(document::phrase(wording::sketch_course, {math("x \u2192 \u00B1\u221E")}));
 }
 
 // f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".
 Formula y_intercept_point(const curve::PolynomialDiscussion& d) {
-    return point_at("Sy", number_formula(Rational{}), number_formula(d.f.terms[0]));
+    return point_at(wording::y_intercept_letters, number_formula(Rational{}),
+                    number_formula(d.f.terms[0]));
 }
 
 Line y_intercept_line(const curve::PolynomialDiscussion& d) {
@@ -260,13 +238,15 @@ Line y_intercept_line(const curve::PolynomialDiscussion& d) {
 // Under "Hinreichende Bedingung:", where there is a candidate.
 void add_sufficient(StepList& steps, StepList&& candidates) {
     if (!candidates.empty()) {
-        document::Step& step = steps.add(text("Hinreichende Bedingung:"));
+        document::Step& step = steps.add(text(wording::sufficient_condition));
         document::append(step, std::move(candidates).block());
     }
 }
 
 std::string_view extremum_letter(PointType t) {
-    return t == PointType::maximum ? "H" : (t == PointType::minimum ? "T" : "S");
+    return t == PointType::maximum   ? wording::maximum_letter
+           : t == PointType::minimum ? wording::minimum_letter
+                                     : wording::saddle_letter;
 }
 
 void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticFormula formula) {
@@ -274,19 +254,16 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
     if (degree < 2) {
         steps.add(Line{}
                       .math(math("f\u2032(x) =") + own_function_formula(d.f1))
-                      .text(degree == 1
-                                ? ": eine Gerade hat keine Extrempunkte."
-                                : " f\u00FCr jedes x: f ist konstant, keine Extrempunkte."));
+                      .text(degree == 1 ? wording::line_no_extrema : wording::constant_no_extrema));
         return;
     }
     add_necessary(steps, "f\u2032", d.critical, formula, Part::extrema);
     StepList candidates;
     int found = 0;
     for (const curve::CurvePoint& p : d.extrema) {
-        const std::string name = p.type == PointType::maximum ? "Hochpunkt"
-                                 : p.type == PointType::minimum
-                                     ? "Tiefpunkt"
-                                     : "kein Extrempunkt, sondern Sattelpunkt";
+        const std::string_view name = p.type == PointType::maximum   ? wording::maximum
+                                      : p.type == PointType::minimum ? wording::minimum
+                                                                     : wording::saddle_not_extremum;
         found += p.type == PointType::saddle ? 0 : 1;
         candidates.weigh_next(group_of(Part::extrema), 2);  // the condition and the height
         Line l;
@@ -296,19 +273,19 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
                    sign_relation(curve::sign(p.next)) + math("\u21D2"));
         } else {
             l += sign_change("f\u2032", p);
-            l.text(p.type == PointType::saddle ? "kein Vorzeichenwechsel"
-                   : p.left_sign < 0           ? "Wechsel von \u2212 nach +"
-                                               : "Wechsel von + nach \u2212")
+            l.text(p.type == PointType::saddle ? wording::no_sign_change
+                   : p.left_sign < 0           ? wording::minus_to_plus
+                                               : wording::plus_to_minus)
                 .text(" ")
                 .math(math("\u21D2"));
         }
-        l.text(name + "; ").math(height_formula(p)).text(": ");
-        l.math(point_formula(extremum_letter(p.type), p));
+        l += document::phrase(wording::found_point,
+                              {name, height_formula(p), point_formula(extremum_letter(p.type), p)});
         candidates.add(std::move(l));
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
-        steps.add(text("Keine Extrempunkte."));
+        steps.add(text(wording::no_extrema));
     }
 }
 
@@ -317,9 +294,9 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
     if (d.f.degree() < 3) {
         steps.add(Line{}
                       .math(math("f\u2033(x) =") + own_function_formula(d.f2))
-                      .text(d.f2.degree() < 0 ? " f\u00FCr jedes x" : "")
+                      .text(d.f2.degree() < 0 ? wording::for_every_x : "")
                       .math(d.f2.degree() < 0 ? Formula{} : math("\u2260 0"))
-                      .text(": keine Wendepunkte."));
+                      .text(wording::no_inflections_after));
         return;
     }
     add_necessary(steps, "f\u2033", d.flex, formula, Part::inflections);
@@ -336,39 +313,38 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
                    document::relation("=") + value_formula(p.next) + math("\u2260 0 \u21D2"));
         } else {
             l += sign_change("f\u2033", p);
-            l.text(is_point ? "Vorzeichenwechsel " : "kein Vorzeichenwechsel ")
+            l.text(is_point ? wording::sign_change_word : wording::no_sign_change_word)
                 .math(math("\u21D2"));
         }
         if (is_point) {
-            l.text("Wendepunkt; ").math(height_formula(p)).text(": ");
-            l.math(point_formula("W", p));
+            l += document::phrase(wording::found_point,
+                                  {wording::inflection, height_formula(p),
+                                   point_formula(wording::inflection_letter, p)});
             if (p.x.exact && curve::sign(curve::value_at(d.f1, p.x.value)) == 0) {
-                l.text(" (")
-                    .math(math("f\u2032") + document::bracketed(coordinate(p.x)) + math("= 0"))
-                    .text(": ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)");
+                l += document::phrase(
+                    wording::saddle_inflection,
+                    {math("f\u2032") + document::bracketed(coordinate(p.x)) + math("= 0")});
             }
         } else {
-            l.text("kein Wendepunkt");
+            l.text(wording::no_inflection);
         }
         candidates.add(std::move(l));
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
-        steps.add(text("Keine Wendepunkte."));
+        steps.add(text(wording::no_inflections));
     }
 }
 
 std::string_view behaviour_word(Part part, int s) {
     if (part == Part::monotonicity) {
-        return s > 0 ? "streng monoton steigend" : "streng monoton fallend";
+        return s > 0 ? wording::rising : wording::falling;
     }
-    return s > 0 ? "linksgekr\u00FCmmt" : "rechtsgekr\u00FCmmt";
+    return s > 0 ? wording::curved_left : wording::curved_right;
 }
 
 std::string_view no_intervals_text(Part part) {
-    return part == Part::monotonicity
-               ? "f ist konstant: monoton steigend und monoton fallend, aber nicht streng"
-               : "weder links- noch rechtsgekr\u00FCmmt";
+    return part == Part::monotonicity ? wording::constant_monotonic : wording::not_curved;
 }
 
 const std::vector<curve::SignInterval>& intervals_of(const curve::PolynomialDiscussion& d,
@@ -385,7 +361,7 @@ Formula interval_border(const RealRoot& x) {
 // An interval in the school's notation, which is never cut at a line's end.
 Line interval(const curve::SignInterval& in) {
     if (in.left == nullptr && in.right == nullptr) {
-        return Line{}.text("ganz ").math(document::name("\u211D"));
+        return document::phrase(wording::whole_line, {document::name("\u211D")});
     }
     const Formula left = in.left == nullptr ? document::open("]") + document::sign(minus_sign) +
                                                   document::name("\u221E")
@@ -397,10 +373,8 @@ Line interval(const curve::SignInterval& in) {
 
 // "streng monoton fallend auf ]−∞; 3]"
 Line behaviour_on(Part part, const curve::SignInterval& in) {
-    Line l = text(behaviour_word(part, curve::sign(in.value)));
-    l.text(" auf ");
-    l += interval(in);
-    return l;
+    return document::phrase(wording::behaviour_on,
+                            {text(behaviour_word(part, curve::sign(in.value))), interval(in)});
 }
 
 void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
@@ -408,9 +382,8 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
     const std::vector<curve::SignInterval>& list = intervals_of(d, part);
     const std::string name = rising ? "f\u2032" : "f\u2033";
     if (list.empty()) {
-        steps.add(Line{}
-                      .math(math(name) + math("(x) = 0"))
-                      .text(" f\u00FCr jedes x: " + std::string(no_intervals_text(part))));
+        steps.add(Line{}.math(math(name) + math("(x) = 0")) +=
+                  document::phrase(wording::for_every_x_colon, {no_intervals_text(part)}));
         return;
     }
     steps.add(interval_borders_of(d, rising));
@@ -430,11 +403,11 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
     const int group = group_of(part);
     const auto none = [&] {
         steps.weigh_next(group, 0);
-        steps.add(text("keine"));
+        steps.add(text(wording::none));
     };
     const auto equation = [&](std::string_view function) {
         steps.weigh_next(group, 1);
-        steps.add(Line{}.text("Ansatz: ").math(math(function) + math("(x) = 0")));
+        steps.add(document::phrase(wording::ansatz, {math(function) + math("(x) = 0")}));
     };
     switch (part) {
         case Part::domain:
@@ -443,7 +416,7 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             return;
         case Part::sketch:
             steps.weigh_next(group, 1);
-            steps.add(text(sketch_reference));
+            steps.add(text(wording::sketch_reference));
             return;
         case Part::y_intercept:
             steps.weigh_next(group, 1);
@@ -461,12 +434,12 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             equation("f");
             if (d.zeros.every_x) {
                 steps.weigh_next(group, 0);
-                steps.add(text("Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse."));
+                steps.add(text(wording::every_x_zero_brief));
                 return;
             }
             for (const RealRoot& r : d.zeros.roots) {
                 steps.weigh_next(group, 1);
-                steps.add(math(point_at("N", coordinate(r), math("0"))));
+                steps.add(math(point_at(wording::zero_letter, coordinate(r), math("0"))));
             }
             if (d.zeros.roots.empty()) {
                 none();
@@ -478,10 +451,9 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
                 steps.weigh_next(group, 2);
                 steps.add(Line{}
                               .math(point_formula(extremum_letter(p.type), p))
-                              .text(p.type == PointType::maximum ? ": Hochpunkt"
-                                    : p.type == PointType::minimum
-                                        ? ": Tiefpunkt"
-                                        : ": Sattelpunkt, kein Extrempunkt"));
+                              .text(p.type == PointType::maximum   ? wording::brief_maximum
+                                    : p.type == PointType::minimum ? wording::brief_minimum
+                                                                   : wording::brief_saddle));
             }
             if (d.extrema.empty()) {
                 none();
@@ -494,7 +466,9 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
                 if (p.type == PointType::inflection) {
                     found = true;
                     steps.weigh_next(group, 2);
-                    steps.add(Line{}.math(point_formula("W", p)).text(": Wendepunkt"));
+                    steps.add(Line{}
+                                  .math(point_formula(wording::inflection_letter, p))
+                                  .text(wording::brief_inflection));
                 }
             }
             if (!found) {
@@ -512,7 +486,7 @@ void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part)
             }
             Line l;
             for (const curve::SignInterval& in : list) {
-                l.text(l.empty() ? "" : ", ");
+                l.text(l.empty() ? "" : wording::list_between);
                 l += behaviour_on(part, in);
             }
             steps.add(std::move(l));
@@ -529,7 +503,7 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
     std::vector<document::Block> out;
     if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
                    parts.has(Part::monotonicity) || parts.has(Part::curvature))) {
-        out.push_back(document::heading(3, text("Ableitungen")));
+        out.push_back(document::heading(3, text(wording::derivatives_heading)));
         out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
                                            math(math("f\u2033(x) =") + own_function_formula(d.f2)),
                                            math(math("f\u2034(x) =") + own_function_formula(d.f3))},

@@ -6,6 +6,7 @@
 
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
+#include "solution/wording_de.hpp"
 
 namespace solution {
 namespace {
@@ -23,8 +24,6 @@ using document::StepList;
 using document::text;
 
 constexpr std::string_view minus_sign = MINUS;
-constexpr std::array<std::string_view, 5> multiplicity = {"", "einfache", "doppelte", "dreifache",
-                                                          "vierfache"};
 
 // The roots a formula gives, listed: ": x1 = −2, x2 = 1 + √3 ≈ 2,73".
 Formula listed_roots(std::string_view unknown, const std::vector<Surd>& roots) {
@@ -55,12 +54,9 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
         shown.terms[2] = q.a;
         shown.terms[1] = q.b;
         shown.terms[0] = q.c;
-        steps.add(Line{}
-                      .math(own_function_formula(shown, unknown) + math("= 0 \u21D4") +
-                            own_function_formula(normalised, unknown) + math("= 0"))
-                      .text(" (geteilt durch ")
-                      .math(number_formula(q.a))
-                      .text(")"));
+        steps.add(math(own_function_formula(shown, unknown) + math("= 0 \u21D4") +
+                       own_function_formula(normalised, unknown) + math("= 0")) +=
+                  document::phrase(wording::divided_by, {number_formula(q.a)}));
     }
     const Rational& p = normalised.terms[1];
     const Rational& c = normalised.terms[0];
@@ -78,7 +74,7 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
         number_formula(radicand);
     const int s = curve::sign(radicand);
     if (s < 0) {
-        steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
+        steps.add(document::phrase(wording::no_solution_then, {line + math("< 0 \u21D2")}));
         return;
     }
     if (s == 0) {
@@ -139,7 +135,7 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
             number_formula(q.discriminant);
     const int s = curve::sign(q.discriminant);
     if (s < 0) {
-        steps.add(Line{}.math(line + math("< 0 \u21D2")).text("keine L\u00F6sung"));
+        steps.add(document::phrase(wording::no_solution_then, {line + math("< 0 \u21D2")}));
         return;
     }
     if (s == 0) {
@@ -221,18 +217,14 @@ Line no_root_reason(const RationalPolynomial& g, std::string_view name) {
         values += p.x.exact ? math(name) + document::bracketed(coordinate(p.x)) +
                                   document::relation("=") + value_formula(p.y) + sign_relation(ends)
                             : function + rounded_formula(p.y_hundredths) + sign_relation(ends) +
-                                  document::words("bei") + math("x") + coordinate(p.x);
+                                  document::words(wording::at_place) + math("x") + coordinate(p.x);
     }
-    const std::string point = ends > 0 ? "Tiefpunkt" : "Hochpunkt";
-    return Line{}
-        .text("Keine L\u00F6sung: ")
-        .math(function + math("\u2192") + infinity(ends) + document::words("f\u00FCr") +
-              math("x \u2192 \u00B1\u221E"))
-        .text(count == 1 ? ", und am " + point + " ist " : ", und an den " + point + "en ist ")
-        .math(values)
-        .text(", also ")
-        .math(function + sign_relation(ends))
-        .text(" f\u00FCr jedes x.");
+    const std::string_view points = count == 1 ? (ends > 0 ? wording::minimum : wording::maximum)
+                                               : (ends > 0 ? wording::minima : wording::maxima);
+    return document::phrase(count == 1 ? wording::no_root_one_turn : wording::no_root_turns,
+                            {function + math("\u2192") + infinity(ends) +
+                                 document::words(wording::for_word) + math("x \u2192 \u00B1\u221E"),
+                             points, values, function + sign_relation(ends)});
 }
 
 // What is left without a rational root, bracketed and halved.
@@ -242,37 +234,28 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name, int g
     // a factor of a product.
     const RationalPolynomial& bracketed_polynomial = s.square_free;
     const bool itself = !name.empty() && bracketed_polynomial == s.p;
-    const std::string g = itself ? std::string(name) : std::string("g");
+    const std::string g = itself ? std::string(name) : std::string("g");  // a name, no word
     const bool any_root = std::any_of(s.roots.begin(), s.roots.end(), [&](const RealRoot& r) {
         return r.exact ? curve::sign(curve::value_at(bracketed_polynomial, r.value)) == 0
                        : r.isolating == bracketed_polynomial;
     });
-    Line l = math(own_function_formula(s.remaining) + math("= 0"));
-    if (!s.too_many_candidates) {
-        l.text(" hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen ")
-            .math(candidate_list(s.tried))
-            .text(" ergibt 0.");
-    } else if (s.candidate_count > 0) {
-        l.text(" hat " + std::to_string(s.candidate_count) +
-               " m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.");
-    } else {
-        l.text(
-            " hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern "
-            "zu raten.");
-    }
+    const Formula equation = own_function_formula(s.remaining) + math("= 0");
+    Line l = !s.too_many_candidates
+                 ? document::phrase(wording::no_rational_root, {equation, candidate_list(s.tried)})
+             : s.candidate_count > 0
+                 ? document::phrase(wording::too_many_candidates,
+                                    {equation, std::to_string(s.candidate_count)})
+                 : document::phrase(wording::too_large_to_guess, {equation});
     if (any_root) {
-        l.text(
-            " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren "
-            "(Intervallhalbierung) bestimmt:");
+        l.text(wording::by_bisection);
     }
     steps.weigh_next(group, 1);  // every candidate tried
     steps.add(std::move(l));
     if (!itself) {
         Line named_g = math(math("g(x) =") + own_function_formula(bracketed_polynomial));
         if (bracketed_polynomial != s.remaining) {
-            named_g.text(" hat dieselben L\u00F6sungen wie ")
-                .math(own_function_formula(s.remaining) + math("= 0"))
-                .text(", jede einfach");
+            named_g = document::phrase(wording::same_roots,
+                                       {named_g, own_function_formula(s.remaining) + math("= 0")});
         }
         steps.add(std::move(named_g));
     }
@@ -285,11 +268,9 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name, int g
             // Rational after all: met by the halving, or recognised as the
             // simplest fraction in a narrow bracket.
             if (s.too_many_candidates) {
-                steps.add(Line{}
-                              .math(math("x =") + surd_formula(r.value))
-                              .text(" eingesetzt ergibt ")
-                              .math(math("0 \u21D2 x =") + surd_formula(r.value))
-                              .text(" ist L\u00F6sung"));
+                steps.add(document::phrase(wording::put_in_is_root,
+                                           {math("x =") + surd_formula(r.value),
+                                            math("0 \u21D2 x =") + surd_formula(r.value)}));
             }
             continue;
         }
@@ -300,13 +281,12 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name, int g
                    judged_value(curve::value_at(bracketed_polynomial, x)) +
                    sign_relation(sign_there);
         };
-        steps.add(Line{}
-                      .math(at(r.isolated_low, low_sign) + document::separator(",") +
-                            at(r.isolated_high, -low_sign))
-                      .text(": genau eine L\u00F6sung dazwischen; halbiert, bis die Rundung "
-                            "feststeht: ")
-                      .math(at(r.low, low_sign) + document::separator(",") + at(r.high, -low_sign) +
-                            math("\u21D2 x") + rounded_formula(r.decimals, r.places)));
+        steps.add(document::phrase(
+            wording::one_root_between,
+            {at(r.isolated_low, low_sign) + document::separator(",") +
+                 at(r.isolated_high, -low_sign),
+             at(r.low, low_sign) + document::separator(",") + at(r.high, -low_sign) +
+                 math("\u21D2 x") + rounded_formula(r.decimals, r.places)}));
     }
 }
 
@@ -318,7 +298,7 @@ Line square_equals(std::string_view unknown, const Rational& c) {
     const Formula square = power_of(unknown, 2) + document::relation("=") + number_formula(c);
     const int s = curve::sign(c);
     if (s < 0) {
-        return Line{}.math(square + math("< 0")).text(": keine L\u00F6sung");
+        return document::phrase(wording::no_solution_after, {square + math("< 0")});
     }
     const Formula solved =
         square + math("\u21D2") + document::name(unknown) + document::relation("=");
@@ -339,8 +319,9 @@ Line square_equals(std::string_view unknown, const Rational& c) {
 
 // " (doppelte Lösung)", " (dreifache Nullstelle)"; nothing for a simple one.
 Line multiple_solution(int times, std::string_view word) {
-    return times > 1 ? text(" (" + std::string(multiplicity[static_cast<std::size_t>(times)]) +
-                            " " + std::string(word) + ")")
+    return times > 1 ? document::phrase(
+                           wording::multiple_root,
+                           {wording::multiplicity_adjective[static_cast<std::size_t>(times)], word})
                      : Line{};
 }
 
@@ -362,16 +343,16 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
     const int degree = s.p.degree();
     const Formula function = math(name) + math("(x)");
     // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
-    const std::string_view found_word = name == "f" ? "Nullstelle" : "L\u00F6sung";
+    const std::string_view found_word = name == "f" ? wording::zero_word : wording::solution_word;
     if (s.every_x) {
-        steps.add(Line{}.math(function + math("= 0")).text(" f\u00FCr jedes x."));
+        steps.add(math(function + math("= 0")).text(wording::for_every_x_stop));
         return;
     }
     if (degree == 0) {
-        steps.add(Line{}
-                      .math(function + document::relation("=") + number_formula(s.p.terms[0]) +
-                            math("\u2260 0"))
-                      .text(": keine " + std::string(root_word) + "."));
+        steps.add(document::phrase(
+            wording::no_root,
+            {function + document::relation("=") + number_formula(s.p.terms[0]) + math("\u2260 0"),
+             root_word}));
         return;
     }
     const auto power = power_of("x", static_cast<std::size_t>(s.x_power));
@@ -389,41 +370,37 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
     if (s.x_power > 0 && s.rest.degree() > 0) {
         steps.weigh_next(group, 1);
         Line l = math(power);
-        l.text(" ausklammern: ")
+        l.text(wording::factor_out)
             .math(power + math("\u00B7") + document::bracketed(own_function_formula(s.rest)) +
                   math("= 0 \u21D2 x = 0"));
         l += multiple_solution(s.x_power, found_word);
-        l.text(" oder ")
+        l.text(wording::alternative)
             .math(own_function_formula(s.rest) + math("= 0"))
-            .text(" (Satz vom Nullprodukt)");
+            .text(wording::null_product);
         steps.add(std::move(l));
     }
     for (const curve::HornerStep& step : s.guesses) {
-        Line guess = text("Nullstelle raten unter den Teilern von ");
-        guess.math(whole_number_formula(step.constant_term));
+        Line guess =
+            document::phrase(wording::guess_root, {whole_number_formula(step.constant_term)});
         if (step.leading_term != 1 && step.leading_term != -1) {
-            guess.text(" (auch geteilt durch die Teiler von ")
-                .math(whole_number_formula(step.leading_term))
-                .text(")");
+            guess += document::phrase(wording::guess_also_divided,
+                                      {whole_number_formula(step.leading_term)});
         }
-        guess.text(": ");
+        guess.text(wording::guess_found);
         if (named && step.dividend == s.p) {
             guess.math(math(name) + document::bracketed(number_formula(step.root)) + math("= 0"));
         } else {
-            guess.math(math("x =") + number_formula(step.root))
-                .text(" in ")
-                .math(own_function_formula(step.dividend))
-                .text(" eingesetzt ergibt ")
-                .math(math("0"));
+            guess +=
+                document::phrase(wording::put_in, {math("x =") + number_formula(step.root),
+                                                   own_function_formula(step.dividend), math("0")});
         }
-        guess.math(math("\u21D2 x =") + number_formula(step.root))
-            .text(" ist " + std::string(found_word));
+        guess += document::phrase(wording::is_root,
+                                  {math("\u21D2 x =") + number_formula(step.root), found_word});
         steps.weigh_next(group, 1);
         steps.add(std::move(guess));
         steps.weigh_next(group, 1);
         const Formula divisor = linear_divisor(step.root);
-        document::Step& division = steps.add(
-            Line{}.text("Polynomdivision durch ").math(divisor).text(" mit dem Horner-Schema:"));
+        document::Step& division = steps.add(document::phrase(wording::horner_division, {divisor}));
         document::append(division, horner(step));
         document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
                                         math("\u00B7") +
@@ -441,7 +418,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
             break;
         case curve::Method::biquadratic: {
             steps.weigh_next(group, 1);
-            steps.add(Line{}.text("nur gerade Potenzen: Substitution ").math(math("z = x\u00B2")));
+            steps.add(document::phrase(wording::substitution, {math("z = x\u00B2")}));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
             steps.weigh_next(group, 1);
             add_formula(steps, s.formula, "z", zs, formula);
@@ -453,7 +430,7 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
                 }
                 const Formula square = math("x\u00B2 =") + surd_formula(z);
                 if (curve::sign(z) <= 0) {
-                    steps.add(Line{}.math(square + math("< 0")).text(": keine L\u00F6sung"));
+                    steps.add(document::phrase(wording::no_solution_after, {square + math("< 0")}));
                 } else {
                     steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
                                    document::root(surd_formula(z))));
@@ -463,16 +440,14 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
         }
         case curve::Method::square:
             steps.weigh_next(group, 1);
-            steps.add(
-                Line{}
-                    .math(own_function_formula(s.remaining) + document::relation("=") +
-                          leading_factor(
-                              s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
-                          document::power(document::bracketed(own_function_formula(s.square_base)),
-                                          document::number("2")))
-                    .text(": jede L\u00F6sung von ")
-                    .math(own_function_formula(s.square_base) + math("= 0"))
-                    .text(" ist doppelt"));
+            steps.add(document::phrase(
+                wording::every_root_double,
+                {own_function_formula(s.remaining) + document::relation("=") +
+                     leading_factor(
+                         s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
+                     document::power(document::bracketed(own_function_formula(s.square_base)),
+                                     document::number("2")),
+                 own_function_formula(s.square_base) + math("= 0")}));
             steps.weigh_next(group, 1);
             add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
             break;
@@ -498,7 +473,7 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, Quadra
         }
         product += (i == 0 ? Formula{} : document::operation("\u00B7")) + written;
         if (i > 0) {
-            each.text(" oder ");
+            each.text(wording::alternative);
         }
         each.math((f.power == 1 ? own_function_formula(f.base) : written) + math("= 0"));
     }
@@ -506,39 +481,38 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, Quadra
     l += each;
     // One factor: only the constant divided off, which is never 0.
     if (form.factors.size() > 1) {
-        l.text(" (Satz vom Nullprodukt)");
+        l.text(wording::null_product);
     } else if (form.constant != curve::rational(1)) {
-        l.text(" (geteilt durch ").math(number_formula(form.constant)).text(")");
+        l += document::phrase(wording::divided_by, {number_formula(form.constant)});
     }
     steps.add(std::move(l));
     for (const curve::PolynomialFactor& f : form.factors) {
         const Solving s = curve::solve(f.base);
-        // "doppelt", "dreifach": the word without its ending.
-        std::string word(multiplicity[static_cast<std::size_t>(std::min(f.power, 4))]);
-        word.pop_back();
-        const std::string times = f.power > 1 ? "wegen der Potenz " + std::to_string(f.power) +
-                                                    " ist jede L\u00F6sung " + word
-                                              : std::string();
+        const std::string times =
+            f.power > 1
+                ? document::phrase_words(wording::because_of_power,
+                                         {std::to_string(f.power),
+                                          wording::multiplicity_predicate[static_cast<std::size_t>(
+                                              std::min(f.power, 4))]})
+                : std::string();
         const bool simple = f.base.degree() == 1 && f.base.terms[0].is_zero();
         if (simple && f.power == 1) {
             continue;  // x = 0 stands in the line above
         }
         steps.weigh_next(group, 1);  // each factor solved
         if (simple) {
-            steps.add(Line{}
-                          .math(power_of("x", static_cast<std::size_t>(f.power)) +
-                                math("= 0 \u21D2 x = 0"))
-                          .text(" (" + times + ")"));
+            steps.add(Line{}.math(power_of("x", static_cast<std::size_t>(f.power)) +
+                                  math("= 0 \u21D2 x = 0")) +=
+                      document::phrase(wording::in_brackets, {times}));
             continue;
         }
         if (f.base.degree() == 1) {
-            steps.add(Line{}
-                          .math(own_function_formula(f.base) + math("= 0 \u21D2 x") +
-                                root_formula(s.roots[0]))
-                          .text(times.empty() ? std::string() : " (" + times + ")"));
+            steps.add(Line{}.math(own_function_formula(f.base) + math("= 0 \u21D2 x") +
+                                  root_formula(s.roots[0])) +=
+                      times.empty() ? Line{} : document::phrase(wording::in_brackets, {times}));
             continue;
         }
-        add_solving(steps, s, "", "L\u00F6sung", formula, group, false);
+        add_solving(steps, s, "", wording::solution_word, formula, group, false);
         if (!times.empty()) {
             steps.add(text(times));
         }
@@ -549,14 +523,14 @@ Line roots_summary(const Solving& s, std::string_view kind) {
     Line l;
     for (const RealRoot& r : s.roots) {
         if (!l.empty()) {
-            l.text(", ");
+            l.text(wording::list_between);
         }
         l.math(math("x") + root_formula(r));
         if (!kind.empty()) {
-            l.text(
-                " (" +
-                std::string(multiplicity[static_cast<std::size_t>(std::min(r.multiplicity, 4))]) +
-                " " + std::string(kind) + ")");
+            l += document::phrase(wording::multiple_root,
+                                  {wording::multiplicity_adjective[static_cast<std::size_t>(
+                                       std::min(r.multiplicity, 4))],
+                                   kind});
         }
     }
     return l;

@@ -12,6 +12,7 @@
 #include "curve/rational.hpp"
 #include "document/document.hpp"
 #include "solution/parts.hpp"
+#include "solution/wording_de.hpp"
 
 namespace solution {
 
@@ -39,7 +40,8 @@ void add_factored_zeros(document::StepList& steps, const curve::FactoredForm& fo
 [[nodiscard]] document::Line square_equals(std::string_view unknown, const curve::Rational& c);
 
 // " (doppelte Lösung)", " (dreifache Nullstelle)"; nothing for a simple one.
-[[nodiscard]] document::Line multiple_solution(int times, std::string_view word = "L\u00F6sung");
+[[nodiscard]] document::Line multiple_solution(int times,
+                                               std::string_view word = wording::solution_word);
 
 // The value a sign test judges: "= −25", or rounded where it has more
 // decimals, "≈ −0,041", never to 0.

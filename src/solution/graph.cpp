@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solution/numbers.hpp"
+#include "solution/wording_de.hpp"
 
 namespace solution {
 namespace {
@@ -40,19 +41,19 @@ double power_of_ten(int exponent) { return std::pow(10.0, exponent); }
 std::string_view letter_of(PointKind kind) {
     switch (kind) {
         case PointKind::zero:
-            return "N";
+            return wording::zero_letter;
         case PointKind::maximum:
-            return "H";
+            return wording::maximum_letter;
         case PointKind::minimum:
-            return "T";
+            return wording::minimum_letter;
         case PointKind::undecided_extremum:
-            return "E";
+            return wording::undecided_extremum_letter;
         case PointKind::saddle:
-            return "S";
+            return wording::saddle_letter;
         case PointKind::inflection:
-            return "W";
+            return wording::inflection_letter;
         case PointKind::undecided_inflection:
-            return "P";
+            return wording::undecided_inflection_letter;
     }
     return "?";
 }
@@ -147,7 +148,7 @@ document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
     }
     graph.x_name = "x";
     graph.y_name = "y";
-    graph.description = "Graph von f";
+    graph.description = wording::graph_description;
     // A sample across the window, with the marked points among them so
     // that the line passes through them exactly.
     std::vector<double> xs;
@@ -185,7 +186,7 @@ document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
         if (same_place == marks.end()) {
             marks.push_back({p.x, p.y, std::string(letter_of(p.kind)), &p});
         } else {
-            same_place->letters += ", ";
+            same_place->letters += wording::letters_between;
             same_place->letters += letter_of(p.kind);
         }
     });

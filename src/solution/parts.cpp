@@ -2,41 +2,21 @@
 
 #include <vector>
 
+#include "solution/wording_de.hpp"
+
 namespace solution {
 namespace {
 
-struct PartText {
-    Part part;
-    std::string_view name;         // on the command line
-    std::string_view in_sentence;  // in the task: "auf …"
-    std::string_view heading;
-    std::string_view subtask;  // a class test's sub-task, with its operator
-};
+// The command-line names of the parts, in their order.
+constexpr std::array<std::string_view, textbook_order.size()> part_names = {
+    "definitionsbereich", "symmetrie",    "unendlich", "y-achse",   "nullstellen",
+    "extrempunkte",       "wendepunkte", "monotonie", "kruemmung", "graph"};
+static_assert(wording::part_words.size() == textbook_order.size(),
+              "the words of every part, in their order");
 
-// In the order of the parts.
-constexpr std::array<PartText, textbook_order.size()> part_texts = {{
-    {Part::domain, "definitionsbereich", "ihren Definitionsbereich", "Definitionsbereich",
-     "Geben Sie den Definitionsbereich von f an."},
-    {Part::symmetry, "symmetrie", "Symmetrie", "Symmetrie",
-     "Untersuchen Sie den Graphen von f auf Symmetrie."},
-    {Part::infinity, "unendlich", "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E",
-     "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
-     "Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E."},
-    {Part::y_intercept, "y-achse", "ihren Schnittpunkt mit der y-Achse",
-     "Schnittpunkt mit der y-Achse", "Berechnen Sie den Schnittpunkt mit der y-Achse."},
-    {Part::zeros, "nullstellen", "Nullstellen", "Nullstellen",
-     "Berechnen Sie die Nullstellen von f."},
-    {Part::extrema, "extrempunkte", "Extrempunkte", "Extrempunkte",
-     "Bestimmen Sie die Extrempunkte des Graphen von f."},
-    {Part::inflections, "wendepunkte", "Wendepunkte", "Wendepunkte",
-     "Bestimmen Sie die Wendepunkte des Graphen von f."},
-    {Part::monotonicity, "monotonie", "Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
-    {Part::curvature, "kruemmung", "Kr\u00FCmmung", "Kr\u00FCmmung",
-     "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
-    {Part::sketch, "graph", "", "Graph", "Skizzieren Sie den Graphen von f."},
-}};
-
-const PartText& text_of(Part part) { return part_texts[static_cast<std::size_t>(part)]; }
+const wording::PartWords& text_of(Part part) {
+    return wording::part_words[static_cast<std::size_t>(part)];
+}
 
 }  // namespace
 
@@ -58,14 +38,15 @@ Parts Parts::all() {
     return parts;
 }
 
-std::string_view part_name(Part part) { return text_of(part).name; }
+std::string_view part_name(Part part) { return part_names[static_cast<std::size_t>(part)]; }
 
 std::string_view part_heading(Part part) { return text_of(part).heading; }
 
 std::string_view part_subtask(Part part) { return text_of(part).subtask; }
 
 std::string subtask_letter(std::size_t i) {
-    return std::string(1, static_cast<char>('a' + i)) + ")";
+    return document::phrase_words(wording::subtask_letter,
+                                  {std::string(1, static_cast<char>('a' + i))});
 }
 
 namespace {
@@ -73,7 +54,7 @@ namespace {
 // A part's text as a line, its formula ("x → ±∞") set as one, and a
 // sentence's full stop after the formula as text.
 document::Line line_of(std::string_view words) {
-    const std::size_t formula = words.find("x \u2192");
+    const std::size_t formula = words.find(wording::formula_in_words);
     if (formula == std::string_view::npos) {
         return document::text(words);
     }
@@ -102,16 +83,17 @@ std::string task_sentence(Parts parts) {
     }
     const bool sketch = parts.has(Part::sketch);
     if (named.empty()) {
-        return "Skizzieren Sie die Graphen der folgenden Funktionen.";
+        return std::string(wording::sketch_task);
     }
-    std::string sentence = "Untersuchen Sie die folgenden Funktionen auf ";
+    std::string list;
     for (std::size_t i = 0; i < named.size(); ++i) {
         if (i > 0) {
-            sentence += i + 1 == named.size() ? " und " : ", ";
+            list += i + 1 == named.size() ? wording::list_last : wording::list_between;
         }
-        sentence += named[i];
+        list += named[i];
     }
-    return sentence + (sketch ? " und skizzieren Sie ihre Graphen." : ".");
+    return document::phrase_words(sketch ? wording::examine_and_sketch_task : wording::examine_task,
+                                  {list});
 }
 
 }  // namespace solution

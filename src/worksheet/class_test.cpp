@@ -6,8 +6,12 @@
 #include <utility>
 
 #include "console/shown_text.hpp"
+#include "document/document.hpp"
+#include "solution/wording_de.hpp"
 
 namespace worksheet {
+
+namespace wording = solution::wording;
 
 using console::in_quotes;
 using console::shown_value_length;
@@ -38,17 +42,20 @@ int part_points(const ClassTest& test, Part part) {
 }
 
 std::string points_short(const ClassTest& test, int points) {
-    return std::to_string(points) + (test.units ? " BE" : " P.");
+    return document::phrase_words(test.units ? wording::units_short : wording::points_short,
+                                  {std::to_string(points)});
 }
 
 std::string points_long(const ClassTest& test, int points) {
-    if (test.units) {
-        return std::to_string(points) + " BE";
-    }
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
+    const std::string_view pattern = test.units    ? wording::units_short
+                                     : points == 1 ? wording::point_long
+                                                   : wording::points_long;
+    return document::phrase_words(pattern, {std::to_string(points)});
 }
 
-std::string points_word(const ClassTest& test) { return test.units ? "BE" : "Punkte"; }
+std::string points_word(const ClassTest& test) {
+    return std::string(test.units ? wording::units_word : wording::points_word);
+}
 
 PointsChoice parse_points(std::string_view typed) {
     const std::string wanted =

@@ -13,10 +13,13 @@
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
 #include "solution/points.hpp"
+#include "solution/wording_de.hpp"
 #include "text/utf8.hpp"
 #include "worksheet/selection.hpp"
 
 namespace worksheet {
+
+namespace wording = solution::wording;
 
 using solution::graph_of;
 using solution::MarkedPoints;
@@ -92,7 +95,8 @@ std::vector<Line> subtask_lines(const SheetContent& c, Parts parts) {
             Line l = text(subtask_letter(lines.size()) + " ");
             l += part_subtask_line(part);
             if (c.test.on) {
-                l.text(" (" + points_short(c.test, part_points(c.test, part)) + ")");
+                l += document::phrase(wording::in_brackets,
+                                      {points_short(c.test, part_points(c.test, part))});
             }
             lines.push_back(std::move(l));
         }
@@ -102,23 +106,27 @@ std::vector<Line> subtask_lines(const SheetContent& c, Parts parts) {
 
 // Beside an exercise: the sum of its points.
 Line exercise_points_line(const SheetContent& c, Parts parts) {
-    return text("zusammen " + points_long(c.test, exercise_points(c, parts)));
+    return document::phrase(wording::points_together,
+                            {points_long(c.test, exercise_points(c, parts))});
 }
 
 // Under a version's exercises: the total, a line for the points reached and
 // the grade key.
 document::GradeKey grading(const SheetContent& c, int total) {
-    const std::string grade = c.test.upper_school ? "Notenpunkte" : "Note";
+    const std::string_view grade =
+        c.test.upper_school ? wording::upper_school_grade_word : wording::grade_word;
     document::GradeKey key;
-    key.reached = text("Erreichte " + points_word(c.test) + ": ______ von " +
-                       std::to_string(total) + " \u00B7 " + grade + ": ______");
-    key.caption = text("Notenschl\u00FCssel");
+    key.reached = document::phrase(wording::points_reached,
+                                   {points_word(c.test), std::to_string(total), grade});
+    key.caption = text(wording::grade_key_caption);
     key.grade_label = text(grade);
     key.points_label = text(points_word(c.test));
     for (const GradeRow& row : grade_key(c.test, total)) {
-        key.columns.push_back({row.grade, row.from == row.to ? std::to_string(row.from)
-                                                             : std::to_string(row.from) + "\u2013" +
-                                                                   std::to_string(row.to)});
+        key.columns.push_back({row.grade, row.from == row.to
+                                              ? std::to_string(row.from)
+                                              : document::phrase_words(wording::points_range,
+                                                                       {std::to_string(row.from),
+                                                                        std::to_string(row.to)})});
     }
     return key;
 }
@@ -140,8 +148,9 @@ void letter_parts(std::vector<document::Block>& solution) {
 void add_points(std::vector<document::Block>& solution, const SheetContent& c, Parts parts) {
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
-            b.points = text(
-                "(" + points_short(c.test, part_points(c.test, static_cast<Part>(b.group))) + ")");
+            b.points = document::phrase(
+                wording::points_in_brackets,
+                {points_short(c.test, part_points(c.test, static_cast<Part>(b.group)))});
         }
     }
     StepWeights weights;
@@ -247,7 +256,7 @@ document::Graph empty_grid(const SheetExercise& exercise) {
     document::Graph grid = graph_of(sheet_solution(exercise, d), {false, false, false});
     grid.curve.clear();
     grid.marks.clear();
-    grid.description = "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
+    grid.description = wording::empty_grid_description;
     return grid;
 }
 
@@ -267,19 +276,26 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
 void write_document(TextOutput& out, const SheetContent& content, document::Writer& writer) {
     const bool named_groups = content.groups.size() > 1;
     const auto group_suffix = [&](std::size_t g) {
-        return named_groups ? " \u2013 Gruppe " + group_name(g) : std::string();
+        return named_groups ? document::phrase_words(wording::group_suffix, {group_name(g)})
+                            : std::string();
     };
     std::string piece;
     document::Head head;
     head.title = content.title;
     head.remake = content.remake;
-    head.remake_label = "Dasselbe Blatt entsteht noch einmal mit:";
+    head.remake_label = wording::remake_label;
+    head.language = wording::language;
+    head.page_number_words = wording::page_number_words;
+    head.page_count_words = wording::page_count_words;
     const bool exercises_too = content.half != SheetHalf::solutions;
     const bool solutions_too = content.half != SheetHalf::exercises;
     // The foot of every printed page: the title, the group and, for the
     // solutions, what they are; the number beside it.
-    const std::string key_name = content.test.on ? "Erwartungshorizont" : "L\u00F6sungen";
-    const auto key_suffix = [&](std::size_t g) { return " \u2013 " + key_name + group_suffix(g); };
+    const std::string_view key_name =
+        content.test.on ? wording::answer_key_name : wording::solutions_name;
+    const auto key_suffix = [&](std::size_t g) {
+        return document::phrase_words(wording::solutions_suffix, {key_name, group_suffix(g)});
+    };
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         head.page_feet.push_back(std::string(content.title) + group_suffix(g));
     }
@@ -292,22 +308,25 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
     // Where the exercises ask different parts, each says its own as
     // sub-tasks, as in a class test.
     const bool lettered = content.test.on || parts_vary(content);
-    const Line task = text(lettered ? "Bearbeiten Sie zu jeder Funktion die Teilaufgaben."
-                                    : task_sentence(content.parts));
+    const Line task =
+        text(lettered ? std::string(wording::subtasks_task) : task_sentence(content.parts));
     for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
         document::Section section;
         section.kind = document::Section::Kind::exercises;
         section.new_page = g > 0;
         section.heading = Line{}.isolated(content.title).text(group_suffix(g));
-        section.fields = content.test.on ? std::vector<std::string>{"Name:", "Klasse:", "Datum:"}
-                                         : std::vector<std::string>{"Name:", "Datum:"};
+        if (content.test.on) {
+            section.fields.assign(wording::test_fields.begin(), wording::test_fields.end());
+        } else {
+            section.fields.assign(wording::sheet_fields.begin(), wording::sheet_fields.end());
+        }
         if (content.test.minutes) {
-            section.frame.text("Bearbeitungszeit: " + std::to_string(*content.test.minutes) +
-                               " Minuten");
+            section.frame.text(document::phrase_words(wording::working_time,
+                                                      {std::to_string(*content.test.minutes)}));
         }
         if (!content.test.aids.empty()) {
-            section.frame.text(std::string(content.test.minutes ? " \u00B7 " : "") +
-                               "Hilfsmittel: " + content.test.aids);
+            section.frame.text(std::string(content.test.minutes ? wording::frame_between : "") +
+                               document::phrase_words(wording::aids, {content.test.aids}));
         }
         section.task = task;
         piece.clear();
@@ -317,7 +336,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         int total = 0;
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
-            t.heading = text("Aufgabe " + std::to_string(i + 1));
+            t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
             t.function = function_line(exercises[i], false);
             const Parts parts = parts_of(content, exercises[i]);
             if (lettered) {
@@ -353,9 +372,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             section.frame.text(head.remake_label + " ").isolated(content.remake);
         }
         if (content.test.on) {
-            section.task = text(
-                "Folgefehler: Wer mit einem falschen Zwischenergebnis folgerichtig weiterrechnet, "
-                "erh\u00E4lt die Punkte der folgenden Schritte.");
+            section.task = text(wording::follow_on_errors);
         }
         piece.clear();
         writer.begin_section(piece, section);
@@ -363,7 +380,7 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
         const std::vector<SheetExercise>& exercises = content.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
-            t.heading = text("Aufgabe " + std::to_string(i + 1));
+            t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
             t.function = function_line(exercises[i], true);
             SheetSolution solution;
             t.solution = solution_blocks(exercises[i], content, solution);
@@ -374,7 +391,8 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
             }
             if (content.test.on) {
                 t.heading_points =
-                    text("(" + points_long(content.test, exercise_points(content, parts)) + ")");
+                    document::phrase(wording::points_in_brackets,
+                                     {points_long(content.test, exercise_points(content, parts))});
                 add_points(t.solution, content, parts);
             }
             t.graph = graph_of(solution, marked_points(parts));

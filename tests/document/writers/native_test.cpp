@@ -44,6 +44,7 @@ TEST(NativeWriter, SheetWithHeadSectionTaskGraphAndGradeKey) {
     std::string out;
     document::Head head;
     head.title = "Klausur <1>";
+    head.language = "de";
     writer.begin(out, head);
     document::Section section;
     section.heading = document::text("Klausur \u2013 Gruppe A");

@@ -1,0 +1,296 @@
+#pragma once
+
+// Every German word and sentence of a sheet, in one place: whole phrases
+// whose numbered places {1}, {2}, … take numbers, formulas or further
+// words (document::phrase fills them in). Nothing else in the program
+// chooses a word of a sheet; a sheet in another language needs another file
+// like this one.
+
+#include <array>
+#include <string_view>
+
+namespace solution::wording {
+
+// ---- Points of a graph and of a solution ------------------------------------
+
+inline constexpr std::string_view zero_letter = "N";  // Nullstelle
+inline constexpr std::string_view maximum_letter = "H";
+inline constexpr std::string_view minimum_letter = "T";
+inline constexpr std::string_view undecided_extremum_letter = "E";
+inline constexpr std::string_view saddle_letter = "S";
+inline constexpr std::string_view inflection_letter = "W";
+inline constexpr std::string_view undecided_inflection_letter = "P";
+inline constexpr std::string_view y_intercept_letters = "Sy";
+// Between the letters of points at one place: "N, W(0|0)".
+inline constexpr std::string_view letters_between = ", ";
+inline constexpr std::string_view graph_description = "Graph von f";
+
+// ---- Counting and listing ---------------------------------------------------
+
+// "einfache Nullstelle", "doppelte Lösung"; and after "ist jede Lösung".
+inline constexpr std::array<std::string_view, 5> multiplicity_adjective = {
+    "", "einfache", "doppelte", "dreifache", "vierfache"};
+inline constexpr std::array<std::string_view, 5> multiplicity_predicate = {"", "einfach", "doppelt",
+                                                                           "dreifach", "vierfach"};
+// " (doppelte Lösung)": {1} the multiplicity, {2} what is multiple.
+inline constexpr std::string_view multiple_root = " ({1} {2})";
+inline constexpr std::string_view list_between = ", ";
+inline constexpr std::string_view list_last = " und ";
+inline constexpr std::string_view alternative = " oder ";
+inline constexpr std::string_view none = "keine";
+
+// ---- Solving one equation ---------------------------------------------------
+
+inline constexpr std::string_view zero_word = "Nullstelle";
+inline constexpr std::string_view zeros_word = "Nullstellen";
+inline constexpr std::string_view solution_word = "L\u00F6sung";
+inline constexpr std::string_view places_word = "Stellen";
+inline constexpr std::string_view for_every_x = " f\u00FCr jedes x";
+inline constexpr std::string_view for_every_x_stop = " f\u00FCr jedes x.";
+// {1} the equation, "x² = −4 < 0".
+inline constexpr std::string_view no_solution_after = "{1}: keine L\u00F6sung";
+inline constexpr std::string_view no_solution_then = "{1}keine L\u00F6sung";
+// {1} a constant that is not 0, {2} "Nullstellen" or "Stellen".
+inline constexpr std::string_view no_root = "{1}: keine {2}.";
+inline constexpr std::string_view divided_by = " (geteilt durch {1})";
+inline constexpr std::string_view factor_out = " ausklammern: ";
+inline constexpr std::string_view null_product = " (Satz vom Nullprodukt)";
+// {1} the constant term.
+inline constexpr std::string_view guess_root = "Nullstelle raten unter den Teilern von {1}";
+// {1} the leading coefficient.
+inline constexpr std::string_view guess_also_divided = " (auch geteilt durch die Teiler von {1})";
+inline constexpr std::string_view guess_found = ": ";
+// {1} x = r, {2} the polynomial, {3} its value 0.
+inline constexpr std::string_view put_in = "{1} in {2} eingesetzt ergibt {3}";
+// {1} x = r, {2} "Nullstelle" or "Lösung".
+inline constexpr std::string_view is_root = "{1} ist {2}";
+// {1} the divisor (x − r).
+inline constexpr std::string_view horner_division =
+    "Polynomdivision durch {1} mit dem Horner-Schema:";
+inline constexpr std::string_view substitution = "nur gerade Potenzen: Substitution {1}";
+// {1} the polynomial as a square, {2} the equation of its base.
+inline constexpr std::string_view every_root_double = "{1}: jede L\u00F6sung von {2} ist doppelt";
+// {1} the power, {2} "doppelt", "dreifach".
+inline constexpr std::string_view because_of_power =
+    "wegen der Potenz {1} ist jede L\u00F6sung {2}";
+inline constexpr std::string_view in_brackets = " ({1})";
+
+// Without a rational root: {1} the equation, {2} the candidates.
+inline constexpr std::string_view no_rational_root =
+    "{1} hat keine rationale L\u00F6sung: keine der m\u00F6glichen Zahlen {2} ergibt 0.";
+// {1} the equation, {2} how many candidates.
+inline constexpr std::string_view too_many_candidates =
+    "{1} hat {2} m\u00F6gliche rationale L\u00F6sungen, zu viele zum Raten.";
+inline constexpr std::string_view too_large_to_guess =
+    "{1} hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern zu raten.";
+inline constexpr std::string_view by_bisection =
+    " Die L\u00F6sungen werden numerisch mit dem Bisektionsverfahren (Intervallhalbierung) "
+    "bestimmt:";
+// {1} g(x) = …, {2} the equation it shares its roots with.
+inline constexpr std::string_view same_roots =
+    "{1} hat dieselben L\u00F6sungen wie {2}, jede einfach";
+// {1} x = r, {2} 0 ⇒ x = r.
+inline constexpr std::string_view put_in_is_root = "{1} eingesetzt ergibt {2} ist L\u00F6sung";
+// {1} the signs at the ends of the bracket, {2} at the ends of the last
+// bracket, with the rounding.
+inline constexpr std::string_view one_root_between =
+    "{1}: genau eine L\u00F6sung dazwischen; halbiert, bis die Rundung feststeht: {2}";
+// No root at all: {1} the limits, {2} "Tiefpunkt" …, {3} the values there,
+// {4} the sign of the function everywhere.
+inline constexpr std::string_view no_root_one_turn =
+    "Keine L\u00F6sung: {1}, und am {2} ist {3}, also {4} f\u00FCr jedes x.";
+inline constexpr std::string_view no_root_turns =
+    "Keine L\u00F6sung: {1}, und an den {2} ist {3}, also {4} f\u00FCr jedes x.";
+inline constexpr std::string_view at_place = "bei";       // "g(x) ≈ 0,5 > 0 bei x ≈ 1,2"
+inline constexpr std::string_view for_word = "f\u00FCr";  // "f(x) → +∞ für x → −∞"
+
+// ---- The points of a curve discussion ---------------------------------------
+
+inline constexpr std::string_view maximum = "Hochpunkt";
+inline constexpr std::string_view minimum = "Tiefpunkt";
+inline constexpr std::string_view maxima = "Hochpunkten";
+inline constexpr std::string_view minima = "Tiefpunkten";
+inline constexpr std::string_view saddle_not_extremum = "kein Extrempunkt, sondern Sattelpunkt";
+inline constexpr std::string_view inflection = "Wendepunkt";
+inline constexpr std::string_view no_inflection = "kein Wendepunkt";
+inline constexpr std::string_view derivatives_heading = "Ableitungen";
+// {1} f′(x) = 0 or f″(x) = 0.
+inline constexpr std::string_view necessary_condition = "Notwendige Bedingung: {1}";
+inline constexpr std::string_view sufficient_condition = "Hinreichende Bedingung:";
+// {1} f″(x₀) = 0.
+inline constexpr std::string_view therefore_after = "{1}, also ";
+// {1} the derivative, {2} its signs beside the place.
+inline constexpr std::string_view test_sign_change = "Vorzeichenwechsel von {1} pr\u00FCfen: {2}";
+inline constexpr std::string_view no_sign_change = "kein Vorzeichenwechsel";
+inline constexpr std::string_view minus_to_plus = "Wechsel von \u2212 nach +";
+inline constexpr std::string_view plus_to_minus = "Wechsel von + nach \u2212";
+inline constexpr std::string_view sign_change_word = "Vorzeichenwechsel ";
+inline constexpr std::string_view no_sign_change_word = "kein Vorzeichenwechsel ";
+// {1} "Hochpunkt", {2} f(x₀) = y₀, {3} the point.
+inline constexpr std::string_view found_point = "{1}; {2}: {3}";
+// {1} f′(x₀) = 0.
+inline constexpr std::string_view saddle_inflection =
+    " ({1}: ein Sattelpunkt, Wendepunkt mit waagerechter Tangente)";
+inline constexpr std::string_view no_extrema = "Keine Extrempunkte.";
+inline constexpr std::string_view no_inflections = "Keine Wendepunkte.";
+inline constexpr std::string_view line_no_extrema = ": eine Gerade hat keine Extrempunkte.";
+inline constexpr std::string_view constant_no_extrema =
+    " f\u00FCr jedes x: f ist konstant, keine Extrempunkte.";
+inline constexpr std::string_view no_inflections_after = ": keine Wendepunkte.";
+inline constexpr std::string_view domain_reason =
+    "f ist ganzrational, also f\u00FCr jede reelle Zahl definiert: ";
+inline constexpr std::string_view every_x_zero =
+    "jede Stelle ist eine Nullstelle, der Graph ist die x-Achse.";
+inline constexpr std::string_view every_x_zero_brief =
+    "Jede Stelle ist eine Nullstelle: der Graph ist die x-Achse.";
+inline constexpr std::string_view zeros_result = "Nullstellen: ";
+inline constexpr std::string_view no_zeros = "Keine Nullstellen.";
+inline constexpr std::string_view ansatz = "Ansatz: {1}";
+inline constexpr std::string_view brief_maximum = ": Hochpunkt";
+inline constexpr std::string_view brief_minimum = ": Tiefpunkt";
+inline constexpr std::string_view brief_saddle = ": Sattelpunkt, kein Extrempunkt";
+inline constexpr std::string_view brief_inflection = ": Wendepunkt";
+
+// ---- Symmetry and the behaviour for x → ±∞ ---------------------------------
+
+inline constexpr std::string_view symmetric_neither =
+    "weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung";
+inline constexpr std::string_view symmetric_y_axis = "achsensymmetrisch zur y-Achse";
+inline constexpr std::string_view symmetric_origin = "punktsymmetrisch zum Ursprung";
+inline constexpr std::string_view symmetric_both =
+    "achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung";
+// {1} the even exponents, {2} the odd ones, {3} ⇒.
+inline constexpr std::string_view even_and_odd_exponents =
+    "f enth\u00E4lt gerade ({1}) und ungerade ({2}) Exponenten {3}";
+// {1} the exponents, {2} f(−x) = f(x).
+inline constexpr std::string_view only_even_exponents =
+    "f enth\u00E4lt nur gerade Exponenten ({1}) {2}: ";
+inline constexpr std::string_view only_odd_exponents =
+    "f enth\u00E4lt nur ungerade Exponenten ({1}) {2}: ";
+// {1} f(x) = 0, {2} f(−x) = f(x) = −f(x).
+inline constexpr std::string_view zero_function_symmetric = "{1} f\u00FCr jedes x {2}: ";
+// {1} f(x) = c, {2} ⇒.
+inline constexpr std::string_view constant_function = "f ist konstant: {1} f\u00FCr jedes x {2}";
+// {1} the term, {2} "gerade", {3} "positiver".
+inline constexpr std::string_view highest_term =
+    "Der Term mit der h\u00F6chsten Potenz ist {1} ({2} Potenz, {3} Koeffizient):";
+inline constexpr std::string_view even_power = "gerade";
+inline constexpr std::string_view odd_power = "ungerade";
+inline constexpr std::string_view positive_coefficient = "positiver";
+inline constexpr std::string_view negative_coefficient = "negativer";
+// {1} x → −∞, {2} f(x) → +∞.
+inline constexpr std::string_view towards = "f\u00FCr {1}: {2}";
+
+// ---- Monotonicity and curvature ---------------------------------------------
+
+inline constexpr std::string_view rising = "streng monoton steigend";
+inline constexpr std::string_view falling = "streng monoton fallend";
+inline constexpr std::string_view curved_left = "linksgekr\u00FCmmt";
+inline constexpr std::string_view curved_right = "rechtsgekr\u00FCmmt";
+inline constexpr std::string_view constant_monotonic =
+    "f ist konstant: monoton steigend und monoton fallend, aber nicht streng";
+inline constexpr std::string_view not_curved = "weder links- noch rechtsgekr\u00FCmmt";
+inline constexpr std::string_view extrema_borders = "Hoch- und Tiefpunkte";
+inline constexpr std::string_view inflection_borders = "Wendepunkte";
+// {1} "Hoch- und Tiefpunkte", {2} ⇒.
+inline constexpr std::string_view no_borders = "keine {1} {2}ein Intervall";
+inline constexpr std::string_view borders = "Intervallgrenzen ({1}): ";
+inline constexpr std::string_view saddle_at = " (ein Sattelpunkt bei ";
+inline constexpr std::string_view place_at = " (eine Stelle bei ";
+// {1} the derivative.
+inline constexpr std::string_view splits_nothing =
+    " teilt kein Intervall: {1} wechselt dort nicht das Vorzeichen)";
+inline constexpr std::string_view whole_line = "ganz {1}";  // "ganz ℝ"
+// {1} "streng monoton fallend", {2} the interval.
+inline constexpr std::string_view behaviour_on = "{1} auf {2}";
+inline constexpr std::string_view for_every_x_colon = " f\u00FCr jedes x: {1}";
+
+// ---- The parts of a curve discussion ----------------------------------------
+
+// Each part, in the textbook's order (that of solution::textbook_order):
+// how the task sentence names it ("auf …"), its heading in a solution, and
+// a class test's sub-task with its operator.
+struct PartWords {
+    std::string_view in_sentence;
+    std::string_view heading;
+    std::string_view subtask;
+};
+inline constexpr std::array<PartWords, 10> part_words = {{
+    {"ihren Definitionsbereich", "Definitionsbereich",
+     "Geben Sie den Definitionsbereich von f an."},
+    {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie."},
+    {"ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E", "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
+     "Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E."},
+    {"ihren Schnittpunkt mit der y-Achse", "Schnittpunkt mit der y-Achse",
+     "Berechnen Sie den Schnittpunkt mit der y-Achse."},
+    {"Nullstellen", "Nullstellen", "Berechnen Sie die Nullstellen von f."},
+    {"Extrempunkte", "Extrempunkte", "Bestimmen Sie die Extrempunkte des Graphen von f."},
+    {"Wendepunkte", "Wendepunkte", "Bestimmen Sie die Wendepunkte des Graphen von f."},
+    {"Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
+    {"Kr\u00FCmmung", "Kr\u00FCmmung",
+     "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
+    {"", "Graph", "Skizzieren Sie den Graphen von f."},
+}};
+// The formula within a part's words, set as one: "x → ±∞".
+inline constexpr std::string_view formula_in_words = "x \u2192";
+// The task of a sheet: {1} the parts named.
+inline constexpr std::string_view examine_task =
+    "Untersuchen Sie die folgenden Funktionen auf {1}.";
+inline constexpr std::string_view examine_and_sketch_task =
+    "Untersuchen Sie die folgenden Funktionen auf {1} und skizzieren Sie ihre Graphen.";
+inline constexpr std::string_view sketch_task =
+    "Skizzieren Sie die Graphen der folgenden Funktionen.";
+// The letter of the i-th sub-task: {1} "a".
+inline constexpr std::string_view subtask_letter = "{1})";
+
+// ---- The sheet around the exercises ------------------------------------------
+
+inline constexpr std::string_view language = "de";
+inline constexpr std::string_view page_number_words = "Seite";  // "Seite 2 von 5"
+inline constexpr std::string_view page_count_words = "von";
+inline constexpr std::string_view remake_label = "Dasselbe Blatt entsteht noch einmal mit:";
+inline constexpr std::string_view group_suffix = " \u2013 Gruppe {1}";  // {1} "A"
+inline constexpr std::string_view solutions_name = "L\u00F6sungen";
+inline constexpr std::string_view answer_key_name = "Erwartungshorizont";
+inline constexpr std::string_view solutions_suffix =
+    " \u2013 {1}{2}";  // {1} the name, {2} the group
+inline constexpr std::string_view exercise_heading = "Aufgabe {1}";
+inline constexpr std::string_view subtasks_task =
+    "Bearbeiten Sie zu jeder Funktion die Teilaufgaben.";
+inline constexpr std::array<std::string_view, 2> sheet_fields = {"Name:", "Datum:"};
+inline constexpr std::array<std::string_view, 3> test_fields = {"Name:", "Klasse:", "Datum:"};
+inline constexpr std::string_view working_time = "Bearbeitungszeit: {1} Minuten";
+inline constexpr std::string_view aids = "Hilfsmittel: {1}";
+inline constexpr std::string_view frame_between = " \u00B7 ";
+inline constexpr std::string_view follow_on_errors =
+    "Folgefehler: Wer mit einem falschen Zwischenergebnis folgerichtig weiterrechnet, "
+    "erh\u00E4lt die Punkte der folgenden Schritte.";
+inline constexpr std::string_view empty_grid_description =
+    "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
+
+// ---- Points and grades --------------------------------------------------------
+
+inline constexpr std::string_view points_short = "{1} P.";
+inline constexpr std::string_view units_short = "{1} BE";
+inline constexpr std::string_view point_long = "{1} Punkt";
+inline constexpr std::string_view points_long = "{1} Punkte";
+inline constexpr std::string_view points_word = "Punkte";
+inline constexpr std::string_view units_word = "BE";
+inline constexpr std::string_view points_in_brackets = "({1})";
+inline constexpr std::string_view points_together = "zusammen {1}";
+inline constexpr std::string_view grade_word = "Note";
+inline constexpr std::string_view upper_school_grade_word = "Notenpunkte";
+// {1} "Punkte", {2} the total, {3} "Note".
+inline constexpr std::string_view points_reached =
+    "Erreichte {1}: ______ von {2} \u00B7 {3}: ______";
+inline constexpr std::string_view grade_key_caption = "Notenschl\u00FCssel";
+inline constexpr std::string_view points_range = "{1}\u2013{2}";  // "34–40"
+
+// ---- The sketch -------------------------------------------------------------
+
+inline constexpr std::string_view sketch_reference = "Graph wie in der Abbildung";
+inline constexpr std::string_view sketch_axes = "{1}: Achsen mit Einteilung";
+inline constexpr std::string_view sketch_points = "die berechneten Punkte eingetragen";
+inline constexpr std::string_view sketch_course = "der Verlauf zwischen ihnen und f\u00FCr {1}";
+
+}  // namespace solution::wording
