@@ -395,105 +395,150 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
     }
 }
 
+// What a part is given: the discussion, the function as a product where it
+// was written as one, how quadratic equations are solved, and the part.
+struct PartInput {
+    const curve::PolynomialDiscussion& d;
+    const curve::FactoredForm& factored;
+    QuadraticFormula formula;
+    Part part;
+};
+
+// The whole way of each part. Its first line weighs 1: the reason, the
+// equation, the necessary condition or the borders.
+void worked_domain(StepList& steps, const PartInput& /*in*/) { steps.add(domain_line()); }
+void worked_symmetry(StepList& steps, const PartInput& in) { add_symmetry(steps, in.d); }
+void worked_infinity(StepList& steps, const PartInput& in) { add_limits(steps, in.d); }
+void worked_y_intercept(StepList& steps, const PartInput& in) { steps.add(y_intercept_line(in.d)); }
+void worked_zeros(StepList& steps, const PartInput& in) {
+    add_zeros(steps, in.d, in.factored, in.formula);
+}
+void worked_extrema(StepList& steps, const PartInput& in) { add_extrema(steps, in.d, in.formula); }
+void worked_inflections(StepList& steps, const PartInput& in) {
+    add_inflections(steps, in.d, in.formula);
+}
+void worked_intervals(StepList& steps, const PartInput& in) { add_intervals(steps, in.d, in.part); }
+void worked_sketch(StepList& steps, const PartInput& /*in*/) { add_sketch(steps); }
+
 // The results alone, a line each, after the equation they solve. In a class
 // test each line weighs what the steps it stands for count: the equation 1,
 // a zero 1, an extreme or inflection point 2 (its kind and its height), so
 // that equal results earn equal points.
-void add_brief(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
-    const int group = group_of(part);
-    const auto none = [&] {
+void brief_none(StepList& steps, int group) {
+    steps.weigh_next(group, 0);
+    steps.add(text(wording::none));
+}
+
+void brief_equation(StepList& steps, int group, std::string_view function) {
+    steps.weigh_next(group, 1);
+    steps.add(document::phrase(wording::ansatz, {math(function) + math("(x) = 0")}));
+}
+
+void brief_line(StepList& steps, const PartInput& in, Line line) {
+    steps.weigh_next(group_of(in.part), 1);
+    steps.add(std::move(line));
+}
+
+void brief_domain(StepList& steps, const PartInput& in) {
+    brief_line(steps, in, math(math("D = \u211D")));
+}
+void brief_symmetry(StepList& steps, const PartInput& in) {
+    brief_line(steps, in, text(symmetry_result(in.d.symmetry)));
+}
+void brief_infinity(StepList& steps, const PartInput& in) {
+    brief_line(steps, in, limits_result(in.d));
+}
+void brief_y_intercept(StepList& steps, const PartInput& in) {
+    brief_line(steps, in, math(y_intercept_point(in.d)));
+}
+void brief_sketch(StepList& steps, const PartInput& in) {
+    brief_line(steps, in, text(wording::sketch_reference));
+}
+
+void brief_zeros(StepList& steps, const PartInput& in) {
+    const int group = group_of(in.part);
+    brief_equation(steps, group, "f");
+    if (in.d.zeros.every_x) {
         steps.weigh_next(group, 0);
-        steps.add(text(wording::none));
-    };
-    const auto equation = [&](std::string_view function) {
+        steps.add(text(wording::every_x_zero_brief));
+        return;
+    }
+    for (const RealRoot& r : in.d.zeros.roots) {
         steps.weigh_next(group, 1);
-        steps.add(document::phrase(wording::ansatz, {math(function) + math("(x) = 0")}));
-    };
-    switch (part) {
-        case Part::domain:
-            steps.weigh_next(group, 1);
-            steps.add(math(math("D = \u211D")));
-            return;
-        case Part::sketch:
-            steps.weigh_next(group, 1);
-            steps.add(text(wording::sketch_reference));
-            return;
-        case Part::y_intercept:
-            steps.weigh_next(group, 1);
-            steps.add(math(y_intercept_point(d)));
-            return;
-        case Part::symmetry:
-            steps.weigh_next(group, 1);
-            steps.add(text(symmetry_result(d.symmetry)));
-            return;
-        case Part::infinity:
-            steps.weigh_next(group, 1);
-            steps.add(limits_result(d));
-            return;
-        case Part::zeros:
-            equation("f");
-            if (d.zeros.every_x) {
-                steps.weigh_next(group, 0);
-                steps.add(text(wording::every_x_zero_brief));
-                return;
-            }
-            for (const RealRoot& r : d.zeros.roots) {
-                steps.weigh_next(group, 1);
-                steps.add(math(point_at(wording::zero_letter, coordinate(r), math("0"))));
-            }
-            if (d.zeros.roots.empty()) {
-                none();
-            }
-            return;
-        case Part::extrema:
-            equation("f\u2032");
-            for (const curve::CurvePoint& p : d.extrema) {
-                steps.weigh_next(group, 2);
-                steps.add(Line{}
-                              .math(point_formula(extremum_letter(p.type), p))
-                              .text(p.type == PointType::maximum   ? wording::brief_maximum
-                                    : p.type == PointType::minimum ? wording::brief_minimum
-                                                                   : wording::brief_saddle));
-            }
-            if (d.extrema.empty()) {
-                none();
-            }
-            return;
-        case Part::inflections: {
-            equation("f\u2033");
-            bool found = false;
-            for (const curve::CurvePoint& p : d.inflections) {
-                if (p.type == PointType::inflection) {
-                    found = true;
-                    steps.weigh_next(group, 2);
-                    steps.add(Line{}
-                                  .math(point_formula(wording::inflection_letter, p))
-                                  .text(wording::brief_inflection));
-                }
-            }
-            if (!found) {
-                none();
-            }
-            return;
-        }
-        case Part::monotonicity:
-        case Part::curvature: {
-            const std::vector<curve::SignInterval>& list = intervals_of(d, part);
-            steps.weigh_next(group, 1);
-            if (list.empty()) {
-                steps.add(text(no_intervals_text(part)));
-                return;
-            }
-            Line l;
-            for (const curve::SignInterval& in : list) {
-                l.text(l.empty() ? "" : wording::list_between);
-                l += behaviour_on(part, in);
-            }
-            steps.add(std::move(l));
-            return;
-        }
+        steps.add(math(point_at(wording::zero_letter, coordinate(r), math("0"))));
+    }
+    if (in.d.zeros.roots.empty()) {
+        brief_none(steps, group);
     }
 }
+
+void brief_extrema(StepList& steps, const PartInput& in) {
+    const int group = group_of(in.part);
+    brief_equation(steps, group, "f\u2032");
+    for (const curve::CurvePoint& p : in.d.extrema) {
+        steps.weigh_next(group, 2);
+        steps.add(Line{}
+                      .math(point_formula(extremum_letter(p.type), p))
+                      .text(p.type == PointType::maximum   ? wording::brief_maximum
+                            : p.type == PointType::minimum ? wording::brief_minimum
+                                                           : wording::brief_saddle));
+    }
+    if (in.d.extrema.empty()) {
+        brief_none(steps, group);
+    }
+}
+
+void brief_inflections(StepList& steps, const PartInput& in) {
+    const int group = group_of(in.part);
+    brief_equation(steps, group, "f\u2033");
+    bool found = false;
+    for (const curve::CurvePoint& p : in.d.inflections) {
+        if (p.type == PointType::inflection) {
+            found = true;
+            steps.weigh_next(group, 2);
+            steps.add(Line{}
+                          .math(point_formula(wording::inflection_letter, p))
+                          .text(wording::brief_inflection));
+        }
+    }
+    if (!found) {
+        brief_none(steps, group);
+    }
+}
+
+void brief_intervals(StepList& steps, const PartInput& in) {
+    const std::vector<curve::SignInterval>& list = intervals_of(in.d, in.part);
+    if (list.empty()) {
+        brief_line(steps, in, text(no_intervals_text(in.part)));
+        return;
+    }
+    Line l;
+    for (const curve::SignInterval& interval : list) {
+        l.text(l.empty() ? "" : wording::list_between);
+        l += behaviour_on(in.part, interval);
+    }
+    brief_line(steps, in, std::move(l));
+}
+
+// Each part's way, whole and brief: a row for each, in the order of the
+// parts, so that a new part is one row here.
+struct PartSteps {
+    void (*worked)(StepList&, const PartInput&);
+    void (*brief)(StepList&, const PartInput&);
+};
+constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
+    {worked_domain, brief_domain},
+    {worked_symmetry, brief_symmetry},
+    {worked_infinity, brief_infinity},
+    {worked_y_intercept, brief_y_intercept},
+    {worked_zeros, brief_zeros},
+    {worked_extrema, brief_extrema},
+    {worked_inflections, brief_inflections},
+    {worked_intervals, brief_intervals},  // monotonicity
+    {worked_intervals, brief_intervals},  // curvature
+    {worked_sketch, brief_sketch},
+}};
+static_assert(parts_in_their_order(), "a row of part_steps for each part, in their order");
 
 }  // namespace
 
@@ -515,43 +560,13 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
         }
         out.push_back(document::heading(3, part_heading_line(part), group_of(part)));
         StepList steps;
+        const PartSteps& way = part_steps[static_cast<std::size_t>(part)];
+        const PartInput input{d, factored, formula, part};
         if (brief) {
-            add_brief(steps, d, part);
-            out.push_back(std::move(steps).block());
-            continue;
-        }
-        // The first line of a part weighs 1: the reason, the equation, the
-        // necessary condition or the borders.
-        steps.weigh_next(group_of(part), 1);
-        switch (part) {
-            case Part::domain:
-                steps.add(domain_line());
-                break;
-            case Part::y_intercept:
-                steps.add(y_intercept_line(d));
-                break;
-            case Part::sketch:
-                add_sketch(steps);
-                break;
-            case Part::symmetry:
-                add_symmetry(steps, d);
-                break;
-            case Part::infinity:
-                add_limits(steps, d);
-                break;
-            case Part::zeros:
-                add_zeros(steps, d, factored, formula);
-                break;
-            case Part::extrema:
-                add_extrema(steps, d, formula);
-                break;
-            case Part::inflections:
-                add_inflections(steps, d, formula);
-                break;
-            case Part::monotonicity:
-            case Part::curvature:
-                add_intervals(steps, d, part);
-                break;
+            way.brief(steps, input);
+        } else {
+            steps.weigh_next(group_of(part), 1);
+            way.worked(steps, input);
         }
         out.push_back(std::move(steps).block());
     }

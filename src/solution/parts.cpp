@@ -9,9 +9,9 @@ namespace {
 
 // The command-line names of the parts, in their order.
 constexpr std::array<std::string_view, textbook_order.size()> part_names = {
-    "definitionsbereich", "symmetrie",    "unendlich", "y-achse",   "nullstellen",
+    "definitionsbereich", "symmetrie",   "unendlich", "y-achse",   "nullstellen",
     "extrempunkte",       "wendepunkte", "monotonie", "kruemmung", "graph"};
-static_assert(wording::part_words.size() == textbook_order.size(),
+static_assert(wording::part_words.size() == textbook_order.size() && parts_in_their_order(),
               "the words of every part, in their order");
 
 const wording::PartWords& text_of(Part part) {

@@ -31,6 +31,17 @@ inline constexpr std::array<Part, 10> textbook_order = {
     Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,   Part::sketch,
 };
 
+// Whether the textbook's order is that of the parts' values, so that a table
+// of the parts in that order is indexed by a part: checked where one is.
+[[nodiscard]] constexpr bool parts_in_their_order() {
+    for (std::size_t i = 0; i < textbook_order.size(); ++i) {
+        if (static_cast<std::size_t>(textbook_order[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class Parts {
 public:
     // Zeros, extreme and inflection points: the sheet as it has always been.
