@@ -478,18 +478,6 @@ std::vector<Surd> formula_roots(const Quadratic& q) {
     return {first, second};
 }
 
-int sign_right_of(const RationalPolynomial& p, const Rational& x) {
-    RationalPolynomial d = p;
-    for (int i = 0; i <= 4; ++i) {
-        const int s = sign_at(d, x);
-        if (s != 0) {
-            return s;
-        }
-        d = derivative(d);
-    }
-    return 0;
-}
-
 int compare(const RealRoot& root, const Rational& x) {
     if (root.exact) {
         return sign(root.value - surd_of(x));

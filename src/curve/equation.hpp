@@ -113,10 +113,6 @@ struct Solving {
 // where a = 0.
 [[nodiscard]] std::vector<Surd> formula_roots(const Quadratic& q);
 
-// The sign of p just right of x: of p(x), or where that is 0 of the first
-// derivative that is not.
-[[nodiscard]] int sign_right_of(const RationalPolynomial& p, const Rational& x);
-
 // Exact comparisons of a root with a rational place and of two distinct
 // roots.
 [[nodiscard]] int compare(const RealRoot& root, const Rational& x);  // sign of root − x

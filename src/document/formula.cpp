@@ -52,11 +52,6 @@ Formula& Formula::operator+=(const Formula& more) {
     return *this;
 }
 
-Formula& Formula::operator+=(Node node) {
-    nodes.push_back(std::move(node));
-    return *this;
-}
-
 Formula operator+(Formula left, const Formula& right) {
     left += right;
     return left;

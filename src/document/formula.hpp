@@ -43,7 +43,6 @@ struct Formula {
 
     [[nodiscard]] bool empty() const { return nodes.empty(); }
     Formula& operator+=(const Formula& more);
-    Formula& operator+=(Node node);
 };
 
 [[nodiscard]] Formula operator+(Formula left, const Formula& right);

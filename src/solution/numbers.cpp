@@ -71,10 +71,6 @@ document::Formula rounded_formula(const curve::BigInteger& scaled, int places) {
     return document::relation(APPROX) + decimal_formula(scaled, places);
 }
 
-document::Formula rounded_formula(double v) {
-    return rounded_formula(curve::BigInteger(static_cast<std::int64_t>(std::llround(v * 100.0))));
-}
-
 document::Formula power_of(std::string_view unknown, std::size_t k) {
     if (k == 0) {
         return {};

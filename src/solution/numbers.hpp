@@ -30,7 +30,6 @@ using curve::exact::Polynomial;
 [[nodiscard]] document::Formula hundredths_formula(const curve::BigInteger& m);
 [[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& hundredths);
 [[nodiscard]] document::Formula rounded_formula(const curve::BigInteger& scaled, int places);
-[[nodiscard]] document::Formula rounded_formula(double v);
 
 inline constexpr std::string_view MINUS = "\u2212";
 inline constexpr std::string_view APPROX = "\u2248";
