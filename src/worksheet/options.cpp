@@ -116,10 +116,6 @@ constexpr std::array<std::pair<std::string_view, curve::Values>, 3> value_names 
     {"wurzeln", curve::Values::roots},
 }};
 
-constexpr int most_groups = 6;
-constexpr int default_shift_reach = 3;
-constexpr int largest_shift_reach = 20;
-
 // At most 3 zeros, 3 extreme and 2 inflection points exist; a larger count
 // up to this is allowed and simply matches nothing.
 constexpr std::uint64_t largest_kind_count = 1000;

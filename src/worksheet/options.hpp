@@ -17,6 +17,12 @@
 
 namespace worksheet {
 
+// The versions of a class test (Gruppe A to F), and how far --verschieben
+// shifts a function by default and at most.
+inline constexpr int most_groups = 6;
+inline constexpr int default_shift_reach = 3;
+inline constexpr int largest_shift_reach = 20;
+
 struct Options {
     std::uint64_t count = 12;
     bool count_given = false;

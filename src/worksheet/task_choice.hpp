@@ -4,6 +4,7 @@
 // nullstellen,graph": the kind of function and, where given, the parts
 // asked of it.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ struct TaskChoiceParse {
     std::optional<TaskChoice> choice;
     std::string error;  // German, without the option's name
 };
+
+// Every kind, in the order the help and the page list them.
+inline constexpr std::array<TaskKind, 7> task_kinds = {
+    TaskKind::cubic,  TaskKind::quartic,     TaskKind::three_zeros, TaskKind::w_shape,
+    TaskKind::saddle, TaskKind::biquadratic, TaskKind::own};
 
 // "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
 // sattelpunkt, biquadratisch, eigene; PARTS as for --teile.
