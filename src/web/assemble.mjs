@@ -12,6 +12,7 @@ const { values: o } = parseArgs({
   options: {
     source: { type: 'string' }, xterm: { type: 'string' }, 'sheet-module': { type: 'string' },
     'generator-module': { type: 'string' }, version: { type: 'string' }, output: { type: 'string' },
+    tables: { type: 'string' },
   },
 });
 const read = (path) => readFileSync(path, 'utf8');
@@ -45,6 +46,7 @@ const pieces = {
     `${read(o['generator-module'])}\n${read(join(o.source, 'generator_worker.js'))}`),
   '/*@XTERM_SCRIPT@*/': packed('xterm.js', read(join(o.xterm, 'lib', 'xterm.js'))),
   '/*@INFLATE_SCRIPT@*/': scriptText('the inflater', read(join(o.source, 'inflate.js'))),
+  '/*@PROGRAM_TABLES@*/': scriptText('the program\'s tables', read(o.tables)),
   '/*@PAGE_SCRIPT@*/': scriptText('the page script', read(join(o.source, 'page.js'))),
   '@XTERM_LICENSE@': escapeHtml(read(join(o.xterm, 'LICENSE')).trim()),
   '@XTERM_VERSION@': escapeHtml(xtermPackage.version),

@@ -35,6 +35,21 @@ target_link_options(generator_module PRIVATE ${web_link_options}
 set_property(TARGET generator_module APPEND PROPERTY LINK_DEPENDS
              "${PROJECT_SOURCE_DIR}/src/web/generator_pre.js")
 
+# The page's tables (kinds, parts, points, formats) written by the program's
+# own code, run with Node.js at build time.
+add_executable(page_tables src/web/tables_main.cpp)
+target_link_libraries(page_tables PRIVATE worksheet)
+target_compile_options(page_tables PRIVATE ${AUFGABEN_WARNINGS})
+target_link_options(page_tables PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1)
+# A CommonJS script: the project's package.json makes .js files modules.
+set_target_properties(page_tables PROPERTIES SUFFIX ".cjs")
+set(page_tables "${PROJECT_BINARY_DIR}/program_tables.js")
+add_custom_command(
+  OUTPUT "${page_tables}"
+  COMMAND "${AUFGABEN_NODE}" "$<TARGET_FILE:page_tables>" > "${page_tables}"
+  DEPENDS page_tables
+  VERBATIM)
+
 set(page_sources src/web/page.html src/web/page.css src/web/page.js src/web/inflate.js
                  src/web/sheet_worker.js src/web/generator_worker.js)
 list(TRANSFORM page_sources PREPEND "${PROJECT_SOURCE_DIR}/")
@@ -47,8 +62,9 @@ add_custom_command(
           --sheet-module "$<TARGET_FILE:sheet_module>"
           --generator-module "$<TARGET_FILE:generator_module>"
           --version "${PROJECT_VERSION}"
+          --tables "${page_tables}"
           --output "${page}"
-  DEPENDS sheet_module generator_module ${page_sources} src/web/assemble.mjs
+  DEPENDS sheet_module generator_module "${page_tables}" ${page_sources} src/web/assemble.mjs
           "${AUFGABEN_XTERM_DIR}/lib/xterm.js" "${AUFGABEN_XTERM_DIR}/css/xterm.css"
   VERBATIM)
 add_custom_target(page ALL DEPENDS "${page}")

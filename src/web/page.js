@@ -101,6 +101,11 @@
 
   // ---- The sheet's fields ------------------------------------------------
 
+  // The fixed points of every part and the parts' names, from the program's
+  // tables.
+  $('punkte-hilfe').textContent = `leer: fest je Teil, gleich für jede Funktion (${PROGRAM_TABLES.defaultPoints}); `
+    + `Teile: ${PROGRAM_TABLES.parts.map(([name]) => name).join(', ')}`;
+
   for (const [id, largest] of [['nullstellen', 4], ['extrempunkte', 3], ['wendepunkte', 2]]) {
     const select = $(id);
     select.add(new Option('beliebig', ''));
@@ -351,10 +356,10 @@
   // ---- Tasks one by one ----------------------------------------------------
 
   // The kinds of --aufgabe, as the program names them, and as the form does.
-  const TASK_KINDS = [['3', '3. Grades'], ['4', '4. Grades'], ['drei-nullstellen', '3. Grades, drei Nullstellen'],
-    ['w-form', '4. Grades, W-Form'], ['sattelpunkt', 'mit Sattelpunkt'], ['biquadratisch', 'biquadratisch'],
-    ['eigene', 'eigene Funktion']];
-  const GROUP_LETTERS = ['A', 'B', 'C', 'D', 'E', 'F'];
+  // (Both from the program's tables, which the build writes into the page.)
+  const TASK_KINDS = PROGRAM_TABLES.kinds;
+  const GROUP_LETTERS = Array.from({ length: PROGRAM_TABLES.mostGroups },
+    (_, i) => String.fromCharCode(65 + i));
   const LARGEST_TASKS = 50;
   let rowsMade = 0;  // ids stay unique when rows are removed
 
@@ -773,12 +778,11 @@
   }
   // The formats "Speichern" offers: the sheet shown, or the same sheet
   // made again by the program in another format, as --format makes it.
-  const saveFormats = {
-    html: { ending: 'html', type: 'text/html;charset=utf-8' },
-    docx: { ending: 'docx', type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
-            name: 'Word-Datei' },
-    latex: { ending: 'tex', type: 'application/x-tex;charset=utf-8', name: 'LaTeX-Datei' },
-  };
+  // Each file's ending and type from the program's list of writers; the
+  // page's words for them.
+  const FORMAT_WORDS = { docx: 'Word-Datei', latex: 'LaTeX-Datei' };
+  const saveFormats = Object.fromEntries(Object.entries(PROGRAM_TABLES.formats).map(
+    ([format, f]) => [format, { ...f, name: FORMAT_WORDS[format] ?? `${format}-Datei` }]));
   $('speichern').addEventListener('click', () => {
     if (!sheet || !sheet.bytes) return;
     const format = saveFormats[$('speichern-format').value];

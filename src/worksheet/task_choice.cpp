@@ -15,19 +15,22 @@ struct KindText {
     TaskKind kind;
     std::string_view name;
     std::string_view source;
+    std::string_view label;  // in the page's form
 };
 
 // In the order of the kinds.
 constexpr std::array<KindText, 7> kind_texts = {{
-    {TaskKind::cubic, "3", "unter den Funktionen 3. Grades"},
-    {TaskKind::quartic, "4", "unter den Funktionen 4. Grades"},
+    {TaskKind::cubic, "3", "unter den Funktionen 3. Grades", "3. Grades"},
+    {TaskKind::quartic, "4", "unter den Funktionen 4. Grades", "4. Grades"},
     {TaskKind::three_zeros, "drei-nullstellen",
-     "unter den Funktionen 3. Grades mit drei Nullstellen"},
-    {TaskKind::w_shape, "w-form", "unter den Funktionen 4. Grades in W-Form"},
-    {TaskKind::saddle, "sattelpunkt", "unter den Funktionen mit Sattelpunkt"},
-    {TaskKind::biquadratic, "biquadratisch", "unter den biquadratischen Funktionen"},
-    {TaskKind::own, "eigene", "unter den eigenen Funktionen"},
+     "unter den Funktionen 3. Grades mit drei Nullstellen", "3. Grades, drei Nullstellen"},
+    {TaskKind::w_shape, "w-form", "unter den Funktionen 4. Grades in W-Form", "4. Grades, W-Form"},
+    {TaskKind::saddle, "sattelpunkt", "unter den Funktionen mit Sattelpunkt", "mit Sattelpunkt"},
+    {TaskKind::biquadratic, "biquadratisch", "unter den biquadratischen Funktionen",
+     "biquadratisch"},
+    {TaskKind::own, "eigene", "unter den eigenen Funktionen", "eigene Funktion"},
 }};
+static_assert(kind_texts.size() == task_kinds.size());
 
 std::string kind_names() {
     std::string names;
@@ -69,6 +72,10 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
 
 std::string_view task_kind_name(TaskKind kind) {
     return kind_texts[static_cast<std::size_t>(kind)].name;
+}
+
+std::string_view task_kind_label(TaskKind kind) {
+    return kind_texts[static_cast<std::size_t>(kind)].label;
 }
 
 std::string task_kind_source(TaskKind kind) {

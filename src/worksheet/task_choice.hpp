@@ -47,6 +47,9 @@ inline constexpr std::array<TaskKind, 7> task_kinds = {
 // The name on the command line: "w-form".
 [[nodiscard]] std::string_view task_kind_name(TaskKind kind);
 
+// How the page's form names the kind: "4. Grades, W-Form".
+[[nodiscard]] std::string_view task_kind_label(TaskKind kind);
+
 // Where such exercises come from, as the teacher knows them: "unter den
 // Funktionen 4. Grades in W-Form".
 [[nodiscard]] std::string task_kind_source(TaskKind kind);
