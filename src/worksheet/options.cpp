@@ -11,6 +11,7 @@
 #include "console/shown_text.hpp"
 #include "curve/polynomial_discussion.hpp"
 #include "text/utf8.hpp"
+#include "worksheet/command_line.hpp"
 #include "worksheet/sheet.hpp"
 #include "worksheet/typed_function.hpp"
 
@@ -20,10 +21,8 @@ using console::in_quotes;
 using console::shown_value_length;
 namespace {
 
-// GNU-style options, parsed here rather than by the C library's getopt so
-// that every system accepts the same command lines and names a wrong option
-// the same way, as it was typed.
-enum class Id : unsigned char {
+// The options, each with its id (synonyms share one).
+enum class Id : std::size_t {
     count,
     all,
     random,
@@ -52,49 +51,43 @@ enum class Id : unsigned char {
     format,
     formula,
     task,
-    bounds,  // the last: it sizes the table of values given
+    bounds,
+    count_of_ids,  // the number of options: it sizes the tables below
 };
 
-enum class Value : unsigned char { none, required, optional };
+constexpr std::size_t id(Id i) { return static_cast<std::size_t>(i); }
 
-struct KnownOption {
-    std::string_view name;
-    char letter;  // '\0': long only
-    Value value;
-    Id id;
-};
-
-constexpr std::array<KnownOption, 30> known_options = {{
-    {"anzahl", 'n', Value::required, Id::count},
-    {"alle", '\0', Value::none, Id::all},
-    {"zufall", '\0', Value::optional, Id::random},
-    {"ausgabe", 'o', Value::required, Id::output},
-    {"titel", '\0', Value::required, Id::title},
-    {"hilfe", 'h', Value::none, Id::help},
-    {"help", 'h', Value::none, Id::help},
-    {"version", '\0', Value::none, Id::version},
-    {"kurz", '\0', Value::none, Id::brief},
-    {"nullstellen", '\0', Value::required, Id::zeros},
-    {"extrempunkte", '\0', Value::required, Id::extrema},
-    {"wendepunkte", '\0', Value::required, Id::inflections},
-    {"teile", '\0', Value::required, Id::parts},
-    {"gruppen", '\0', Value::required, Id::groups},
-    {"verschieben", '\0', Value::optional, Id::shift},
-    {"grenzen", '\0', Value::required, Id::bounds},
-    {"funktion", '\0', Value::required, Id::function},
-    {"grad", '\0', Value::required, Id::degrees},
-    {"werte", '\0', Value::required, Id::values},
-    {"nur", '\0', Value::required, Id::half},
-    {"klassenarbeit", '\0', Value::none, Id::class_test},
-    {"zeit", '\0', Value::required, Id::minutes},
-    {"hilfsmittel", '\0', Value::required, Id::aids},
-    {"punkte", '\0', Value::required, Id::points},
-    {"notenschluessel", '\0', Value::required, Id::shares},
-    {"notenpunkte", '\0', Value::none, Id::upper_school},
-    {"be", '\0', Value::none, Id::units},
-    {"format", '\0', Value::required, Id::format},
-    {"formel", '\0', Value::required, Id::formula},
-    {"aufgabe", '\0', Value::required, Id::task},
+constexpr std::array<OptionSyntax, 30> option_syntax = {{
+    {id(Id::count), "anzahl", 'n', OptionValue::required},
+    {id(Id::all), "alle", '\0', OptionValue::none},
+    {id(Id::random), "zufall", '\0', OptionValue::optional},
+    {id(Id::output), "ausgabe", 'o', OptionValue::required, false, true},
+    {id(Id::title), "titel", '\0', OptionValue::required},
+    {id(Id::help), "hilfe", 'h', OptionValue::none, true},
+    {id(Id::help), "help", 'h', OptionValue::none, true},
+    {id(Id::version), "version", '\0', OptionValue::none},
+    {id(Id::brief), "kurz", '\0', OptionValue::none},
+    {id(Id::zeros), "nullstellen", '\0', OptionValue::required},
+    {id(Id::extrema), "extrempunkte", '\0', OptionValue::required},
+    {id(Id::inflections), "wendepunkte", '\0', OptionValue::required},
+    {id(Id::parts), "teile", '\0', OptionValue::required},
+    {id(Id::groups), "gruppen", '\0', OptionValue::required},
+    {id(Id::shift), "verschieben", '\0', OptionValue::optional},
+    {id(Id::bounds), "grenzen", '\0', OptionValue::required},
+    {id(Id::function), "funktion", '\0', OptionValue::required},
+    {id(Id::degrees), "grad", '\0', OptionValue::required},
+    {id(Id::values), "werte", '\0', OptionValue::required},
+    {id(Id::half), "nur", '\0', OptionValue::required},
+    {id(Id::class_test), "klassenarbeit", '\0', OptionValue::none},
+    {id(Id::minutes), "zeit", '\0', OptionValue::required},
+    {id(Id::aids), "hilfsmittel", '\0', OptionValue::required},
+    {id(Id::points), "punkte", '\0', OptionValue::required},
+    {id(Id::shares), "notenschluessel", '\0', OptionValue::required},
+    {id(Id::upper_school), "notenpunkte", '\0', OptionValue::none},
+    {id(Id::units), "be", '\0', OptionValue::none},
+    {id(Id::format), "format", '\0', OptionValue::required},
+    {id(Id::formula), "formel", '\0', OptionValue::required},
+    {id(Id::task), "aufgabe", '\0', OptionValue::required},
 }};
 
 std::string_view name_of(document::Format format) { return document::entry_of(format).name; }
@@ -123,6 +116,18 @@ constexpr std::uint64_t largest_kind_count = 1000;
 struct Number {
     std::optional<std::uint64_t> value;
     bool too_large = false;
+};
+
+// How a whole number of an option is checked, and a wrong one named:
+// "ungültige Anzahl „0“: erwartet wird eine ganze Zahl ab 1", "… zu groß,
+// höchstens 1000"; or, with a lead, "ungültige Zeit „0“: erwartet werden
+// Minuten, eine ganze Zahl von 1 bis 600".
+struct NumberRule {
+    std::string_view subject;
+    bool names_option = false;  // "ungültige Anzahl „9999“ für „--nullstellen“"
+    std::uint64_t low = 0;
+    std::uint64_t high = std::numeric_limits<std::uint64_t>::max();
+    std::string_view range_lead;  // "wird", "werden Minuten,"; empty: "ab" low
 };
 
 Number parse_unsigned(std::string_view text) {
@@ -358,35 +363,15 @@ bool is_blank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
 
-// One option with its value, as found on the command line.
-struct Found {
-    const KnownOption* known = nullptr;
-    std::string written;  // the option as typed: "--anz", "-n"
-    std::optional<std::string> value;
-};
-
-class Parser {
+class Parser final : public CommandLineReceiver {
 public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     CommandLine run() {
-        bool options_end = false;
-        for (next_ = 1; next_ < arguments_.size() && line_.error.empty();) {
-            const std::size_t first = next_;
-            output_at_ = std::string::npos;
-            const std::string& word = arguments_[next_++];
-            // The option just before, where its value could have been given.
-            const std::string option_before = std::exchange(after_optional_value_, "");
-            if (options_end || word == "-" || !word.starts_with('-')) {
-                operand(word, option_before);
-            } else if (word == "--") {
-                options_end = true;
-            } else if (word.starts_with("--")) {
-                long_option(word);
-            } else {
-                short_options(word);
-            }
-            keep_for_remaking(first, word);
+        const std::string error =
+            read_command_line(arguments_, option_syntax, *this, line_.options.arguments);
+        if (line_.error.empty()) {
+            line_.error = error;
         }
         const Options& o = line_.options;
         if (line_.error.empty() && o.all && o.count_given) {
@@ -435,19 +420,30 @@ public:
         return line_;
     }
 
-private:
-    // The words just read, for the command that makes the sheet again: all
-    // but the output file's name, which names where a sheet went, not what
-    // it holds (and a path of the teacher's machine has no place in it).
-    void keep_for_remaking(std::size_t first, const std::string& word) {
-        std::vector<std::string>& kept = line_.options.arguments;
-        if (output_at_ == std::string::npos) {
-            kept.insert(kept.end(), arguments_.begin() + static_cast<std::ptrdiff_t>(first),
-                        arguments_.begin() + static_cast<std::ptrdiff_t>(next_));
-        } else if (output_at_ > 1) {
-            kept.push_back(word.substr(0, output_at_));  // the short options before -o
-        }
+    void option(const OptionFound& found) override {
+        (this->*handlers[found.option->id])(found, found.value.value_or(""));
     }
+
+    void operand(const std::string& word, const std::string& option_before) override {
+        if (word.empty()) {
+            line_.error = "ein leerer Dateiname ist keine Eingabe";
+            return;
+        }
+        const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && !option_before.empty() && line_.hint.empty()) {
+            line_.hint = " (gemeint war wohl " +
+                         in_quotes(option_before + "=" + word, shown_value_length) +
+                         ": der Wert dieser Option folgt nach \u201E=\u201C, nicht nach einem "
+                         "Leerzeichen)";
+        }
+        line_.options.inputs.push_back(word);
+    }
+
+    [[nodiscard]] bool failed() const override { return !line_.error.empty(); }
+
+private:
+    using Handler = void (Parser::*)(const OptionFound&, const std::string&);
+    static const std::array<Handler, id(Id::count_of_ids)> handlers;
 
     // The format: as given, else as the output file's name ends, else HTML.
     // A name whose ending asks for another format than the one given is an
@@ -467,415 +463,314 @@ private:
         }
     }
 
-    void operand(const std::string& word, const std::string& option_before) {
-        if (word.empty()) {
-            line_.error = "ein leerer Dateiname ist keine Eingabe";
-            return;
-        }
-        const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
-        if (digits && !option_before.empty() && line_.hint.empty()) {
-            line_.hint = " (gemeint war wohl " +
-                         in_quotes(option_before + "=" + word, shown_value_length) +
-                         ": der Wert dieser Option folgt nach \u201E=\u201C, nicht nach einem "
-                         "Leerzeichen)";
-        }
-        line_.options.inputs.push_back(word);
-    }
-
-    void long_option(const std::string& word) {
-        const std::size_t equals = word.find('=');
-        const std::string written = word.substr(0, equals);
-        const std::string_view name = std::string_view(written).substr(2);
-        const KnownOption* match = nullptr;
-        std::vector<const KnownOption*> candidates;
-        for (const KnownOption& known : known_options) {
-            if (known.name == name) {
-                match = &known;
-                break;
-            }
-            if (!name.empty() && known.name.starts_with(name)) {
-                candidates.push_back(&known);
-            }
-        }
-        if (match == nullptr && !candidates.empty()) {
-            // Asking for help is never an error: an abbreviation that the
-            // help shares with another option ("--h", "--hilf" beside
-            // "--hilfsmittel") is the help.
-            const auto help =
-                std::find_if(candidates.begin(), candidates.end(),
-                             [](const KnownOption* known) { return known->id == Id::help; });
-            if (help != candidates.end()) {
-                candidates = {*help};
-            }
-            const bool one_option = std::all_of(
-                candidates.begin(), candidates.end(),
-                [&](const KnownOption* known) { return known->id == candidates[0]->id; });
-            if (!one_option) {
-                std::string names;
-                for (const KnownOption* known : candidates) {
-                    names +=
-                        (names.empty() ? "" : ", ") + in_quotes("--" + std::string(known->name));
-                }
-                line_.error = "die Option " + in_quotes(written, shown_value_length) +
-                              " ist mehrdeutig; m\u00F6glich sind " + names;
-                return;
-            }
-            match = candidates[0];
-        }
-        if (match == nullptr) {
-            line_.error = "unbekannte Option " + in_quotes(written, shown_value_length);
-            return;
-        }
-        Found found{match, written, std::nullopt};
-        if (match->id == Id::output) {
-            output_at_ = 0;
-        }
-        if (equals != std::string::npos) {
-            if (match->value == Value::none) {
-                line_.error =
-                    "die Option " + in_quotes(written, shown_value_length) + " nimmt keinen Wert";
-                return;
-            }
-            found.value = word.substr(equals + 1);
-        } else if (match->value == Value::optional) {
-            after_optional_value_ = "--" + std::string(match->name);
-        } else if (match->value == Value::required) {
-            if (next_ == arguments_.size()) {
-                line_.error =
-                    "die Option " + in_quotes(written, shown_value_length) + " braucht einen Wert";
-                return;
-            }
-            found.value = arguments_[next_++];
-        }
-        apply(found);
-    }
-
-    void short_options(const std::string& word) {
-        for (std::size_t at = 1; at < word.size() && line_.error.empty(); ++at) {
-            const char letter = word[at];
-            const auto known = std::find_if(
-                known_options.begin(), known_options.end(), [&](const KnownOption& option) {
-                    return option.letter != '\0' && option.letter == letter;
-                });
-            if (known == known_options.end()) {
-                // The whole character, where the letter begins one.
-                const std::size_t length = std::max<std::size_t>(
-                    1, text::utf8_sequence(std::string_view(word).substr(at)).length);
-                line_.error = "unbekannte Option " +
-                              in_quotes("-" + word.substr(at, length), shown_value_length);
-                return;
-            }
-            Found found{&*known, std::string("-") + letter, std::nullopt};
-            if (known->id == Id::output) {
-                output_at_ = at;
-            }
-            if (known->value == Value::required) {
-                if (at + 1 < word.size()) {
-                    found.value = word.substr(at + 1);
-                } else if (next_ < arguments_.size()) {
-                    found.value = arguments_[next_++];
-                } else {
-                    line_.error = "die Option " + in_quotes(found.written, shown_value_length) +
-                                  " braucht einen Wert";
-                    return;
-                }
-                apply(found);
-                return;
-            }
-            apply(found);
+    void on_count(const OptionFound& found, const std::string& value) {
+        const std::optional<std::uint64_t> count = checked(
+            found, value,
+            {"ung\u00FCltige Anzahl", false, 1, std::numeric_limits<std::uint64_t>::max(), ""});
+        if (count && given_once(found, std::to_string(*count))) {
+            line_.options.count = *count;
+            line_.options.count_given = true;
         }
     }
 
-    void apply(const Found& found) {
+    void on_all(const OptionFound& /*found*/, const std::string& /*value*/) {
         Options& o = line_.options;
-        const std::string value = found.value.value_or("");
-        switch (found.known->id) {
-            case Id::count: {
-                const Number count = parse_unsigned(value);
-                if (count.too_large) {
-                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
-                                  ": zu gro\u00DF, h\u00F6chstens " +
-                                  std::to_string(std::numeric_limits<std::uint64_t>::max());
-                } else if (!count.value || *count.value == 0) {
-                    line_.error = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
-                                  ": erwartet wird eine ganze Zahl ab 1";
-                } else if (given_once(found, std::to_string(*count.value))) {
-                    o.count = *count.value;
-                    o.count_given = true;
-                }
-                break;
-            }
-            case Id::all:
-                o.all = true;
-                break;
-            case Id::random:
-                o.random = true;
-                if (found.value) {
-                    const Number seed = parse_unsigned(value);
-                    if (seed.too_large) {
-                        line_.error = "ung\u00FCltiger Startwert " +
-                                      in_quotes(value, shown_value_length) +
-                                      ": zu gro\u00DF, h\u00F6chstens " +
-                                      std::to_string(std::numeric_limits<std::uint64_t>::max());
-                    } else if (!seed.value) {
-                        line_.error = "ung\u00FCltiger Startwert " +
-                                      in_quotes(value, shown_value_length) +
-                                      ": erwartet wird eine ganze Zahl ab 0";
-                    }
-                    o.seed = seed.value;
-                }
-                if (line_.error.empty()) {
-                    given_once(found, o.seed ? std::to_string(*o.seed) : "ohne Startwert");
-                }
-                break;
-            case Id::output:
-                if (value.empty()) {
-                    line_.error = "die Option " + in_quotes(found.written, shown_value_length) +
-                                  " braucht einen Dateinamen, nicht einen leeren Text";
-                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
-                    o.output = value;
-                }
-                break;
-            case Id::title:
-                if (is_blank(value)) {
-                    line_.error = "der Titel " + in_quotes(value, shown_value_length) + " ist leer";
-                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
-                    o.title = value;
-                }
-                break;
-            case Id::help:
-                o.help = true;
-                break;
-            case Id::version:
-                o.version = true;
-                break;
-            case Id::brief:
-                o.brief = true;
-                break;
-            case Id::zeros:
-                kind_count(found, value, o.zeros);
-                break;
-            case Id::extrema:
-                kind_count(found, value, o.extrema);
-                break;
-            case Id::inflections:
-                kind_count(found, value, o.inflections);
-                break;
-            case Id::parts: {
-                const PartsChoice choice = parse_parts(value);
-                if (!choice.parts) {
-                    line_.error = choice.error;
-                } else if (given_once(found, task_sentence(*choice.parts),
-                                      in_quotes(value, shown_value_length))) {
-                    o.parts = *choice.parts;
-                    o.parts_given = true;
-                }
-                break;
-            }
-            case Id::function: {
-                // Repeatable: each one an exercise, of group A or of the
-                // group its letter names ("B:x^3 - 3x").
-                std::size_t group = 0;
-                std::string_view text = value;
-                if (text.size() > 2 && text[1] == ':' && text[0] >= 'A' &&
-                    text[0] < static_cast<char>('A' + most_groups)) {
-                    group = static_cast<std::size_t>(text[0] - 'A');
-                    text.remove_prefix(2);
-                }
-                FunctionText parsed = parse_function(text);
-                if (!parsed.error.empty()) {
-                    line_.error = "ung\u00FCltige Funktion " +
-                                  in_quotes(value, shown_value_length) + " (die " +
-                                  std::to_string(o.functions.size() + 1) +
-                                  ". mit --funktion): " + parsed.error;
-                } else {
-                    o.functions.push_back(parsed);
-                    o.function_groups.push_back(group);
-                }
-                break;
-            }
-            case Id::task: {
-                // Repeatable: the next position of the sheet.
-                const TaskChoiceParse parsed = parse_task_choice(value);
-                if (!parsed.choice) {
-                    line_.error = "ung\u00FCltige Aufgabe " + in_quotes(value, shown_value_length) +
-                                  " (die " + std::to_string(o.tasks.size() + 1) +
-                                  ". mit --aufgabe): " + parsed.error;
-                } else {
-                    o.tasks.push_back(*parsed.choice);
-                }
-                break;
-            }
-            case Id::degrees: {
-                const std::vector<int> degrees = parse_degrees(value);
-                if (degrees.empty()) {
-                    line_.error = "ung\u00FCltiger Grad " + in_quotes(value, shown_value_length) +
-                                  ": erwartet wird 3, 4 oder 3,4";
-                } else if (given_once(found, degrees.size() == 2 ? "3,4" : value)) {
-                    o.degrees = degrees;
-                }
-                break;
-            }
-            case Id::values: {
-                const auto named =
-                    std::find_if(value_names.begin(), value_names.end(),
-                                 [&](const auto& name) { return name.first == value; });
-                if (named == value_names.end()) {
-                    line_.error = "ung\u00FCltige Werte " + in_quotes(value, shown_value_length) +
-                                  ": erwartet wird ganz, klassenarbeit oder wurzeln";
-                } else if (given_once(found, value)) {
-                    o.values = named->second;
-                    o.values_given = true;
-                }
-                break;
-            }
-            case Id::format: {
-                const std::optional<document::Format> known = document::format_named(value);
-                if (!known) {
-                    line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
-                                  " f\u00FCr " + in_quotes(found.written, shown_value_length) +
-                                  ": erwartet wird " + format_names();
-                } else if (given_once(found, std::string(name_of(*known)),
-                                      in_quotes(value, shown_value_length))) {
-                    o.format = *known;
-                }
-                break;
-            }
-            case Id::formula: {
-                const std::optional<QuadraticFormula> formula =
-                    value == "abc"  ? std::optional(QuadraticFormula::abc)
-                    : value == "pq" ? std::optional(QuadraticFormula::pq)
-                                    : std::nullopt;
-                if (!formula) {
-                    line_.error = "ung\u00FCltige Formel " + in_quotes(value, shown_value_length) +
-                                  ": erwartet wird abc oder pq";
-                } else if (given_once(found, value)) {
-                    o.formula = *formula;
-                }
-                break;
-            }
-            case Id::half: {
-                const std::optional<SheetHalf> half =
-                    value == "aufgaben" ? std::optional(SheetHalf::exercises)
-                    : value == "loesungen" || value == "l\u00F6sungen"
-                        ? std::optional(SheetHalf::solutions)
-                        : std::nullopt;
-                if (!half) {
-                    line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
-                                  " f\u00FCr " + in_quotes(found.written, shown_value_length) +
-                                  ": erwartet wird aufgaben oder loesungen";
-                } else if (given_once(found,
-                                      half == SheetHalf::exercises ? "aufgaben" : "loesungen",
-                                      in_quotes(value, shown_value_length))) {
-                    o.half = *half;
-                }
-                break;
-            }
-            case Id::class_test:
-                o.class_test.on = true;
-                break;
-            case Id::upper_school:
-                o.class_test.upper_school = true;
-                o.class_test_details = true;
-                break;
-            case Id::units:
-                o.class_test.units = true;
-                o.class_test_details = true;
-                break;
-            case Id::minutes: {
-                const Number minutes = parse_unsigned(value);
-                if (!minutes.value || *minutes.value < 1 || *minutes.value > 600) {
-                    line_.error = "ung\u00FCltige Zeit " + in_quotes(value, shown_value_length) +
-                                  ": erwartet werden Minuten, eine ganze Zahl von 1 bis 600";
-                } else if (given_once(found, std::to_string(*minutes.value))) {
-                    o.class_test.minutes = static_cast<int>(*minutes.value);
-                    o.class_test_details = true;
-                }
-                break;
-            }
-            case Id::aids:
-                if (is_blank(value)) {
-                    line_.error =
-                        "die Hilfsmittel " + in_quotes(value, shown_value_length) + " sind leer";
-                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
-                    o.class_test.aids = utf8_from_argument(value);
-                    o.class_test_details = true;
-                }
-                break;
-            case Id::points: {
-                const PointsChoice points = parse_points(value);
-                if (!points.error.empty()) {
-                    line_.error = points.error;
-                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
-                    o.class_test.points = points.points;
-                    points_named_ = points.named;
-                    o.class_test_details = true;
-                }
-                break;
-            }
-            case Id::shares: {
-                const SharesChoice shares = parse_shares(value);
-                if (!shares.shares) {
-                    line_.error = shares.error;
-                } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
-                    o.class_test.shares = *shares.shares;
-                    o.class_test_details = true;
-                    shares_given_ = true;
-                }
-                break;
-            }
-            case Id::bounds: {
-                std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
-                line_.error = bounds_error(value, bounds);
-                if (bounds && given_once(found, std::to_string(bounds->first) + "," +
-                                                    std::to_string(bounds->second))) {
-                    o.bounds = bounds;
-                }
-                break;
-            }
-            case Id::shift: {
-                const Number reach =
-                    found.value ? parse_unsigned(value) : Number{default_shift_reach, false};
-                if (!reach.value || *reach.value < 1 || *reach.value > largest_shift_reach) {
-                    line_.error = "ung\u00FCltige Verschiebung " +
-                                  in_quotes(value, shown_value_length) +
-                                  ": erwartet wird eine ganze Zahl von 1 bis " +
-                                  std::to_string(largest_shift_reach);
-                } else if (given_once(found, std::to_string(*reach.value))) {
-                    o.shift_reach = static_cast<int>(*reach.value);
-                }
-                break;
-            }
-            case Id::groups: {
-                const Number groups = parse_unsigned(value);
-                if (!groups.value || *groups.value < 2 || *groups.value > most_groups) {
-                    line_.error = "ung\u00FCltige Anzahl von Gruppen " +
-                                  in_quotes(value, shown_value_length) +
-                                  ": erwartet wird eine ganze Zahl von 2 bis " +
-                                  std::to_string(most_groups);
-                } else if (given_once(found, std::to_string(*groups.value))) {
-                    o.groups = static_cast<int>(*groups.value);
-                }
-                break;
-            }
+        o.all = true;
+    }
+
+    void on_random(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        o.random = true;
+        if (found.value) {
+            o.seed = checked(found, value,
+                             {"ung\u00FCltiger Startwert", false, 0,
+                              std::numeric_limits<std::uint64_t>::max(), ""});
+        }
+        if (line_.error.empty()) {
+            given_once(found, o.seed ? std::to_string(*o.seed) : "ohne Startwert");
         }
     }
 
-    void kind_count(const Found& found, const std::string& value, std::optional<int>& field) {
-        const Number count = parse_unsigned(value);
-        const std::string what = "ung\u00FCltige Anzahl " + in_quotes(value, shown_value_length) +
-                                 " f\u00FCr " + in_quotes(found.written, shown_value_length) + ": ";
-        if (count.too_large || (count.value && *count.value > largest_kind_count)) {
-            line_.error =
-                what + "zu gro\u00DF, h\u00F6chstens " + std::to_string(largest_kind_count);
-            return;
+    void on_output(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        if (value.empty()) {
+            line_.error = "die Option " + in_quotes(found.written, shown_value_length) +
+                          " braucht einen Dateinamen, nicht einen leeren Text";
+        } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
+            o.output = value;
         }
-        if (!count.value) {
-            line_.error = what + "erwartet wird eine ganze Zahl ab 0";
-            return;
+    }
+
+    void on_title(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        if (is_blank(value)) {
+            line_.error = "der Titel " + in_quotes(value, shown_value_length) + " ist leer";
+        } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
+            o.title = value;
         }
-        if (given_once(found, std::to_string(*count.value))) {
-            field = static_cast<int>(*count.value);
+    }
+
+    void on_help(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.help = true;
+    }
+
+    void on_version(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.version = true;
+    }
+
+    void on_brief(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.brief = true;
+    }
+
+    void on_zeros(const OptionFound& found, const std::string& value) {
+        kind_count(found, value, line_.options.zeros);
+    }
+
+    void on_extrema(const OptionFound& found, const std::string& value) {
+        kind_count(found, value, line_.options.extrema);
+    }
+
+    void on_inflections(const OptionFound& found, const std::string& value) {
+        kind_count(found, value, line_.options.inflections);
+    }
+
+    void on_parts(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const PartsChoice choice = parse_parts(value);
+        if (!choice.parts) {
+            line_.error = choice.error;
+        } else if (given_once(found, task_sentence(*choice.parts),
+                              in_quotes(value, shown_value_length))) {
+            o.parts = *choice.parts;
+            o.parts_given = true;
+        }
+    }
+
+    void on_function(const OptionFound& /*found*/, const std::string& value) {
+        Options& o = line_.options;
+        // Repeatable: each one an exercise, of group A or of the
+        // group its letter names ("B:x^3 - 3x").
+        std::size_t group = 0;
+        std::string_view text = value;
+        if (text.size() > 2 && text[1] == ':' && text[0] >= 'A' &&
+            text[0] < static_cast<char>('A' + most_groups)) {
+            group = static_cast<std::size_t>(text[0] - 'A');
+            text.remove_prefix(2);
+        }
+        FunctionText parsed = parse_function(text);
+        if (!parsed.error.empty()) {
+            line_.error = "ung\u00FCltige Funktion " + in_quotes(value, shown_value_length) +
+                          " (die " + std::to_string(o.functions.size() + 1) +
+                          ". mit --funktion): " + parsed.error;
+        } else {
+            o.functions.push_back(parsed);
+            o.function_groups.push_back(group);
+        }
+    }
+
+    void on_task(const OptionFound& /*found*/, const std::string& value) {
+        Options& o = line_.options;
+        // Repeatable: the next position of the sheet.
+        const TaskChoiceParse parsed = parse_task_choice(value);
+        if (!parsed.choice) {
+            line_.error = "ung\u00FCltige Aufgabe " + in_quotes(value, shown_value_length) +
+                          " (die " + std::to_string(o.tasks.size() + 1) +
+                          ". mit --aufgabe): " + parsed.error;
+        } else {
+            o.tasks.push_back(*parsed.choice);
+        }
+    }
+
+    void on_degrees(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const std::vector<int> degrees = parse_degrees(value);
+        if (degrees.empty()) {
+            line_.error = "ung\u00FCltiger Grad " + in_quotes(value, shown_value_length) +
+                          ": erwartet wird 3, 4 oder 3,4";
+        } else if (given_once(found, degrees.size() == 2 ? "3,4" : value)) {
+            o.degrees = degrees;
+        }
+    }
+
+    void on_values(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const auto named = std::find_if(value_names.begin(), value_names.end(),
+                                        [&](const auto& name) { return name.first == value; });
+        if (named == value_names.end()) {
+            line_.error = "ung\u00FCltige Werte " + in_quotes(value, shown_value_length) +
+                          ": erwartet wird ganz, klassenarbeit oder wurzeln";
+        } else if (given_once(found, value)) {
+            o.values = named->second;
+            o.values_given = true;
+        }
+    }
+
+    void on_format(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const std::optional<document::Format> known = document::format_named(value);
+        if (!known) {
+            line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
+                          " f\u00FCr " + in_quotes(found.written, shown_value_length) +
+                          ": erwartet wird " + format_names();
+        } else if (given_once(found, std::string(name_of(*known)),
+                              in_quotes(value, shown_value_length))) {
+            o.format = *known;
+        }
+    }
+
+    void on_formula(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const std::optional<QuadraticFormula> formula =
+            value == "abc"  ? std::optional(QuadraticFormula::abc)
+            : value == "pq" ? std::optional(QuadraticFormula::pq)
+                            : std::nullopt;
+        if (!formula) {
+            line_.error = "ung\u00FCltige Formel " + in_quotes(value, shown_value_length) +
+                          ": erwartet wird abc oder pq";
+        } else if (given_once(found, value)) {
+            o.formula = *formula;
+        }
+    }
+
+    void on_half(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const std::optional<SheetHalf> half =
+            value == "aufgaben"                                ? std::optional(SheetHalf::exercises)
+            : value == "loesungen" || value == "l\u00F6sungen" ? std::optional(SheetHalf::solutions)
+                                                               : std::nullopt;
+        if (!half) {
+            line_.error = "ung\u00FCltiger Wert " + in_quotes(value, shown_value_length) +
+                          " f\u00FCr " + in_quotes(found.written, shown_value_length) +
+                          ": erwartet wird aufgaben oder loesungen";
+        } else if (given_once(found, half == SheetHalf::exercises ? "aufgaben" : "loesungen",
+                              in_quotes(value, shown_value_length))) {
+            o.half = *half;
+        }
+    }
+
+    void on_class_test(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.class_test.on = true;
+    }
+
+    void on_upper_school(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.class_test.upper_school = true;
+        o.class_test_details = true;
+    }
+
+    void on_units(const OptionFound& /*found*/, const std::string& /*value*/) {
+        Options& o = line_.options;
+        o.class_test.units = true;
+        o.class_test_details = true;
+    }
+
+    void on_minutes(const OptionFound& found, const std::string& value) {
+        const std::optional<std::uint64_t> minutes =
+            checked(found, value, {"ung\u00FCltige Zeit", false, 1, 600, "werden Minuten,"});
+        if (minutes && given_once(found, std::to_string(*minutes))) {
+            line_.options.class_test.minutes = static_cast<int>(*minutes);
+            line_.options.class_test_details = true;
+        }
+    }
+
+    void on_aids(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        if (is_blank(value)) {
+            line_.error = "die Hilfsmittel " + in_quotes(value, shown_value_length) + " sind leer";
+        } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
+            o.class_test.aids = utf8_from_argument(value);
+            o.class_test_details = true;
+        }
+    }
+
+    void on_points(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const PointsChoice points = parse_points(value);
+        if (!points.error.empty()) {
+            line_.error = points.error;
+        } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
+            o.class_test.points = points.points;
+            points_named_ = points.named;
+            o.class_test_details = true;
+        }
+    }
+
+    void on_shares(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const SharesChoice shares = parse_shares(value);
+        if (!shares.shares) {
+            line_.error = shares.error;
+        } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
+            o.class_test.shares = *shares.shares;
+            o.class_test_details = true;
+            shares_given_ = true;
+        }
+    }
+
+    void on_bounds(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
+        line_.error = bounds_error(value, bounds);
+        if (bounds && given_once(found, std::to_string(bounds->first) + "," +
+                                            std::to_string(bounds->second))) {
+            o.bounds = bounds;
+        }
+    }
+
+    void on_shift(const OptionFound& found, const std::string& value) {
+        const std::optional<std::uint64_t> reach =
+            found.value ? checked(found, value,
+                                  {"ung\u00FCltige Verschiebung", false, 1,
+                                   static_cast<std::uint64_t>(largest_shift_reach), "wird"})
+                        : std::optional<std::uint64_t>(default_shift_reach);
+        if (reach && given_once(found, std::to_string(*reach))) {
+            line_.options.shift_reach = static_cast<int>(*reach);
+        }
+    }
+
+    void on_groups(const OptionFound& found, const std::string& value) {
+        const std::optional<std::uint64_t> groups =
+            checked(found, value,
+                    {"ung\u00FCltige Anzahl von Gruppen", false, 2,
+                     static_cast<std::uint64_t>(most_groups), "wird"});
+        if (groups && given_once(found, std::to_string(*groups))) {
+            line_.options.groups = static_cast<int>(*groups);
+        }
+    }
+
+    // One rule for every whole number of an option: the number, or empty
+    // after naming what is wrong with it.
+    std::optional<std::uint64_t> checked(const OptionFound& found, const std::string& value,
+                                         const NumberRule& rule) {
+        const Number number = parse_unsigned(value);
+        if (number.value && *number.value >= rule.low && *number.value <= rule.high) {
+            return number.value;
+        }
+        std::string wrong = std::string(rule.subject) + " " + in_quotes(value, shown_value_length);
+        if (rule.names_option) {
+            wrong += " f\u00FCr " + in_quotes(found.written, shown_value_length);
+        }
+        if (!rule.range_lead.empty()) {
+            line_.error = wrong + ": erwartet " + std::string(rule.range_lead) +
+                          " eine ganze Zahl von " + std::to_string(rule.low) + " bis " +
+                          std::to_string(rule.high);
+        } else if (number.too_large || number.value) {
+            line_.error = wrong + ": zu gro\u00DF, h\u00F6chstens " + std::to_string(rule.high);
+        } else {
+            line_.error = wrong + ": erwartet wird eine ganze Zahl ab " + std::to_string(rule.low);
+        }
+        return std::nullopt;
+    }
+
+    void kind_count(const OptionFound& found, const std::string& value, std::optional<int>& field) {
+        const std::optional<std::uint64_t> count =
+            checked(found, value, {"ung\u00FCltige Anzahl", true, 0, largest_kind_count, ""});
+        if (count && given_once(found, std::to_string(*count))) {
+            field = static_cast<int>(*count);
         }
     }
 
@@ -883,12 +778,12 @@ private:
     // value again is fine, another one is a contradiction, named with both.
     // `value` is the value as the option understands it; `shown_value` how
     // a message names it (the value itself where empty).
-    bool given_once(const Found& found, const std::string& value,
+    bool given_once(const OptionFound& found, const std::string& value,
                     const std::string& shown_value = {}) {
-        std::optional<Given>& before = given_[static_cast<std::size_t>(found.known->id)];
+        std::optional<Given>& before = given_[static_cast<std::size_t>(found.option->id)];
         const std::string& shown_now = shown_value.empty() ? value : shown_value;
         if (before && before->first != value) {
-            line_.error = "die Option " + in_quotes("--" + std::string(found.known->name)) +
+            line_.error = "die Option " + in_quotes("--" + std::string(found.option->name)) +
                           " steht zweimal mit verschiedenen Werten (" + before->second + " und " +
                           shown_now + ")";
             return false;
@@ -901,15 +796,22 @@ private:
     using Given = std::pair<std::string, std::string>;
 
     const std::vector<std::string>& arguments_;
-    std::size_t next_ = 1;
-    // Where the output option began in the word just read: 0 for a long
-    // one, its place in a cluster of short ones; npos where there was none.
-    std::size_t output_at_ = std::string::npos;
     CommandLine line_;
-    std::string after_optional_value_;  // an optional-valued option just read without "="
     bool shares_given_ = false;
     Parts points_named_;  // the parts --punkte names by themselves
-    std::array<std::optional<Given>, static_cast<std::size_t>(Id::bounds) + 1> given_{};
+    std::array<std::optional<Given>, id(Id::count_of_ids)> given_{};
+};
+
+// Each option's handler, in the order of the ids.
+const std::array<Parser::Handler, id(Id::count_of_ids)> Parser::handlers = {
+    &Parser::on_count,  &Parser::on_all,     &Parser::on_random,      &Parser::on_output,
+    &Parser::on_title,  &Parser::on_help,    &Parser::on_version,     &Parser::on_brief,
+    &Parser::on_zeros,  &Parser::on_extrema, &Parser::on_inflections, &Parser::on_parts,
+    &Parser::on_groups, &Parser::on_shift,   &Parser::on_function,    &Parser::on_degrees,
+    &Parser::on_values, &Parser::on_half,    &Parser::on_class_test,  &Parser::on_minutes,
+    &Parser::on_aids,   &Parser::on_points,  &Parser::on_shares,      &Parser::on_upper_school,
+    &Parser::on_units,  &Parser::on_format,  &Parser::on_formula,     &Parser::on_task,
+    &Parser::on_bounds,
 };
 
 }  // namespace

@@ -371,7 +371,8 @@ void write_blocks(std::string& out, const std::vector<Block>& blocks, int depth)
 std::string tick_list(const std::vector<GraphTick>& ticks, int places) {
     std::string list;
     for (const GraphTick& t : ticks) {
-        list += (list.empty() ? "" : ", ") + decimal(t.at, places);
+        list += list.empty() ? "" : ", ";
+        list += decimal(t.at, places);
     }
     return list;
 }
