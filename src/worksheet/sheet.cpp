@@ -273,141 +273,190 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
 
 }  // namespace
 
-void write_document(TextOutput& out, const SheetContent& content, document::Writer& writer) {
-    const bool named_groups = content.groups.size() > 1;
-    const auto group_suffix = [&](std::size_t g) {
-        return named_groups ? document::phrase_words(wording::group_suffix, {group_name(g)})
-                            : std::string();
-    };
-    std::string piece;
-    document::Head head;
-    head.title = content.title;
-    head.remake = content.remake;
-    head.remake_label = wording::remake_label;
-    head.language = wording::language;
-    head.page_number_words = wording::page_number_words;
-    head.page_count_words = wording::page_count_words;
-    const bool exercises_too = content.half != SheetHalf::solutions;
-    const bool solutions_too = content.half != SheetHalf::exercises;
-    // The foot of every printed page: the title, the group and, for the
-    // solutions, what they are; the number beside it.
-    const std::string_view key_name =
-        content.test.on ? wording::answer_key_name : wording::solutions_name;
-    const auto key_suffix = [&](std::size_t g) {
-        return document::phrase_words(wording::solutions_suffix, {key_name, group_suffix(g)});
-    };
-    for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
-        head.page_feet.push_back(std::string(content.title) + group_suffix(g));
-    }
-    for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
-        head.page_feet.push_back(std::string(content.title) + key_suffix(g));
-    }
-    writer.begin(piece, head);
-    out.put(piece);
+namespace {
 
-    // Where the exercises ask different parts, each says its own as
-    // sub-tasks, as in a class test.
-    const bool lettered = content.test.on || parts_vary(content);
-    const Line task =
-        text(lettered ? std::string(wording::subtasks_task) : task_sentence(content.parts));
-    for (std::size_t g = 0; exercises_too && g < content.groups.size(); ++g) {
+// A sheet written piece by piece as it is made: the head, then each
+// section's beginning, its tasks one by one and its end.
+class SheetAssembly {
+public:
+    SheetAssembly(TextOutput& out, const SheetContent& content, document::Writer& writer)
+        : out_(out),
+          content_(content),
+          writer_(writer),
+          // Where the exercises ask different parts, each says its own as
+          // sub-tasks, as in a class test.
+          lettered_(content.test.on || parts_vary(content)) {}
+
+    void write() {
+        const bool exercises_too = content_.half != SheetHalf::solutions;
+        const bool solutions_too = content_.half != SheetHalf::exercises;
+        write_head(exercises_too, solutions_too);
+        for (std::size_t g = 0; exercises_too && g < content_.groups.size(); ++g) {
+            write_exercises(g);
+        }
+        for (std::size_t g = 0; solutions_too && g < content_.groups.size(); ++g) {
+            write_solutions(g, exercises_too);
+        }
+        piece_.clear();
+        writer_.end(piece_);
+        out_.put(piece_);
+        out_.flush();
+    }
+
+private:
+    // " – Gruppe B", where there are groups.
+    [[nodiscard]] std::string group_suffix(std::size_t g) const {
+        return content_.groups.size() > 1
+                   ? document::phrase_words(wording::group_suffix, {group_name(g)})
+                   : std::string();
+    }
+
+    // " – Erwartungshorizont – Gruppe B".
+    [[nodiscard]] std::string key_suffix(std::size_t g) const {
+        const std::string_view key_name =
+            content_.test.on ? wording::answer_key_name : wording::solutions_name;
+        return document::phrase_words(wording::solutions_suffix, {key_name, group_suffix(g)});
+    }
+
+    void write_head(bool exercises_too, bool solutions_too) {
+        document::Head head;
+        head.title = content_.title;
+        head.remake = content_.remake;
+        head.remake_label = wording::remake_label;
+        head.language = wording::language;
+        head.page_number_words = wording::page_number_words;
+        head.page_count_words = wording::page_count_words;
+        // The foot of every printed page: the title, the group and, for the
+        // solutions, what they are; the number beside it.
+        for (std::size_t g = 0; exercises_too && g < content_.groups.size(); ++g) {
+            head.page_feet.push_back(std::string(content_.title) + group_suffix(g));
+        }
+        for (std::size_t g = 0; solutions_too && g < content_.groups.size(); ++g) {
+            head.page_feet.push_back(std::string(content_.title) + key_suffix(g));
+        }
+        piece_.clear();
+        writer_.begin(piece_, head);
+        out_.put(piece_);
+    }
+
+    void begin(const document::Section& section) {
+        piece_.clear();
+        writer_.begin_section(piece_, section);
+        out_.put(piece_);
+    }
+
+    void task(const document::Section& section, const document::Task& t) {
+        piece_.clear();
+        writer_.task(piece_, section, t);
+        out_.put(piece_);
+    }
+
+    void end(const document::Section& section) {
+        piece_.clear();
+        writer_.end_section(piece_, section);
+        out_.put(piece_);
+    }
+
+    // The students' sheet of version g: its header, the task, every
+    // exercise with its sub-tasks, and in a class test the grade key.
+    void write_exercises(std::size_t g) {
+        const ClassTest& test = content_.test;
         document::Section section;
         section.kind = document::Section::Kind::exercises;
         section.new_page = g > 0;
-        section.heading = Line{}.isolated(content.title).text(group_suffix(g));
-        if (content.test.on) {
+        section.heading = Line{}.isolated(content_.title).text(group_suffix(g));
+        if (test.on) {
             section.fields.assign(wording::test_fields.begin(), wording::test_fields.end());
         } else {
             section.fields.assign(wording::sheet_fields.begin(), wording::sheet_fields.end());
         }
-        if (content.test.minutes) {
-            section.frame.text(document::phrase_words(wording::working_time,
-                                                      {std::to_string(*content.test.minutes)}));
+        if (test.minutes) {
+            section.frame.text(
+                document::phrase_words(wording::working_time, {std::to_string(*test.minutes)}));
         }
-        if (!content.test.aids.empty()) {
-            section.frame.text(std::string(content.test.minutes ? wording::frame_between : "") +
-                               document::phrase_words(wording::aids, {content.test.aids}));
+        if (!test.aids.empty()) {
+            section.frame.text(std::string(test.minutes ? wording::frame_between : "") +
+                               document::phrase_words(wording::aids, {test.aids}));
         }
-        section.task = task;
-        piece.clear();
-        writer.begin_section(piece, section);
-        out.put(piece);
-        const std::vector<SheetExercise>& exercises = content.groups[g];
+        section.task =
+            text(lettered_ ? std::string(wording::subtasks_task) : task_sentence(content_.parts));
+        begin(section);
+        const std::vector<SheetExercise>& exercises = content_.groups[g];
         int total = 0;
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
             t.function = function_line(exercises[i], false);
-            const Parts parts = parts_of(content, exercises[i]);
-            if (lettered) {
-                t.subtasks = subtask_lines(content, parts);
+            const Parts parts = parts_of(content_, exercises[i]);
+            if (lettered_) {
+                t.subtasks = subtask_lines(content_, parts);
             }
-            if (content.test.on) {
-                t.points = exercise_points_line(content, parts);
-                total += exercise_points(content, parts);
+            if (test.on) {
+                t.points = exercise_points_line(content_, parts);
+                total += exercise_points(content_, parts);
             }
             if (parts.has(Part::sketch)) {
                 t.graph = empty_grid(exercises[i]);
             }
-            piece.clear();
-            writer.task(piece, section, t);
-            out.put(piece);
+            task(section, t);
         }
-        if (content.test.on) {
-            section.grading = grading(content, total);
+        if (test.on) {
+            section.grading = grading(content_, total);
         }
-        piece.clear();
-        writer.end_section(piece, section);
-        out.put(piece);
+        end(section);
     }
-    for (std::size_t g = 0; solutions_too && g < content.groups.size(); ++g) {
+
+    // The solutions of version g, headed so that a colleague marks by them:
+    // the test's title, what they are, the group, and the command that
+    // makes the same test again; in a class test with every step's points.
+    void write_solutions(std::size_t g, bool after_exercises) {
         document::Section section;
         section.kind = document::Section::Kind::solutions;
         // Alone, the solutions begin the sheet: no page before them.
-        section.new_page = g > 0 || exercises_too;
-        // Headed so that a colleague marks by it: the test's title, what it
-        // is, the group, and the command that makes the same test again.
-        section.heading = Line{}.isolated(content.title).text(key_suffix(g));
-        if (!content.remake.empty()) {
-            section.frame.text(head.remake_label + " ").isolated(content.remake);
+        section.new_page = g > 0 || after_exercises;
+        section.heading = Line{}.isolated(content_.title).text(key_suffix(g));
+        if (!content_.remake.empty()) {
+            section.frame.text(std::string(wording::remake_label) + " ").isolated(content_.remake);
         }
-        if (content.test.on) {
+        if (content_.test.on) {
             section.task = text(wording::follow_on_errors);
         }
-        piece.clear();
-        writer.begin_section(piece, section);
-        out.put(piece);
-        const std::vector<SheetExercise>& exercises = content.groups[g];
+        begin(section);
+        const std::vector<SheetExercise>& exercises = content_.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
             t.function = function_line(exercises[i], true);
             SheetSolution solution;
-            t.solution = solution_blocks(exercises[i], content, solution);
-            t.worked = content.style == SolutionStyle::worked;
-            const Parts parts = parts_of(content, exercises[i]);
-            if (lettered) {
+            t.solution = solution_blocks(exercises[i], content_, solution);
+            t.worked = content_.style == SolutionStyle::worked;
+            const Parts parts = parts_of(content_, exercises[i]);
+            if (lettered_) {
                 letter_parts(t.solution);
             }
-            if (content.test.on) {
-                t.heading_points =
-                    document::phrase(wording::points_in_brackets,
-                                     {points_long(content.test, exercise_points(content, parts))});
-                add_points(t.solution, content, parts);
+            if (content_.test.on) {
+                t.heading_points = document::phrase(
+                    wording::points_in_brackets,
+                    {points_long(content_.test, exercise_points(content_, parts))});
+                add_points(t.solution, content_, parts);
             }
             t.graph = graph_of(solution, marked_points(parts));
-            piece.clear();
-            writer.task(piece, section, t);
-            out.put(piece);
+            task(section, t);
         }
-        piece.clear();
-        writer.end_section(piece, section);
-        out.put(piece);
+        end(section);
     }
-    piece.clear();
-    writer.end(piece);
-    out.put(piece);
-    out.flush();
+
+    TextOutput& out_;
+    const SheetContent& content_;
+    document::Writer& writer_;
+    bool lettered_;
+    std::string piece_;
+};
+
+}  // namespace
+
+void write_document(TextOutput& out, const SheetContent& content, document::Writer& writer) {
+    SheetAssembly(out, content, writer).write();
 }
 
 void write_sheet(TextOutput& out, const SheetContent& content) {
