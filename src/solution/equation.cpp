@@ -290,6 +290,93 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name, int g
     }
 }
 
+// Each root guessed among the divisors and divided off by the Horner
+// scheme: the guess 1, the division 1.
+void add_guesses(StepList& steps, const Solving& s, std::string_view name,
+                 std::string_view found_word, int group, bool named) {
+    for (const curve::HornerStep& step : s.guesses) {
+        Line guess =
+            document::phrase(wording::guess_root, {whole_number_formula(step.constant_term)});
+        if (step.leading_term != 1 && step.leading_term != -1) {
+            guess += document::phrase(wording::guess_also_divided,
+                                      {whole_number_formula(step.leading_term)});
+        }
+        guess.text(wording::guess_found);
+        if (named && step.dividend == s.p) {
+            guess.math(math(name) + document::bracketed(number_formula(step.root)) + math("= 0"));
+        } else {
+            guess +=
+                document::phrase(wording::put_in, {math("x =") + number_formula(step.root),
+                                                   own_function_formula(step.dividend), math("0")});
+        }
+        guess += document::phrase(wording::is_root,
+                                  {math("\u21D2 x =") + number_formula(step.root), found_word});
+        steps.weigh_next(group, 1);
+        steps.add(std::move(guess));
+        steps.weigh_next(group, 1);
+        const Formula divisor = linear_divisor(step.root);
+        document::Step& division = steps.add(document::phrase(wording::horner_division, {divisor}));
+        document::append(division, horner(step));
+        document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
+                                        math("\u00B7") +
+                                        document::bracketed(own_function_formula(step.quotient))));
+    }
+}
+
+// What is left after the guesses, solved by its method.
+void add_method(StepList& steps, const Solving& s, std::string_view name, QuadraticFormula formula,
+                int group) {
+    switch (s.method) {
+        case curve::Method::none:
+            break;
+        case curve::Method::linear:
+        case curve::Method::quadratic:
+            if (s.remaining.degree() >= 1) {
+                steps.weigh_next(group, 1);
+                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
+            }
+            break;
+        case curve::Method::biquadratic: {
+            steps.weigh_next(group, 1);
+            steps.add(document::phrase(wording::substitution, {math("z = x\u00B2")}));
+            const std::vector<Surd> zs = curve::formula_roots(s.formula);
+            steps.weigh_next(group, 1);
+            add_formula(steps, s.formula, "z", zs, formula);
+            for (const Surd& z : zs) {
+                steps.weigh_next(group, 1);  // back to x
+                if (z.is_rational()) {
+                    steps.add(square_equals("x", z.rational_part));
+                    continue;
+                }
+                const Formula square = math("x\u00B2 =") + surd_formula(z);
+                if (curve::sign(z) <= 0) {
+                    steps.add(document::phrase(wording::no_solution_after, {square + math("< 0")}));
+                } else {
+                    steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
+                                   document::root(surd_formula(z))));
+                }
+            }
+            break;
+        }
+        case curve::Method::square:
+            steps.weigh_next(group, 1);
+            steps.add(document::phrase(
+                wording::every_root_double,
+                {own_function_formula(s.remaining) + document::relation("=") +
+                     leading_factor(
+                         s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
+                     document::power(document::bracketed(own_function_formula(s.square_base)),
+                                     document::number("2")),
+                 own_function_formula(s.square_base) + math("= 0")}));
+            steps.weigh_next(group, 1);
+            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
+            break;
+        case curve::Method::numeric:
+            add_numeric(steps, s, name, group);
+            break;
+    }
+}
+
 }  // namespace
 
 // x² = c solved, as a teacher writes it: "x² = 9 ⇒ x = ±3",
@@ -379,82 +466,8 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
             .text(wording::null_product);
         steps.add(std::move(l));
     }
-    for (const curve::HornerStep& step : s.guesses) {
-        Line guess =
-            document::phrase(wording::guess_root, {whole_number_formula(step.constant_term)});
-        if (step.leading_term != 1 && step.leading_term != -1) {
-            guess += document::phrase(wording::guess_also_divided,
-                                      {whole_number_formula(step.leading_term)});
-        }
-        guess.text(wording::guess_found);
-        if (named && step.dividend == s.p) {
-            guess.math(math(name) + document::bracketed(number_formula(step.root)) + math("= 0"));
-        } else {
-            guess +=
-                document::phrase(wording::put_in, {math("x =") + number_formula(step.root),
-                                                   own_function_formula(step.dividend), math("0")});
-        }
-        guess += document::phrase(wording::is_root,
-                                  {math("\u21D2 x =") + number_formula(step.root), found_word});
-        steps.weigh_next(group, 1);
-        steps.add(std::move(guess));
-        steps.weigh_next(group, 1);
-        const Formula divisor = linear_divisor(step.root);
-        document::Step& division = steps.add(document::phrase(wording::horner_division, {divisor}));
-        document::append(division, horner(step));
-        document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
-                                        math("\u00B7") +
-                                        document::bracketed(own_function_formula(step.quotient))));
-    }
-    switch (s.method) {
-        case curve::Method::none:
-            break;
-        case curve::Method::linear:
-        case curve::Method::quadratic:
-            if (s.remaining.degree() >= 1) {
-                steps.weigh_next(group, 1);
-                add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
-            }
-            break;
-        case curve::Method::biquadratic: {
-            steps.weigh_next(group, 1);
-            steps.add(document::phrase(wording::substitution, {math("z = x\u00B2")}));
-            const std::vector<Surd> zs = curve::formula_roots(s.formula);
-            steps.weigh_next(group, 1);
-            add_formula(steps, s.formula, "z", zs, formula);
-            for (const Surd& z : zs) {
-                steps.weigh_next(group, 1);  // back to x
-                if (z.is_rational()) {
-                    steps.add(square_equals("x", z.rational_part));
-                    continue;
-                }
-                const Formula square = math("x\u00B2 =") + surd_formula(z);
-                if (curve::sign(z) <= 0) {
-                    steps.add(document::phrase(wording::no_solution_after, {square + math("< 0")}));
-                } else {
-                    steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
-                                   document::root(surd_formula(z))));
-                }
-            }
-            break;
-        }
-        case curve::Method::square:
-            steps.weigh_next(group, 1);
-            steps.add(document::phrase(
-                wording::every_root_double,
-                {own_function_formula(s.remaining) + document::relation("=") +
-                     leading_factor(
-                         s.remaining.terms[static_cast<std::size_t>(s.remaining.degree())]) +
-                     document::power(document::bracketed(own_function_formula(s.square_base)),
-                                     document::number("2")),
-                 own_function_formula(s.square_base) + math("= 0")}));
-            steps.weigh_next(group, 1);
-            add_formula(steps, s.formula, "x", curve::formula_roots(s.formula), formula);
-            break;
-        case curve::Method::numeric:
-            add_numeric(steps, s, name, group);
-            break;
-    }
+    add_guesses(steps, s, name, found_word, group, named);
+    add_method(steps, s, name, formula, group);
 }
 
 // The zeros of a product, factor by factor.
