@@ -1,8 +1,8 @@
 #pragma once
 
-// The graph of one exercise as inline SVG: the curve over a window that holds
-// every listed point with a margin, a frame with ticks at round values, the
-// axes, and every point marked and labelled.
+// The graph of one exercise as a document's graph: the curve over a window
+// that holds every listed point with a margin, ticks at round values, and
+// every point marked and labelled; each writer draws it.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 
-// How the worksheet writes numbers and functions: as a German teacher does,
-// in UTF-8 (true minus sign, decimal comma, superscript powers).
+// Numbers and polynomials as a German teacher writes them, as formulas and
+// as text: true minus sign, decimal comma, superscript powers, roots and
+// fractions, exact values with their decimals.
 
 #include <cstdint>
 #include <string>

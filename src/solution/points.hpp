@@ -1,6 +1,6 @@
 #pragma once
 
-// What the worksheet shows of one exercise: its points, each listed once and
+// What a sheet shows of one exercise: its points, each listed once and
 // ordered from left to right, with the kind the generator decided.
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line of aufgabenblatt, GNU style.
+// The options of aufgabenblatt: what each one sets, its checks, and which
+// ones exclude each other.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
 
-// aufgabenblatt: reads exercise banks, checks them, and writes a worksheet.
+// aufgabenblatt: takes the exercises from their source (a bank, the bounds,
+// built ones, chosen ones or a teacher's own functions) and writes the sheet
+// in the format asked for.
 
 #include <string>
 #include <vector>

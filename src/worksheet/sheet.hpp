@@ -1,7 +1,8 @@
 #pragma once
 
-// The worksheet as one self-contained HTML page: the exercises, then after a
-// page break their solutions with a graph each.
+// The sheet's assembly: the exercises of every version, then their
+// solutions with a graph each (or either half alone), made into a document
+// that any writer sets in its format; and the buffered output it goes to.
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 
-// The document as HTML: formulas as text with true signs and superscript
-// powers, as the sheet has always shown them.
+// The document as one self-contained HTML page for screen and print:
+// formulas as text with true signs and superscript powers, each also spoken
+// as MathML, graphs as inline SVG.
 
 #include <cstddef>
 #include <string>
