@@ -153,15 +153,6 @@ Polynomial polynomial_of(const curve::Coefficients& k) {
     return f;
 }
 
-int degree_of(const Polynomial& p) {
-    for (std::size_t k = p.terms.size(); k-- > 0;) {
-        if (p.terms[k] != 0) {
-            return static_cast<int>(k);
-        }
-    }
-    return -1;
-}
-
 Polynomial shifted_polynomial(const curve::Coefficients& g, Integer h) {
     // (x − h)^n = Σ C(n, k)·x^k·(−h)^(n−k); the terms stay below 2^60 for
     // 32-bit coefficients and |h| ≤ 2^5.
@@ -186,7 +177,7 @@ Polynomial shifted_polynomial(const curve::Coefficients& g, Integer h) {
 
 std::optional<Division> divide_by_root(const Polynomial& p, Integer root) {
     Division d;
-    const int degree = degree_of(p);
+    const int degree = p.degree();
     Integer carried = 0;
     for (int k = degree; k >= 0; --k) {
         const auto product = times(carried, root);
@@ -205,7 +196,7 @@ std::optional<Division> divide_by_root(const Polynomial& p, Integer root) {
 }
 
 std::optional<Integer> guessed_root(const Polynomial& p) {
-    if (degree_of(p) < 1) {
+    if (p.degree() < 1) {
         return std::nullopt;
     }
     const Integer constant = p.terms[0];
@@ -246,7 +237,7 @@ std::optional<Integer> guessed_root(const Polynomial& p) {
 Factoring factor_by_guessing(const Polynomial& p) {
     Factoring f;
     Polynomial current = p;
-    while (degree_of(current) > 2) {
+    while (current.degree() > 2) {
         const std::optional<Integer> root = guessed_root(current);
         const auto division = root ? divide_by_root(current, *root) : std::nullopt;
         if (!division || f.step_count == static_cast<int>(f.steps.size())) {
@@ -499,7 +490,7 @@ ExactAnalysis analyse_exactly(const curve::Coefficients& k) {
 
 Shape shape_of(const ExactAnalysis& e) {
     Shape s;
-    s.degree = std::max(degree_of(e.f), 0);
+    s.degree = std::max(e.f.degree(), 0);
     s.zeros = e.zeros;
     for (int i = 0; i < e.extremum_candidate_count; ++i) {
         const Verdict v = e.extremum_candidates[static_cast<std::size_t>(i)].verdict;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "curve/arithmetic.hpp"
+#include "curve/polynomial.hpp"
 #include "curve/shape.hpp"
 
 namespace curve::exact {
@@ -58,9 +59,7 @@ struct Equation {
 
 // Coefficients of f and its derivatives, highest power last: f(x) =
 // terms[2]·x² + terms[3]·x³ + terms[4]·x⁴ and so on.
-struct Polynomial {
-    std::array<Integer, 5> terms{};  // terms[k] is the coefficient of x^k
-};
+using Polynomial = curve::Polynomial<Integer>;
 
 [[nodiscard]] Polynomial polynomial_of(const curve::Coefficients& k);
 [[nodiscard]] Polynomial derivative(const Polynomial& f);
@@ -68,10 +67,6 @@ struct Polynomial {
 [[nodiscard]] std::optional<Fraction> add(const Fraction& x, const Fraction& y);
 // p at a rational x, exactly; empty if a step overflows.
 [[nodiscard]] std::optional<Fraction> value_at(const Polynomial& p, const Fraction& x);
-
-// The highest power with a coefficient that is not 0; −1 for the zero
-// polynomial.
-[[nodiscard]] int degree_of(const Polynomial& p);
 
 // f(x) = g(x − h) expanded, for g of the family: every term present.
 [[nodiscard]] Polynomial shifted_polynomial(const curve::Coefficients& g, Integer h);

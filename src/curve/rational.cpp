@@ -221,15 +221,6 @@ double to_double(const Rational& x) {
     return x.numerator < 0 ? -size : size;
 }
 
-int RationalPolynomial::degree() const {
-    for (std::size_t k = terms.size(); k-- > 0;) {
-        if (!terms[k].is_zero()) {
-            return static_cast<int>(k);
-        }
-    }
-    return -1;
-}
-
 RationalPolynomial derivative(const RationalPolynomial& p) {
     RationalPolynomial d;
     for (std::size_t k = 1; k < p.terms.size(); ++k) {

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "curve/polynomial.hpp"
+
 // GCC 12 takes the inline limbs of a moved cpp_int for uninitialized, and
 // their copy for out of bounds or overread, where it inlines them with some
 // options (the sanitizers, MinGW's): known false positives inside Boost.
@@ -70,15 +72,7 @@ struct Rational {
 [[nodiscard]] double to_double(const Rational& x);
 
 // a0 + a1·x + … + a4·x⁴.
-struct RationalPolynomial {
-    static constexpr std::size_t most_terms = 5;
-    std::array<Rational, most_terms> terms{};  // terms[k]: the coefficient of x^k
-
-    // The highest power with a coefficient that is not 0; −1 for the zero
-    // polynomial.
-    [[nodiscard]] int degree() const;
-    friend bool operator==(const RationalPolynomial&, const RationalPolynomial&) = default;
-};
+using RationalPolynomial = Polynomial<Rational>;
 
 // A polynomial as the product it was written as: constant · base₁^power₁ · …
 struct PolynomialFactor {

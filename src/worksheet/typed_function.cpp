@@ -41,18 +41,7 @@ constexpr int deepest_nesting = 100;
 // any text takes little time.
 constexpr unsigned largest_bits_while_expanding = 4096;
 
-struct Expanded {
-    std::array<Rational, largest_degree_while_expanding + 1> terms{};
-
-    [[nodiscard]] int degree() const {
-        for (std::size_t k = terms.size(); k-- > 0;) {
-            if (!terms[k].is_zero()) {
-                return static_cast<int>(k);
-            }
-        }
-        return -1;
-    }
-};
+using Expanded = curve::Polynomial<Rational, largest_degree_while_expanding + 1>;
 
 Expanded constant(const Rational& c) {
     Expanded e;
