@@ -7,7 +7,7 @@
 
 #include "document/writers/markup.hpp"
 #include "document/writers/picture.hpp"
-#include "document/writers/svg.hpp"
+#include "document/writers/plot.hpp"
 
 namespace document::docx {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/writers/svg.hpp"
+#include "document/writers/plot.hpp"
 #include "text/digits.hpp"
 #include "text/fixed_chars.hpp"
 #include "text/utf8.hpp"
@@ -395,28 +395,14 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
     for (std::size_t i = 1; i < g.curve.size(); ++i) {
         const GraphVertex from = g.curve[i - 1];
         const GraphVertex to = g.curve[i];
-        if (!std::isfinite(from.y) || !std::isfinite(to.y)) {
+        const std::optional<SegmentPart> part = within_band(from.y, to.y, g.y.low, g.y.high);
+        if (!part) {
             in_run = false;
             continue;
         }
-        double enter = 0.0;
-        double leave = 1.0;
+        const double enter = part->enter;
+        const double leave = part->leave;
         const double rise = to.y - from.y;
-        if (rise == 0.0) {
-            if (from.y < g.y.low || from.y > g.y.high) {
-                in_run = false;
-                continue;
-            }
-        } else {
-            const double at_low = (g.y.low - from.y) / rise;
-            const double at_high = (g.y.high - from.y) / rise;
-            enter = std::max(0.0, std::min(at_low, at_high));
-            leave = std::min(1.0, std::max(at_low, at_high));
-            if (enter > leave) {
-                in_run = false;
-                continue;
-            }
-        }
         const auto along = [&](double t) {
             return GraphVertex{from.x + t * (to.x - from.x), from.y + t * rise};
         };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/pack/png.hpp"
-#include "document/writers/svg.hpp"
+#include "document/writers/plot.hpp"
 #include "text/digits.hpp"
 #include "text/utf8.hpp"
 
