@@ -186,20 +186,6 @@ void add_points(std::vector<document::Block>& solution, const SheetContent& c, P
 
 }  // namespace
 
-void TextOutput::put(std::string_view text) {
-    if (buffer_.size() + text.size() > capacity) {
-        flush();
-    }
-    buffer_ += text;
-}
-
-void TextOutput::flush() {
-    if (error_ == 0 && !buffer_.empty()) {
-        error_ = sink_.write(buffer_.data(), buffer_.size());
-    }
-    buffer_.clear();
-}
-
 std::string utf8_from_argument(std::string_view bytes) {
     std::string text = valid_utf8(bytes);
     for (char& c : text) {

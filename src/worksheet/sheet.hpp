@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "console/text_output.hpp"
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
 #include "document/sheet.hpp"
@@ -19,23 +20,7 @@
 
 namespace worksheet {
 
-// Buffered text output that keeps the first write error and then writes
-// nothing more.
-class TextOutput {
-public:
-    explicit TextOutput(console::ByteSink& sink) : sink_(sink) { buffer_.reserve(capacity); }
-
-    void put(std::string_view text);
-    void flush();
-    // The system's error number of the first failed write, or 0.
-    [[nodiscard]] int error() const { return error_; }
-
-private:
-    static constexpr std::size_t capacity = std::size_t{1} << 16;
-    console::ByteSink& sink_;
-    std::string buffer_;
-    int error_ = 0;
-};
+using console::TextOutput;
 
 // Text given on the command line, as UTF-8: its valid characters kept, each
 // byte that is no UTF-8 as U+FFFD. Control characters become spaces.
