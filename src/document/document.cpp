@@ -48,40 +48,40 @@ Line text(std::string_view words) { return Line{}.text(words); }
 
 Line phrase(std::string_view pattern, std::initializer_list<Place> places) {
     Line line;
-    std::string words;
+    std::string pending;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const bool place = pattern[at] == '{' && at + 2 < pattern.size() &&
                            pattern[at + 1] >= '1' && pattern[at + 1] <= '9' &&
                            pattern[at + 2] == '}';
         if (!place) {
-            words += pattern[at];
+            pending += pattern[at];
             continue;
         }
         const auto index = static_cast<std::size_t>(pattern[at + 1] - '1');
         at += 2;
         if (index >= places.size()) {
-            words += pattern.substr(at - 2, 3);  // shown, not lost: a place without a filling
+            pending += pattern.substr(at - 2, 3);  // shown, not lost: a place without a filling
             continue;
         }
         const Place& filled = *(places.begin() + static_cast<std::ptrdiff_t>(index));
         if (!filled.is_line) {
-            words += filled.words;
+            pending += filled.words;
             continue;
         }
-        line.text(words);
-        words.clear();
+        line.text(pending);
+        pending.clear();
         line += filled.line;
     }
-    line.text(words);
+    line.text(pending);
     return line;
 }
 
 std::string phrase_words(std::string_view pattern, std::initializer_list<Place> places) {
-    std::string words;
+    std::string pending;
     for (const Inline& piece : phrase(pattern, places).pieces) {
-        words += piece.is_formula ? plain_text(piece.formula) : piece.text;
+        pending += piece.is_formula ? plain_text(piece.formula) : piece.text;
     }
-    return words;
+    return pending;
 }
 Line math(Formula formula) { return Line{}.math(std::move(formula)); }
 

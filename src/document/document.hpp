@@ -37,13 +37,19 @@ struct Line {
 [[nodiscard]] Line math(Formula formula);
 
 // A place of a phrase: words, which join the words around them, or a
-// formula or line of its own.
+// formula or line of its own. Made implicitly, so that a phrase's places are
+// written as they are: {formula, "words"}.
 struct Place {
-    Place(std::string_view text) : words(text) {}    // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
+    Place(std::string_view text) : words(text) {}  // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
     Place(const std::string& text) : words(text) {}  // NOLINT(google-explicit-constructor)
-    Place(const char* text) : words(text) {}         // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
+    Place(const char* text) : words(text) {}  // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
     Place(Formula formula) : line(math(std::move(formula))), is_line(true) {}  // NOLINT
-    Place(Line filling) : line(std::move(filling)), is_line(true) {}           // NOLINT
+    // cppcheck-suppress noExplicitConstructor
+    Place(Line filling) : line(std::move(filling)), is_line(true) {}  // NOLINT
     std::string words;
     Line line;
     bool is_line = false;

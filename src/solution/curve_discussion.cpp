@@ -513,9 +513,9 @@ void brief_intervals(StepList& steps, const PartInput& in) {
         return;
     }
     Line l;
-    for (const curve::SignInterval& interval : list) {
+    for (const curve::SignInterval& part : list) {
         l.text(l.empty() ? "" : wording::list_between);
-        l += behaviour_on(in.part, interval);
+        l += behaviour_on(in.part, part);
     }
     brief_line(steps, in, std::move(l));
 }

@@ -1,5 +1,6 @@
 #include "worksheet/help.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -209,10 +210,9 @@ std::string parts_line() {
 }
 
 std::string kinds_line() {
-    std::vector<std::string> names;
-    for (const TaskKind kind : task_kinds) {
-        names.emplace_back(task_kind_name(kind));
-    }
+    std::vector<std::string> names(task_kinds.size());
+    std::transform(task_kinds.begin(), task_kinds.end(), names.begin(),
+                   [](TaskKind kind) { return std::string(task_kind_name(kind)); });
     names[1] += " (Grad)";
     names.back() += " (die n\u00E4chste --funktion jeder Gruppe)";
     return option_lines("      --aufgabe=ART[:TEILE]",

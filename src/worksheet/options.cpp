@@ -712,12 +712,11 @@ private:
     }
 
     void on_bounds(const OptionFound& found, const std::string& value) {
-        Options& o = line_.options;
         std::optional<std::pair<std::int32_t, std::int32_t>> bounds;
         line_.error = bounds_error(value, bounds);
         if (bounds && given_once(found, std::to_string(bounds->first) + "," +
                                             std::to_string(bounds->second))) {
-            o.bounds = bounds;
+            line_.options.bounds = bounds;
         }
     }
 

@@ -8,7 +8,7 @@
 namespace document::native {
 namespace {
 
-void indent(std::string& out, int depth) { out.append(static_cast<std::size_t>(2 * depth), ' '); }
+void indent(std::string& out, int depth) { out.append(2 * static_cast<std::size_t>(depth), ' '); }
 
 // "name: line", where the line is not empty.
 void named_line(std::string& out, int depth, std::string_view name, const Line& line) {
