@@ -148,3 +148,29 @@ TEST(Document, WeightsAreCountedInReadingOrderWithNestedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phrase's words around its places: a place of words joins them in one
+// piece, a formula or line stands as pieces of its own, a place without a
+// filling stays visible.
+TEST(Document, PhraseFillsItsNumberedPlaces) {
+    const document::Line line = document::phrase(
+        "{1} hat {2} L\u00F6sungen: {3}{4}.",
+        {math("x\u00B2 = 4"), "zwei", document::text("x = ").math(math("\u00B12")), ""});
+    ASSERT_EQ(5u, line.pieces.size());
+    EXPECT_TRUE(line.pieces[0].is_formula);
+    EXPECT_EQ(" hat zwei L\u00F6sungen: ", line.pieces[1].text);
+    EXPECT_EQ("x = ", line.pieces[2].text);
+    EXPECT_TRUE(line.pieces[3].is_formula);
+    EXPECT_EQ(".", line.pieces[4].text);  // the empty words of {4} join the full stop
+    EXPECT_EQ("x\u00B2 = 4 hat zwei L\u00F6sungen: x = \u00B12.",
+              document::phrase_words(
+                  "{1} hat {2} L\u00F6sungen: {3}{4}.",
+                  {math("x\u00B2 = 4"), "zwei", document::text("x = ").math(math("\u00B12")), ""}));
+    EXPECT_TRUE(document::phrase("{1}", {""}).pieces.empty());
+    EXPECT_EQ("Seite {2} von 3", document::phrase_words("Seite {2} von {1}", {"3"}));
+    EXPECT_EQ("{x} und {0} bleiben", document::phrase_words("{x} und {0} bleiben"));
+}
+
+}  // namespace
