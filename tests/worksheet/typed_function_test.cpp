@@ -29,6 +29,9 @@ TEST(FunctionText, NotationAsPeopleTypeIt) {
         {"f(x) = 0,5x^3 - 2x + 1", poly({{1, 1}, {-2, 1}, {0, 1}, {1, 2}})},
         {"y = 0.5x^3 - 2x + 1", poly({{1, 1}, {-2, 1}, {0, 1}, {1, 2}})},
         {"g(x) = x^3 - 3x", poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}})},
+        // Any one letter names a function, the last of the alphabet too.
+        {"Z(x) = x^3 - 3x", poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}})},
+        {"a(x) := x^3 - 3x", poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}})},
         {"h(x) := x^3 - 3x", poly({{0, 1}, {-3, 1}, {0, 1}, {1, 1}})},
         {"h (x)= x", poly({{0, 1}, {1, 1}})},
         {"K(x) = 2", poly({{2, 1}})},
