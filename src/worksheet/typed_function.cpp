@@ -1,5 +1,6 @@
 #include "worksheet/typed_function.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -150,10 +151,12 @@ private:
     }
 
     // The text from character `from` up to before `to`, as typed.
+    // The characters from `from` up to `to` as typed, with the blanks
+    // between them but none after the last.
     [[nodiscard]] std::string_view typed(std::size_t from, std::size_t to) const {
         const std::size_t begin = characters_[from].begin;
-        const std::size_t end = to < characters_.size() ? characters_[to].begin : text_.size();
-        return text_.substr(begin, end - begin);
+        const Character& last = characters_[std::min(to, characters_.size()) - 1];
+        return text_.substr(begin, last.begin + last.length - begin);
     }
 
     // After every step of the expansion: no number beyond the bound.

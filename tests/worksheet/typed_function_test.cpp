@@ -48,6 +48,9 @@ TEST(FunctionText, NotationAsPeopleTypeIt) {
         {"x^5 - x^5 + 7", poly({{7, 1}})},
         {"0", poly({})},
         {"12,25", poly({{49, 4}})},
+        // Powers beyond degree 4 while the text is expanded, up to 16, that
+        // cancel.
+        {"x^16 - x^16 + x^2", poly({{0, 1}, {0, 1}, {1, 1}})},
     };
     for (const auto& [text, expected] : cases) {
         const worksheet::FunctionText parsed = worksheet::parse_function(text);
@@ -101,6 +104,15 @@ TEST(FunctionText, WrongEntriesNameWhatAndWhere) {
         {"x^5 + x", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"(x+1)^3 (x-1)^2", "Grad 5: h\u00F6chstens Grad 4 ist m\u00F6glich"},
         {"x^99", "Grad 99 an Stelle 3: h\u00F6chstens Grad 4 ist m\u00F6glich"},
+        {"x^17 - x^17", "Grad 17 an Stelle 3: h\u00F6chstens Grad 4 ist m\u00F6glich"},
+        // What a message quotes ends with the last character meant, not the
+        // blank after it.
+        {"x2 + 1",
+         "Ziffer nach x an Stelle 2: ein Exponent wird mit ^ geschrieben (x^2), ein "
+         "Faktor davor (2x)"},
+        {"1.000 x",
+         "der Punkt in \u201E1.000\u201C an Stelle 2 kann Tausender- oder "
+         "Dezimalpunkt sein: bitte ohne Punkt oder mit Dezimalkomma schreiben"},
         {"1/0 x", "Division durch 0 an Stelle 2"},
         {"x/(1-1)", "Division durch 0 an Stelle 2"},
         {"1/x",

@@ -174,3 +174,26 @@ TEST(Document, PhraseFillsItsNumberedPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a LaTeX answer key a step's points stand at the end of its first line,
+// once.
+TEST(LatexWriter, StepPointsAfterTheStepsFirstLine) {
+    document::StepList steps;
+    document::Step& step = steps.add(document::text("Notwendige Bedingung"));
+    step.points = document::text("2 P.");
+    document::append(step, document::paragraph({document::text("zweite Zeile")}));
+    document::latex::SheetWriter writer;
+    document::Section section;
+    section.kind = document::Section::Kind::solutions;
+    document::Task task;
+    task.heading = document::text("Aufgabe 1");
+    task.solution.push_back(std::move(steps).block());
+    std::string out;
+    writer.task(out, section, task);
+    EXPECT_NE(std::string::npos, out.find("Notwendige Bedingung\\hfill\\mbox{2 P.}\n")) << out;
+    EXPECT_EQ(out.find("\\mbox{2 P.}"), out.rfind("\\mbox{2 P.}"));
+}
+
+}  // namespace
