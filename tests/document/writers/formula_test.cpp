@@ -197,3 +197,22 @@ TEST(LatexWriter, StepPointsAfterTheStepsFirstLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Horner scheme is set apart, its last row as the sums; a plain table is
+// a plain one.
+TEST(HtmlWriter, TablesByTheirRole) {
+    const std::vector<std::vector<document::Line>> rows = {{document::text("1")},
+                                                           {document::text("2")}};
+    std::string horner;
+    document::html::write_blocks(horner, {document::table(rows, document::Role::horner)});
+    EXPECT_TRUE(horner.starts_with("<table class=\"horner\">\n<tr>")) << horner;
+    EXPECT_NE(std::string::npos, horner.find("<tr class=\"summe\">"));
+    std::string plain;
+    document::html::write_blocks(plain, {document::table(rows)});
+    EXPECT_TRUE(plain.starts_with("<table>\n<tr>")) << plain;
+    EXPECT_EQ(std::string::npos, plain.find("summe"));
+}
+
+}  // namespace
