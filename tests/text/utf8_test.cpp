@@ -20,6 +20,7 @@ TEST(Utf8, SequencesDecodedAndBadOnesRefused) {
         {"a", 1, U'a'},
         {"\u00E4x", 2, U'\u00E4'},
         {"\u2212", 3, U'\u2212'},
+        {"\u0800", 3, U'\u0800'},  // the first of three bytes led by E0
         {"\U0001F600", 4, U'\U0001F600'},
         {"\xC0\xAF", 0, 0},          // overlong "/"
         {"\xE0\x80\xAF", 0, 0},      // overlong, three bytes
