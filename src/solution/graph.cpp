@@ -46,14 +46,10 @@ std::string_view letter_of(PointKind kind) {
             return wording::maximum_letter;
         case PointKind::minimum:
             return wording::minimum_letter;
-        case PointKind::undecided_extremum:
-            return wording::undecided_extremum_letter;
         case PointKind::saddle:
             return wording::saddle_letter;
         case PointKind::inflection:
             return wording::inflection_letter;
-        case PointKind::undecided_inflection:
-            return wording::undecided_inflection_letter;
     }
     return "?";
 }
@@ -174,9 +170,7 @@ document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
         const bool shown =
             p.kind == PointKind::zero
                 ? marked.zeros
-                : (p.kind == PointKind::inflection || p.kind == PointKind::undecided_inflection
-                       ? marked.inflections
-                       : marked.extrema);
+                : (p.kind == PointKind::inflection ? marked.inflections : marked.extrema);
         if (!shown) {
             return;
         }

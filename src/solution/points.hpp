@@ -1,7 +1,8 @@
 #pragma once
 
-// What a sheet shows of one exercise: its points, each listed once and
-// ordered from left to right, with the kind the generator decided.
+// What a sheet's graph shows of one exercise: its points, each listed once
+// and ordered from left to right with their kinds, and how its curve is
+// computed.
 
 #include <array>
 #include <cstddef>
@@ -12,13 +13,11 @@
 namespace solution {
 
 enum class PointKind : unsigned char {
-    zero,                  // Nullstelle
-    maximum,               // Hochpunkt
-    minimum,               // Tiefpunkt
-    undecided_extremum,    // f''(x) = 0: no statement possible
-    saddle,                // f' = 0 without a sign change: Sattelpunkt
-    inflection,            // Wendepunkt
-    undecided_inflection,  // f'''(x) = 0: no statement possible
+    zero,        // Nullstelle
+    maximum,     // Hochpunkt
+    minimum,     // Tiefpunkt
+    saddle,      // f' = 0 without a sign change: Sattelpunkt
+    inflection,  // Wendepunkt
 };
 
 struct SheetPoint {
@@ -56,13 +55,6 @@ struct SheetSolution {
     PointList<3> extrema;
     PointList<2> inflections;
 };
-
-// The analysis of an accepted triple, as the sheet presents it: a point the
-// generator lists twice (the origin again, possibly as -0) appears once.
-[[nodiscard]] SheetSolution sheet_solution(const curve::ExerciseAnalysis& analysis);
-
-// The solution of g moved sideways by shift: the solution of g(x − shift).
-[[nodiscard]] SheetSolution moved(SheetSolution solution, int shift);
 
 // f at x: g at x − shift.
 [[nodiscard]] double value_of(const SheetSolution& solution, double x);

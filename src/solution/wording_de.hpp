@@ -16,10 +16,8 @@ namespace solution::wording {
 inline constexpr std::string_view zero_letter = "N";  // Nullstelle
 inline constexpr std::string_view maximum_letter = "H";
 inline constexpr std::string_view minimum_letter = "T";
-inline constexpr std::string_view undecided_extremum_letter = "E";
 inline constexpr std::string_view saddle_letter = "S";
 inline constexpr std::string_view inflection_letter = "W";
-inline constexpr std::string_view undecided_inflection_letter = "P";
 inline constexpr std::string_view y_intercept_letters = "Sy";
 // Between the letters of points at one place: "N, W(0|0)".
 inline constexpr std::string_view letters_between = ", ";

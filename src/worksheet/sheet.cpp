@@ -26,7 +26,6 @@ using solution::MarkedPoints;
 using solution::note_weights;
 using solution::own_function_formula;
 using solution::own_sheet_solution;
-using solution::sheet_solution;
 using solution::SheetSolution;
 using solution::StepWeight;
 using solution::StepWeights;
@@ -507,6 +506,10 @@ void write_sheet(TextOutput& out, std::string_view title,
                        return SheetExercise{k, 0};
                    });
     write_sheet(out, SheetContent{title, {unshifted}, style, Parts::standard()});
+}
+
+SheetSolution graph_solution(const SheetExercise& exercise) {
+    return sheet_solution(exercise, curve::discuss(function_of(exercise)));
 }
 
 }  // namespace worksheet

@@ -15,6 +15,7 @@
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
 #include "document/sheet.hpp"
+#include "solution/points.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/part_choice.hpp"
 
@@ -81,6 +82,10 @@ void write_sheet(TextOutput& out, const SheetContent& content);
 void write_sheet(TextOutput& out, std::string_view title,
                  const std::vector<curve::Coefficients>& exercises,
                  SolutionStyle style = SolutionStyle::worked);
+
+// What the graph of an exercise is drawn from: its points from the exact
+// discussion, its curve as the program computes it.
+[[nodiscard]] solution::SheetSolution graph_solution(const SheetExercise& exercise);
 
 // The name of the version with index i: "A", "B", …
 [[nodiscard]] std::string group_name(std::size_t i);

@@ -14,6 +14,7 @@
 #include "curve/built_exercises.hpp"
 #include "document/writers/svg.hpp"
 #include "solution/own_function.hpp"
+#include "worksheet/sheet.hpp"
 #include "worksheet/typed_function.hpp"
 
 namespace {
@@ -243,9 +244,8 @@ std::vector<std::string> labels_on_axes(const Picture& p) {
 void check_graph(curve::Coefficients k, int shift = 0) {
     SCOPED_TRACE(testing::Message()
                  << "f with a=" << k.a << " b=" << k.b << " c=" << k.c << " shifted by " << shift);
-    const curve::ExerciseAnalysis analysis = curve::analyse_exercise(k);
-    ASSERT_TRUE(curve::is_nice_exercise(analysis));
-    const SheetSolution solution = solution::moved(solution::sheet_solution(analysis), shift);
+    ASSERT_TRUE(curve::is_nice_exercise(curve::analyse_exercise(k)));
+    const SheetSolution solution = worksheet::graph_solution({k, shift});
     std::string svg;
     append_svg(svg, solution, 1);
     const Picture p = read_picture(svg);
@@ -441,7 +441,7 @@ TEST(Graph, TextPrintsAtLeastEightPoints) {
     const std::string width_key = "svg.graph { width: ";
     const double printed_mm = std::stod(style.substr(style.find(width_key) + width_key.size()));
     std::string svg;
-    append_svg(svg, solution::sheet_solution(curve::analyse_exercise({1, 0, 0})), 1);
+    append_svg(svg, worksheet::graph_solution({{1, 0, 0}}), 1);
     const std::string view_key = "viewBox=\"0 0 ";
     const double units = std::stod(svg.substr(svg.find(view_key) + view_key.size()));
     const double points = text_size() * printed_mm / units / 25.4 * 72.0;
@@ -451,8 +451,7 @@ TEST(Graph, TextPrintsAtLeastEightPoints) {
 }
 
 TEST(Graph, ZeroPolynomialIsTheXAxisInAWindowAroundTheOrigin) {
-    const solution::GraphWindow w =
-        solution::choose_window(solution::sheet_solution(curve::analyse_exercise({0, 0, 0})));
+    const solution::GraphWindow w = solution::choose_window(worksheet::graph_solution({{0, 0, 0}}));
     EXPECT_LT(w.x.low, 0.0);
     EXPECT_GT(w.x.high, 0.0);
     EXPECT_LT(w.y.low, 0.0);

@@ -433,10 +433,10 @@ TEST(Sheet, WriteErrorIsKept) {
 namespace {
 
 TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
-    // The generator lists the critical points 0, -3 and -0, the inflection
-    // candidates -2 and -0, and the zeros 0, -4 and -0.
-    const solution::SheetSolution s =
-        solution::sheet_solution(curve::analyse_exercise({0, -4, -1}));
+    // −x⁴ − 4x³: the zeros 0 (threefold) and −4, f′ = −4x²(x + 3) with a
+    // Hochpunkt at −3 and a saddle point at 0, f″ = −12x(x + 2) with
+    // Wendepunkte at −2 and 0; the generator lists 0 also as −0.
+    const solution::SheetSolution s = worksheet::graph_solution({{0, -4, -1}});
     const auto xs = [](const auto& list) {
         std::vector<double> values;
         for (const solution::SheetPoint& p : list) {
@@ -450,7 +450,8 @@ TEST(SheetSolution, EachPointOnceFromLeftToRightWithoutNegativeZeros) {
     EXPECT_EQ((std::vector<double>{-3, 0}), xs(s.extrema));
     EXPECT_EQ((std::vector<double>{-2, 0}), xs(s.inflections));
     EXPECT_EQ(solution::PointKind::maximum, s.extrema.points[0].kind);
-    EXPECT_EQ(solution::PointKind::undecided_extremum, s.extrema.points[1].kind);
+    EXPECT_EQ(solution::PointKind::saddle, s.extrema.points[1].kind);
+    EXPECT_EQ(solution::PointKind::inflection, s.inflections.points[1].kind);
 }
 
 TEST(Sheet, WorkedSolutionDecidesFractionsAndRootsExactly) {
