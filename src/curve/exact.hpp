@@ -179,6 +179,10 @@ struct ExactAnalysis {
 
 // The exercise g shifted by h ≠ 0 (|h| ≤ 20): f(x) = g(x − h), analysed as a
 // general polynomial. For h = 0, or g = 0, the same as analyse_exactly(g).
+// The programs discuss a shifted exercise as any polynomial
+// (curve/polynomial_discussion.hpp); this analysis, with the guessing and
+// dividing above it, is kept as the tests' independent account of the same
+// exercises, against which that discussion is checked.
 [[nodiscard]] ExactAnalysis analyse_shifted_exactly(const curve::Coefficients& g, Integer h);
 
 }  // namespace curve::exact
