@@ -8,13 +8,18 @@ namespace document {
 
 Line& Line::text(std::string_view words) {
     if (!words.empty()) {
-        pieces.push_back(Inline{false, false, std::string(words), {}});
+        pieces.push_back(Inline{false, false, std::string(words), {}, false});
     }
     return *this;
 }
 
 Line& Line::isolated(std::string_view outside_text) {
-    pieces.push_back(Inline{false, true, std::string(outside_text), {}});
+    pieces.push_back(Inline{false, true, std::string(outside_text), {}, false});
+    return *this;
+}
+
+Line& Line::code(std::string_view command) {
+    pieces.push_back(Inline{false, true, std::string(command), {}, true});
     return *this;
 }
 
@@ -26,7 +31,7 @@ Line& Line::math(Formula formula) {
     if (!pieces.empty() && pieces.back().is_formula) {
         pieces.back().formula += formula;
     } else {
-        pieces.push_back(Inline{true, false, {}, std::move(formula)});
+        pieces.push_back(Inline{true, false, {}, std::move(formula), false});
     }
     return *this;
 }
@@ -35,6 +40,8 @@ Line& Line::operator+=(const Line& more) {
     for (const Inline& piece : more.pieces) {
         if (piece.is_formula) {
             math(piece.formula);
+        } else if (piece.code) {
+            code(piece.text);
         } else if (piece.isolated) {
             isolated(piece.text);
         } else {

@@ -20,6 +20,7 @@ struct Inline {
     bool isolated = false;  // text from outside (a title), of its own direction
     std::string text;       // UTF-8 words, as they are to be read
     Formula formula;
+    bool code = false;  // a command to be typed as it stands, sign for sign
 };
 
 // A line of text: words and formulas side by side.
@@ -28,6 +29,8 @@ struct Line {
 
     Line& text(std::string_view words);
     Line& isolated(std::string_view outside_text);
+    // A command line, isolated, to be set so that a copy of it runs.
+    Line& code(std::string_view command);
     Line& math(Formula formula);
     Line& operator+=(const Line& more);
     [[nodiscard]] bool empty() const { return pieces.empty(); }

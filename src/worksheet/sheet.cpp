@@ -401,7 +401,7 @@ private:
         section.new_page = g > 0 || after_exercises;
         section.heading = Line{}.isolated(content_.title).text(key_suffix(g));
         if (!content_.remake.empty()) {
-            section.frame.text(std::string(wording::remake_label) + " ").isolated(content_.remake);
+            section.frame.text(std::string(wording::remake_label) + " ").code(content_.remake);
         }
         if (content_.test.on) {
             section.task = text(wording::follow_on_errors);

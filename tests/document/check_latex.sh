@@ -35,6 +35,9 @@ sheets=(
     "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
     # Tasks one by one, with empty grids to sketch in, own functions as typed.
     "--aufgabe=drei-nullstellen:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt --funktion=x^3/3-x --funktion=B:0,25x^4-2x^2 --gruppen=2 --klassenarbeit --be --zufall=2"
+    # The p-q formula, whose fractions have single letters and digits.
+    "--formel=pq --grad=4 -n 3 --zufall=3 --teile=alle --klassenarbeit"
+    "--formel=pq --funktion=x/2-x^3/3 --funktion=x^4/4-x^2 --funktion=x^2/3-1 --teile=alle"
 )
 # A title of signs LaTeX gives a meaning, and of scripts its fonts lack.
 title='Test 100 % & $x_1$ #1 ~^ {a} \relax ü „ok“ مرحبا'
@@ -67,5 +70,25 @@ for options in "${sheets[@]}"; do
             failed=1
         fi
     done
+done
+# Signs that TeX's ligatures or babel's shorthands would change print as
+# they were typed, and so does the command that makes the sheet again.
+plain_title='Klausur "Analysis" -- --- a,,b <<c>> '\''q'\'' `x !` ?`'
+"$sheet_program" --formel=pq --grad=4 -n 1 --titel="$plain_title" -o signs.tex
+for engine in lualatex pdflatex; do
+    if "$engine" -interaction=nonstopmode -halt-on-error -output-directory="$engine" signs.tex \
+        >"$engine/signs.out" 2>&1; then
+        pdftotext -enc UTF-8 "$engine/signs.pdf" "$engine/signs.txt"
+        if [[ $(head -1 "$engine/signs.txt") != "$plain_title" ]] ||
+            ! grep -qF -- "aufgabenblatt --formel=pq --grad=4 -n 1 '--titel=Klausur" "$engine/signs.txt"; then
+            echo "$engine changes the signs of the title or the command:" >&2
+            head -1 "$engine/signs.txt" >&2
+            grep -A2 -F 'aufgabenblatt' "$engine/signs.txt" >&2 || true
+            failed=1
+        fi
+    else
+        echo "$engine fails on the title of signs" >&2
+        failed=1
+    fi
 done
 exit $failed

@@ -8,7 +8,8 @@ shows: its tags, style and head left out, character references decoded. A
 number counts as held where the text read back has it as a number of its
 own, or at the front of a longer run: a reader glues an exponent to the
 number before it (10⁷ is read as "107"), and a power in the HTML
-("x²") has no digit of its own. Prints each number that is missing and
+("x²") has no digit of its own; or at the end of one, as a fraction set
+above its bar is read with its numerator before it (5/9 as "59"). Prints each number that is missing and
 exits 1 if there is one. With --without-graphs, the numbers of the graphs
 are left out: a file that holds each graph as a picture has them as pixels.
 """
@@ -37,8 +38,9 @@ def main():
         wanted = numbers(shown_text(f.read(), graphs))
     with open(read_back, encoding="utf-8") as f:
         read = set(numbers(f.read()))
-    prefixes = {run[:length] for run in read for length in range(1, len(run) + 1)}
-    missing = sorted({n for n in wanted if n not in read and n not in prefixes},
+    ends = {piece for run in read for length in range(1, len(run) + 1)
+            for piece in (run[:length], run[-length:])}
+    missing = sorted({n for n in wanted if n not in read and n not in ends},
                      key=lambda n: (len(n), n))
     if not wanted:
         print("the sheet shows no number", file=sys.stderr)

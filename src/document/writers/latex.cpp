@@ -63,7 +63,10 @@ std::string_view math_sign(std::string_view c) {
 
 // Text for running text: LaTeX's special signs escaped, other signs as
 // they are where both engines know them, in math where a formula sign, and
-// otherwise by their code (the \unichar of the preamble).
+// otherwise by their code (the \unichar of the preamble). Nothing typed is
+// changed by the fonts' ligatures ("--" to a dash, ",," to a quotation mark)
+// or by babel's shorthands (the German '"'), so that a command copied from
+// the sheet still runs.
 void append_text(std::string& out, std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -72,6 +75,15 @@ void append_text(std::string& out, std::string_view text) {
         at += length;
         if (length == 1) {
             switch (c.front()) {
+                case '"':
+                    out += "\\textquotedbl{}";
+                    break;
+                case '\'':
+                    out += "\\textquotesingle{}";
+                    break;
+                case '`':
+                    out += "\\textasciigrave{}";
+                    break;
                 case '\\':
                     out += "\\textbackslash{}";
                     break;
@@ -103,6 +115,12 @@ void append_text(std::string& out, std::string_view text) {
                 default:
                     // Control characters have no place in the text.
                     out += static_cast<unsigned char>(c.front()) < 0x20 ? ' ' : c.front();
+            }
+            // A kern between two signs a font's ligature would join: an
+            // empty group is not enough for LuaTeX.
+            if (at < text.size() && text[at] == c.front() &&
+                std::string_view("-,<>").find(c.front()) != std::string_view::npos) {
+                out += "\\kern0pt ";
             }
             continue;
         }
@@ -178,12 +196,16 @@ void append_math_text(std::string& out, std::string_view text) {
 }
 
 // A part of a compound: braced, so that it stays one group, unless it is a
-// single letter or digit.
+// single letter or digit after "^" or "_".
 std::string group(const Formula& f) {
     const std::string set = formula_text(f);
     const bool single = set.size() == 1 && (is_letter(set[0]) || is_digit(set[0]));
     return single ? set : "{" + set + "}";
 }
+
+// An argument of a command such as \frac: always braced, as "\fracp2" would
+// be read as one unknown command.
+std::string argument(const Formula& f) { return "{" + formula_text(f) + "}"; }
 
 }  // namespace
 
@@ -223,13 +245,13 @@ std::string formula_text(const Formula& f) {
                 out += " }";
                 break;
             case Atom::fraction:
-                out += "\\frac" + group(n.parts[0]) + group(n.parts[1]);
+                out += "\\frac" + argument(n.parts[0]) + argument(n.parts[1]);
                 break;
             case Atom::small:
-                out += "\\tfrac" + group(n.parts[0]) + group(n.parts[1]);
+                out += "\\tfrac" + argument(n.parts[0]) + argument(n.parts[1]);
                 break;
             case Atom::root:
-                out += "\\sqrt" + group(n.parts[0]);
+                out += "\\sqrt" + argument(n.parts[0]);
                 break;
             case Atom::power:
                 out += group(n.parts[0]) + "^" + group(n.parts[1]);
@@ -262,6 +284,20 @@ std::string line_text(const Line& line) {
             out += ' ';
         }
         blank_owed = false;
+        if (piece.code) {
+            // Typewriter, which breaks only at blanks: a break allowed after
+            // each comma too, so that a long option stays inside the margin.
+            out += "\\texttt{";
+            for (std::size_t from = 0; from < piece.text.size();) {
+                const std::size_t comma = std::min(piece.text.find(',', from), piece.text.size());
+                const std::size_t to = comma == piece.text.size() ? comma : comma + 1;
+                append_text(out, std::string_view(piece.text).substr(from, to - from));
+                out += to < piece.text.size() && comma < piece.text.size() ? "\\allowbreak{}" : "";
+                from = to;
+            }
+            out += "}";
+            continue;
+        }
         append_text(out, piece.text);
     }
     return out;

@@ -55,21 +55,21 @@ TEST(Formula, EachWriterSetsEveryAtom) {
         // stands in brackets, and so does a root's radicand unless it is one
         // number: each reads one way only.
         {divided_by_a_fraction(), "x<sub>1,2</sub> = (0 \u00B1 \u221A2) / (1/2)",
-         "x_{1{,}2} = (0 \\pm \\sqrt2) / \\frac12", "x_(1,2) = (0 \u00B1 \u221A2) / (1/2)"},
+         "x_{1{,}2} = (0 \\pm \\sqrt{2}) / \\frac{1}{2}", "x_(1,2) = (0 \u00B1 \u221A2) / (1/2)"},
         {document::number("4") + document::operation("\u00B7") +
              document::fraction(document::number("1"), document::number("4")) +
              document::operation("\u00B7") + document::number("3"),
-         "4 \u00B7 (1/4) \u00B7 3", "4 \\cdot \\frac14 \\cdot 3", "4 \u00B7 (1/4) \u00B7 3"},
+         "4 \u00B7 (1/4) \u00B7 3", "4 \\cdot \\frac{1}{4} \\cdot 3", "4 \u00B7 (1/4) \u00B7 3"},
         {document::power(document::fraction(document::number("3"), document::number("2")),
                          document::number("2")),
-         "(3/2)\u00B2", "{\\frac32}^2", "(3/2)\u00B2"},
+         "(3/2)\u00B2", "{\\frac{3}{2}}^2", "(3/2)\u00B2"},
         {document::root(document::fraction(document::number("35"), document::number("12"))),
          "\u221A(35/12)", "\\sqrt{\\frac{35}{12}}", "\u221A(35/12)"},
         {document::root(document::number("3") + document::operation("+") +
                         document::root(document::number("5"))),
-         "\u221A(3 + \u221A5)", "\\sqrt{3 + \\sqrt5}", "\u221A(3 + \u221A5)"},
+         "\u221A(3 + \u221A5)", "\\sqrt{3 + \\sqrt{5}}", "\u221A(3 + \u221A5)"},
         {document::fraction(document::root(document::number("105")), document::number("4")),
-         "\u221A105/4", "\\frac{\\sqrt{105}}4", "\u221A105/4"},
+         "\u221A105/4", "\\frac{\\sqrt{105}}{4}", "\u221A105/4"},
         // A relation at the front of a formula or a bracket has no blank
         // before it.
         {math("N(") + document::relation("\u2248") + document::number("1,41") +
@@ -86,7 +86,7 @@ TEST(Formula, EachWriterSetsEveryAtom) {
         {math("x < 0"), "x &lt; 0", "x < 0", "x < 0"},
         {document::small_fraction(document::number("1"), document::number("2")) +
              document::power(document::name("x"), document::number("4")),
-         "\u00B9\u2044\u2082x\u2074", "\\tfrac12x^4", "\u00B9\u2044\u2082x\u2074"},
+         "\u00B9\u2044\u2082x\u2074", "\\tfrac{1}{2}x^4", "\u00B9\u2044\u2082x\u2074"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.html, document::html::formula_text(c.formula));
@@ -119,6 +119,14 @@ TEST(Formula, LatexWordsAreEscapedAndKeepTheirBlanks) {
     // has by its code point.
     EXPECT_EQ("„Übung“ \\unichar{1F600} \\unichar{645}",
               document::latex::line_text(document::text("„Übung“ \U0001F600 \u0645")));
+    // Signs that ligatures or babel's German shorthands would change, and a
+    // command, which may break after a comma.
+    EXPECT_EQ(
+        "\\textquotedbl{}A\\textquotedbl{} -\\kern0pt -\\kern0pt - ,\\kern0pt , "
+        "\\textless{}\\kern0pt \\textless{} \\textquotesingle{}\\textasciigrave{}",
+        document::latex::line_text(document::text("\"A\" --- ,, << '`")));
+    EXPECT_EQ("\\texttt{a -\\kern0pt -x=1,\\allowbreak{}2 -\\kern0pt -}",
+              document::latex::line_text(document::Line{}.code("a --x=1,2 --")));
 }
 
 TEST(Document, WeightsAreCountedInReadingOrderWithNestedSteps) {
