@@ -71,4 +71,17 @@ for options in "${sheets[@]}"; do
         failed=1
     fi
 done
+
+# Signs XML forbids, in the title and the aids: replaced, so that the file
+# still loads.
+forbidden_title=$'Probe \uFFFE \uFFFF \x01 Ende'
+"$sheet_program" --grad=3 -n 1 --zufall=1 --klassenarbeit --hilfsmittel=$'Tafel \uFFFF' \
+    --titel="$forbidden_title" -o forbidden.docx
+if ! python3 "$source_dir/tests/document/read_docx.py" forbidden.docx forbidden.xml.txt \
+    $'Probe \uFFFD \uFFFD   Ende' 2 ||
+    ! soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf \
+        forbidden.docx >forbidden.soffice.out 2>&1 || [[ ! -s forbidden.pdf ]]; then
+    echo "a title of signs XML forbids makes a Word file that does not load" >&2
+    failed=1
+fi
 exit $failed

@@ -1,5 +1,6 @@
 #include "document/pack/zip.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "document/pack/deflate.hpp"
@@ -7,10 +8,31 @@
 namespace document {
 namespace {
 
-void append_little_endian(std::string& out, std::uint32_t v, int bytes) {
+void append_little_endian(std::string& out, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out += static_cast<char>((v >> (8U * static_cast<unsigned>(i))) & 0xFFU);
     }
+}
+
+// The end records of Zip64, which a zip needs for more than 65,535 entries or
+// a directory beyond 4 GB: the classic end record then says only "see there".
+void append_zip64_end(std::string& out, std::uint64_t count, std::uint64_t directory_size,
+                      std::uint64_t directory_offset) {
+    const std::uint64_t record_offset = out.size();
+    append_little_endian(out, 0x06064B50U, 4);
+    append_little_endian(out, 44, 8);  // the record's size after this field
+    append_little_endian(out, 45, 2);  // made by: 4.5, the first with Zip64
+    append_little_endian(out, 45, 2);  // needed: 4.5
+    append_little_endian(out, 0, 4);   // this disk
+    append_little_endian(out, 0, 4);   // the directory's disk
+    append_little_endian(out, count, 8);
+    append_little_endian(out, count, 8);
+    append_little_endian(out, directory_size, 8);
+    append_little_endian(out, directory_offset, 8);
+    append_little_endian(out, 0x07064B50U, 4);  // the locator
+    append_little_endian(out, 0, 4);
+    append_little_endian(out, record_offset, 8);
+    append_little_endian(out, 1, 4);  // disks in all
 }
 
 }  // namespace
@@ -63,16 +85,23 @@ std::string zip_archive(const std::vector<ZipEntry>& entries) {
         append_little_endian(directory, offset, 4);
         directory += e.name;
     }
-    const auto directory_offset = static_cast<std::uint32_t>(out.size());
-    const auto count = static_cast<std::uint32_t>(entries.size());
+    const std::uint64_t directory_offset = out.size();
+    const std::uint64_t count = entries.size();
     out += directory;
+    constexpr std::uint64_t most_entries = 0xFFFF;
+    constexpr std::uint64_t most_bytes = 0xFFFFFFFF;
+    const bool zip64 = count >= most_entries || directory.size() >= most_bytes ||
+                       directory_offset >= most_bytes;
+    if (zip64) {
+        append_zip64_end(out, count, directory.size(), directory_offset);
+    }
     append_little_endian(out, 0x06054B50U, 4);
     append_little_endian(out, 0, 2);
     append_little_endian(out, 0, 2);
-    append_little_endian(out, count, 2);
-    append_little_endian(out, count, 2);
-    append_little_endian(out, static_cast<std::uint32_t>(directory.size()), 4);
-    append_little_endian(out, directory_offset, 4);
+    append_little_endian(out, std::min(count, most_entries), 2);
+    append_little_endian(out, std::min(count, most_entries), 2);
+    append_little_endian(out, std::min<std::uint64_t>(directory.size(), most_bytes), 4);
+    append_little_endian(out, std::min(directory_offset, most_bytes), 4);
     append_little_endian(out, 0, 2);
     return out;
 }

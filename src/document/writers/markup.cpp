@@ -3,7 +3,15 @@
 namespace document {
 
 void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        // U+FFFE and U+FFFF, which XML forbids too, as the replacement sign.
+        if (c == '\xEF' && text.substr(at, 2) == "\xEF\xBF" && at + 2 < text.size() &&
+            (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+            out += "\uFFFD";
+            at += 2;
+            continue;
+        }
         switch (c) {
             case '&':
                 out += "&amp;";

@@ -57,15 +57,47 @@ TEST(Container, WordTextIsEscapedAndHoldsNoControlCharacter) {
     head.title = "T";
     writer.begin(out, head);
     document::Section section;
-    section.heading = document::text("a\x01z & <b> \"c\"\td");
+    section.heading = document::text("a\x01z & <b> \"c\"\td \uFFFE\uFFFF\uFFFD");
     writer.begin_section(out, section);
     writer.end_section(out, section);
     writer.end(out);
     // The entry is stored: its XML stands in the archive as it is.
     const std::size_t start = out.find("<w:document");
     const std::string document = out.substr(start, out.find("</w:document>") - start);
-    EXPECT_NE(std::string::npos, document.find("a z &amp; &lt;b&gt; &quot;c&quot;\td")) << document;
+    EXPECT_NE(std::string::npos,
+              document.find("a z &amp; &lt;b&gt; &quot;c&quot;\td \uFFFD\uFFFD\uFFFD"))
+        << document;
     EXPECT_EQ(std::string::npos, document.find('\x01'));
+}
+
+std::uint64_t little_endian_64(const std::string& bytes, std::size_t at) {
+    return little_endian(bytes, at, 4) | (std::uint64_t{little_endian(bytes, at + 4, 4)} << 32U);
+}
+
+// More entries than the classic end record counts: Zip64's end record holds
+// the count, and the classic one says so; a reader finds the last entry.
+TEST(Container, ZipOfMoreThan65535EntriesIsZip64) {
+    std::vector<document::ZipEntry> entries;
+    for (int i = 0; i < 70'000; ++i) {
+        entries.push_back({"p" + std::to_string(i), std::to_string(i)});
+    }
+    const std::string zip = document::zip_archive(entries);
+    const std::size_t end = zip.size() - 22;
+    ASSERT_EQ(0x06054B50U, little_endian(zip, end, 4));
+    EXPECT_EQ(0xFFFFU, little_endian(zip, end + 8, 2));
+    EXPECT_EQ(0xFFFFU, little_endian(zip, end + 10, 2));
+    const std::size_t locator = end - 20;
+    ASSERT_EQ(0x07064B50U, little_endian(zip, locator, 4));
+    const std::uint64_t record = little_endian_64(zip, locator + 8);
+    ASSERT_EQ(0x06064B50U, little_endian(zip, record, 4));
+    EXPECT_EQ(70'000U, little_endian_64(zip, record + 24));
+    EXPECT_EQ(70'000U, little_endian_64(zip, record + 32));
+    const std::uint64_t directory = little_endian_64(zip, record + 48);
+    EXPECT_EQ(record - directory, little_endian_64(zip, record + 40));
+    EXPECT_EQ(0x02014B50U, little_endian(zip, directory, 4));
+    // A few entries still give the classic end record alone.
+    const std::string small = document::zip_archive({{"a", "b"}});
+    EXPECT_EQ(std::string::npos, small.find("PK\x06\x06"));
 }
 
 }  // namespace
