@@ -62,9 +62,10 @@ SolutionStyle style_of(const Options& options) {
 // than about 50 kB, even with every part and the largest coefficients.
 constexpr std::uint64_t exercises_always_small = 2000;
 
-// False where the sheet would be larger than a browser opens comfortably:
-// told as a warning, or, where the program runs inside a page, as an error.
-bool size_is_comfortable(const SheetContent& content) {
+// False where the sheet would be larger than a browser, Word or a TeX
+// engine opens comfortably: told as a warning, or, where the program runs
+// inside a page, as an error.
+bool size_is_comfortable(const SheetContent& content, document::Format format) {
     const std::uint64_t exercises =
         std::accumulate(content.groups.begin(), content.groups.end(), std::uint64_t{0},
                         [](std::uint64_t sum, const std::vector<SheetExercise>& group) {
@@ -74,25 +75,29 @@ bool size_is_comfortable(const SheetContent& content) {
         return true;
     }
     // Estimated at once, so that a huge sheet is told before it is written;
-    // counted exactly (which takes as long as writing it) only near the
-    // limit, where the estimate might fall on the wrong side.
-    std::uint64_t bytes = estimated_sheet_bytes(content);
-    if (bytes > comfortable_sheet_bytes / 5 * 4 && bytes < comfortable_sheet_bytes / 4 * 5) {
-        bytes = sheet_bytes(content);
+    // counted exactly (which takes as long as writing it, about a second for
+    // 100 MB of HTML) wherever the estimate is not far from the limit, so that
+    // a sheet of uneven exercises cannot slip through.
+    std::uint64_t bytes = estimated_sheet_bytes(content, format);
+    if (bytes > comfortable_sheet_bytes / 10 && bytes < comfortable_sheet_bytes * 2) {
+        bytes = sheet_bytes(content, format);
     }
     if (bytes <= comfortable_sheet_bytes) {
         return true;
     }
     const std::string size = std::to_string((bytes + 500000) / 1000000) + " MB";
     if (console::inside_a_page) {
-        tell("das Blatt w\u00FCrde etwa " + size +
-             " gro\u00DF, mehr als ein Browser gut \u00F6ffnet (" +
-             std::to_string(comfortable_sheet_bytes / 1000000) +
+        tell("das Blatt w\u00FCrde etwa " + size + " gro\u00DF, mehr als " +
+             std::string(format == document::Format::html ? "ein Browser" : "ein Programm") +
+             " gut \u00F6ffnet (" + std::to_string(comfortable_sheet_bytes / 1000000) +
              " MB); bitte weniger Aufgaben w\u00E4hlen");
         return false;
     }
-    tell("Warnung: das Blatt wird etwa " + size + " gro\u00DF; ein Browser \u00F6ffnet mehr als " +
-         std::to_string(comfortable_sheet_bytes / 1000000) +
+    tell("Warnung: das Blatt wird etwa " + size + " gro\u00DF; " +
+         std::string(format == document::Format::html   ? "ein Browser"
+                     : format == document::Format::docx ? "ein Textprogramm"
+                                                        : "ein TeX-Programm") +
+         " \u00F6ffnet mehr als " + std::to_string(comfortable_sheet_bytes / 1000000) +
          " MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.");
     return true;
 }
@@ -184,7 +189,7 @@ int write_output(const Options& options, console::ReplacingOutput* file,
     content.remake = remake_command(options, drawn_seed);
     content.formula = options.formula;
     const document::Format format = options.format.value_or(document::default_format);
-    if (format == document::Format::html && !size_is_comfortable(content)) {
+    if (!size_is_comfortable(content, format)) {
         return EXIT_FAILED;
     }
     tell_if_too_long(content);

@@ -1,6 +1,7 @@
 #include "worksheet/sheet.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "curve/analysis.hpp"
 #include "curve/polynomial_discussion.hpp"
 #include "document/writers/html.hpp"
+#include "document/writers/writers.hpp"
 #include "solution/curve_discussion.hpp"
 #include "solution/graph.hpp"
 #include "solution/numbers.hpp"
@@ -463,15 +465,17 @@ public:
 
 }  // namespace
 
-std::uint64_t sheet_bytes(const SheetContent& content) {
+std::uint64_t sheet_bytes(const SheetContent& content, document::Format format) {
     CountingSink counter;
     TextOutput out(counter);
-    write_sheet(out, content);
+    const std::unique_ptr<document::Writer> writer = document::make_writer(format);
+    write_document(out, content, *writer);
     out.flush();
     return counter.bytes;
 }
 
-std::uint64_t estimated_sheet_bytes(const SheetContent& content, std::size_t sampled) {
+std::uint64_t estimated_sheet_bytes(const SheetContent& content, document::Format format,
+                                    std::size_t sampled) {
     SheetContent frame{content.title, {}, content.style, content.parts, content.half, content.test};
     frame.formula = content.formula;
     SheetContent sample = frame;
@@ -482,17 +486,23 @@ std::uint64_t estimated_sheet_bytes(const SheetContent& content, std::size_t sam
         std::vector<SheetExercise>& chosen = sample.groups.emplace_back();
         const std::size_t step =
             std::max<std::size_t>(1, group.size() / std::max<std::size_t>(sampled, 1));
-        for (std::size_t i = step / 2; i < group.size(); i += step) {
-            chosen.push_back(group[i]);
+        // One exercise of each stretch of `step`, at a place that moves from
+        // stretch to stretch, so that a sheet whose exercises alternate in
+        // size is not sampled at its small ones only.
+        for (std::size_t stretch = 0; stretch * step < group.size(); ++stretch) {
+            const std::size_t i = stretch * step + (stretch * 2654435761U + step / 2) % step;
+            if (i < group.size()) {
+                chosen.push_back(group[i]);
+            }
         }
         exercises += group.size();
         sampled_exercises += chosen.size();
     }
-    const std::uint64_t empty = sheet_bytes(frame);
+    const std::uint64_t empty = sheet_bytes(frame, format);
     if (sampled_exercises == 0) {
         return empty;
     }
-    const std::uint64_t with_sample = sheet_bytes(sample);
+    const std::uint64_t with_sample = sheet_bytes(sample, format);
     const long double per_exercise =
         static_cast<long double>(with_sample - empty) / static_cast<long double>(sampled_exercises);
     return empty + static_cast<std::uint64_t>(per_exercise * static_cast<long double>(exercises));

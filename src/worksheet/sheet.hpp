@@ -15,6 +15,7 @@
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
 #include "document/sheet.hpp"
+#include "document/writers/writers.hpp"
 #include "solution/points.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/part_choice.hpp"
@@ -70,12 +71,14 @@ void write_document(TextOutput& out, const SheetContent& content, document::Writ
 // The same as an HTML page.
 void write_sheet(TextOutput& out, const SheetContent& content);
 
-// The bytes write_sheet writes, counted by writing into nothing.
-[[nodiscard]] std::uint64_t sheet_bytes(const SheetContent& content);
+// The bytes the sheet takes in a format, counted by writing into nothing.
+[[nodiscard]] std::uint64_t sheet_bytes(const SheetContent& content,
+                                        document::Format format = document::Format::html);
 
-// About as many bytes, from at most `sampled` evenly spaced exercises of
-// each version and the sheet without exercises: quick for any size.
+// About as many bytes, from about `sampled` exercises of each version spread
+// over it and the sheet without exercises: quick for any size.
 [[nodiscard]] std::uint64_t estimated_sheet_bytes(const SheetContent& content,
+                                                  document::Format format = document::Format::html,
                                                   std::size_t sampled = 100);
 
 // One version with the standard parts.

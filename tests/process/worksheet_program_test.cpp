@@ -1001,6 +1001,17 @@ TEST_F(WorksheetUnderHeavyUse, HugeSheetIsAnnounced) {
         "mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N Aufgaben.\n",
         huge.err);
     EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "-n", "1999", "-o", "/dev/null"}).err);
+    // Counted in the format written: as LaTeX the same sheet is smaller.
+    EXPECT_EQ("", run_worksheet({"--grenzen=-12,12", "--alle", "--teile=alle", "--format=latex",
+                                 "-o", "/dev/null"})
+                      .err);
+    EXPECT_EQ(
+        "aufgabenblatt: Warnung: das Blatt wird etwa 105 MB gro\u00DF; ein TeX-Programm "
+        "\u00F6ffnet mehr als 100 MB nur schwer. Mit -n N entsteht ein Blatt aus N "
+        "Aufgaben.\n",
+        run_worksheet(
+            {"--grenzen=-14,14", "--alle", "--teile=alle", "--format=latex", "-o", "/dev/null"})
+            .err);
 }
 
 // A sheet of gigabytes is told long before it could have been counted,

@@ -704,6 +704,20 @@ TEST(SheetSize, EstimateIsCloseToTheCount) {
     const std::vector<worksheet::SheetExercise> few(exercises.begin(), exercises.begin() + 40);
     const worksheet::SheetContent small{"Blatt", {few}};
     EXPECT_EQ(worksheet::sheet_bytes(small), worksheet::estimated_sheet_bytes(small));
+    // Exercises that alternate between short and long: no sample of every
+    // second one only, in any format.
+    std::vector<worksheet::SheetExercise> uneven;
+    for (std::size_t i = 0; i < 4000; ++i) {
+        uneven.push_back(i % 2 == 0 ? exercises[i % exercises.size()]
+                                    : worksheet::SheetExercise{{1.0, 0.0, 0.0}, 0});
+    }
+    for (const document::Format format : {document::Format::html, document::Format::latex}) {
+        const worksheet::SheetContent alternating{"Blatt", {uneven}};
+        const auto counted = static_cast<double>(worksheet::sheet_bytes(alternating, format));
+        const auto estimated =
+            static_cast<double>(worksheet::estimated_sheet_bytes(alternating, format));
+        EXPECT_NEAR(1.0, estimated / counted, 0.1) << counted << " " << estimated;
+    }
 }
 
 }  // namespace
