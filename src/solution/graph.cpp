@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "solution/numbers.hpp"
@@ -17,6 +18,10 @@ namespace {
 constexpr double single_point_reach = 2.0;
 constexpr double margin_share = 0.12;
 constexpr int curve_intervals = 600;
+// The narrowest window, relative to its distance from the origin, that
+// doubles still tell apart from a single value across a plot's width (about
+// a thousandth of a millimetre at 10^17 and a span of 4 is not).
+constexpr double smallest_relative_span = 1e-9;
 
 template <typename Visit>
 void for_each_point(const SheetSolution& solution, Visit visit) {
@@ -128,8 +133,22 @@ Ticks choose_ticks(Interval interval) {
     return {first, std::max<std::int64_t>(0, last - first + 1), mantissa, exponent};
 }
 
-document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
+bool drawable(const GraphWindow& window) {
+    for (const Interval& range : {window.x, window.y}) {
+        const double span = range.high - range.low;
+        const double magnitude = std::max(std::abs(range.low), std::abs(range.high));
+        if (!std::isfinite(span) || !(span > magnitude * smallest_relative_span)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<document::Graph> graph_of(const SheetSolution& solution, MarkedPoints marked) {
     const GraphWindow window = choose_window(solution);
+    if (!drawable(window)) {
+        return std::nullopt;
+    }
     document::Graph graph;
     graph.x = {window.x.low, window.x.high};
     graph.y = {window.y.low, window.y.high};
@@ -188,6 +207,14 @@ document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked) {
         graph.marks.push_back({mark.x, mark.y,
                                mark.letters + "(" + label_text(mark.x, mark.point->x_label) + "|" +
                                    label_text(mark.y, mark.point->y_label) + ")"});
+    }
+    // Far from the origin a steep curve may leave the doubles' range inside
+    // the window.
+    const bool finite =
+        std::all_of(graph.curve.begin(), graph.curve.end(),
+                    [](const document::GraphVertex& v) { return std::isfinite(v.y); });
+    if (!finite) {
+        return std::nullopt;
     }
     return graph;
 }

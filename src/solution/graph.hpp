@@ -5,6 +5,7 @@
 // every point marked and labelled; each writer draws it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/graph.hpp"
@@ -46,8 +47,14 @@ struct MarkedPoints {
     bool inflections = true;
 };
 
+// Whether a window can be drawn: finite, and wide enough against its
+// distance from the origin that doubles tell its edges and ticks apart.
+[[nodiscard]] bool drawable(const GraphWindow& window);
+
 // The graph of an exercise as data: its window and ticks, the curve and
-// the points with their labels.
-[[nodiscard]] document::Graph graph_of(const SheetSolution& solution, MarkedPoints marked = {});
+// the points with their labels; nothing where the window cannot be drawn
+// or the curve leaves the range of doubles inside it.
+[[nodiscard]] std::optional<document::Graph> graph_of(const SheetSolution& solution,
+                                                      MarkedPoints marked = {});
 
 }  // namespace solution

@@ -22,6 +22,9 @@ inline constexpr std::string_view y_intercept_letters = "Sy";
 // Between the letters of points at one place: "N, W(0|0)".
 inline constexpr std::string_view letters_between = ", ";
 inline constexpr std::string_view graph_description = "Graph von f";
+inline constexpr std::string_view graph_out_of_reach =
+    "Der Graph ist nicht gezeichnet: seine Punkte liegen so weit vom Ursprung entfernt, dass ein "
+    "Bild sie nicht auseinanderh\u00E4lt.";
 
 // ---- Counting and listing ---------------------------------------------------
 

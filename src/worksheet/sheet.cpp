@@ -238,12 +238,15 @@ SheetSolution sheet_solution(const SheetExercise& exercise, const curve::Polynom
 
 // For a sketch on the students' sheet: the graph's window and grid, with
 // neither the curve nor a point.
-document::Graph empty_grid(const SheetExercise& exercise) {
+std::optional<document::Graph> empty_grid(const SheetExercise& exercise) {
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
-    document::Graph grid = graph_of(sheet_solution(exercise, d), {false, false, false});
-    grid.curve.clear();
-    grid.marks.clear();
-    grid.description = wording::empty_grid_description;
+    std::optional<document::Graph> grid =
+        graph_of(sheet_solution(exercise, d), {false, false, false});
+    if (grid) {
+        grid->curve.clear();
+        grid->marks.clear();
+        grid->description = wording::empty_grid_description;
+    }
     return grid;
 }
 
@@ -428,6 +431,9 @@ private:
                 add_points(t.solution, content_, parts);
             }
             t.graph = graph_of(solution, marked_points(parts));
+            if (!t.graph) {
+                t.solution.push_back(document::paragraph({text(wording::graph_out_of_reach)}));
+            }
             task(section, t);
         }
         end(section);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace {
 
 // The graph of a solution as the HTML sheet writes it.
 void append_svg(std::string& out, const solution::SheetSolution& s, std::size_t id_suffix) {
-    document::write_svg(out, solution::graph_of(s), id_suffix);
+    document::write_svg(out, solution::graph_of(s).value(), id_suffix);
 }
 
 using solution::SheetPoint;
@@ -458,6 +459,25 @@ TEST(Graph, ZeroPolynomialIsTheXAxisInAWindowAroundTheOrigin) {
     EXPECT_GT(w.y.high, 0.0);
 }
 
+// A window doubles cannot tell apart from a single value, or an infinite
+// one, is not drawn; a wide one far out, or a narrow one near 0, is.
+TEST(Graph, OnlyWindowsThatDoublesResolveAreDrawable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<solution::GraphWindow, bool>> cases = {
+        {{{-2, 2}, {-1, 1}}, true},
+        {{{1e17 - 1e9, 1e17 + 1e9}, {-1, 1}}, true},
+        {{{-1e-7, 1e-7}, {-1e-20, 1e-20}}, true},
+        {{{1e17 - 2, 1e17 + 2}, {-1, 1}}, false},
+        {{{-2, 2}, {1e17, 1e17}}, false},
+        {{{-2, inf}, {-1, 1}}, false},
+        {{{-2, 2}, {-inf, inf}}, false},
+        {{{-2, 2}, {0, std::nan("")}}, false},
+    };
+    for (const auto& [window, drawable] : cases) {
+        EXPECT_EQ(drawable, solution::drawable(window)) << window.x.low << ".." << window.x.high;
+    }
+}
+
 TEST(Graph, TicksAreRoundValuesInsideTheInterval) {
     const std::vector<solution::Interval> intervals = {
         {-2, 2}, {-0.3, 0.02}, {-140.5, 12.25}, {1e40, 3e46}, {-5e-7, 5e-7}};
@@ -484,7 +504,7 @@ TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
     const SheetSolution solution =
         solution::own_sheet_solution(curve::discuss(curve::RationalPolynomial{
             {curve::rational(0), curve::rational(-3), curve::rational(0), curve::rational(1)}}));
-    const document::Graph all = solution::graph_of(solution);
+    const document::Graph all = solution::graph_of(solution).value();
     const auto letters = [](const document::Graph& g) {
         std::string first;
         for (const document::GraphMark& m : g.marks) {
@@ -494,11 +514,11 @@ TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
     };
     EXPECT_EQ("NNNHT", letters(all));
     EXPECT_EQ("N, W(0|0)", all.marks[1].label);
-    const document::Graph zeros = solution::graph_of(solution, {true, false, false});
+    const document::Graph zeros = solution::graph_of(solution, {true, false, false}).value();
     EXPECT_EQ("NNN", letters(zeros));
     EXPECT_EQ("N(0|0)", zeros.marks[1].label);
-    EXPECT_EQ("HT", letters(solution::graph_of(solution, {false, true, false})));
-    EXPECT_EQ("", letters(solution::graph_of(solution, {false, false, false})));
+    EXPECT_EQ("HT", letters(solution::graph_of(solution, {false, true, false}).value()));
+    EXPECT_EQ("", letters(solution::graph_of(solution, {false, false, false}).value()));
     EXPECT_EQ(all.x.low, zeros.x.low);
     EXPECT_EQ(all.y.high, zeros.y.high);
 }
