@@ -55,17 +55,61 @@ Line interval_borders(Part part, const Line& borders, const Line& others) {
     return line;
 }
 
+// The borders of a part's intervals, in order. Where one of them is known
+// only as a decimal, each is named (x₁ ≈ 0,46) and the intervals are
+// written with the names: "]−∞; 0,46]" would hold a place where the
+// statement is false.
+struct IntervalBorders {
+    std::vector<const curve::CurvePoint*> points;
+    bool named = false;
+};
+
+bool is_border(const curve::CurvePoint& p, bool rising) {
+    return rising ? p.type != PointType::saddle : p.type == PointType::inflection;
+}
+
+IntervalBorders interval_borders_list(const curve::PolynomialDiscussion& d, bool rising) {
+    IntervalBorders borders;
+    for (const curve::CurvePoint& p : rising ? d.extrema : d.inflections) {
+        if (is_border(p, rising)) {
+            borders.points.push_back(&p);
+            borders.named = borders.named || !p.x.exact;
+        }
+    }
+    return borders;
+}
+
+// The name of the border k (from 0): x₁, x₂, …
+Formula border_name(std::size_t k) {
+    return document::indexed(document::name("x"), document::number(std::to_string(k + 1)));
+}
+
+// "x₁ ≈ 0,46 und x₂ = 1", the borders with their names.
+Line named_borders(const IntervalBorders& borders) {
+    Line list;
+    for (std::size_t k = 0; k < borders.points.size(); ++k) {
+        if (!list.empty()) {
+            list.text(wording::list_last);
+        }
+        list.math(border_name(k) + root_formula(borders.points[k]->x, false));
+    }
+    return list;
+}
+
 // The line before the intervals: their borders.
 Line interval_borders_of(const curve::PolynomialDiscussion& d, bool rising) {
+    const IntervalBorders named = interval_borders_list(d, rising);
     Line borders;
     Line others;
     for (const curve::CurvePoint& p : rising ? d.extrema : d.inflections) {
-        const bool border = rising ? p.type != PointType::saddle : p.type == PointType::inflection;
-        Line& list = border ? borders : others;
+        Line& list = is_border(p, rising) ? borders : others;
         if (!list.empty()) {
             list.text(wording::list_last);
         }
         list.math(math("x") + root_formula(p.x, false));
+    }
+    if (named.named) {
+        borders = named_borders(named);
     }
     return interval_borders(rising ? Part::monotonicity : Part::curvature, borders, others);
 }
@@ -352,29 +396,35 @@ const std::vector<curve::SignInterval>& intervals_of(const curve::PolynomialDisc
     return part == Part::monotonicity ? d.monotonic : d.curvature;
 }
 
-// A border of an interval: exact, or its decimals, which the line of the
-// borders gives as rounded.
-Formula interval_border(const RealRoot& x) {
-    return x.exact ? surd_formula(x.value) : decimal_formula(x.decimals, x.places);
+// A border of an interval: exact, or its name where the borders are named.
+Formula interval_border(const curve::CurvePoint& border, const IntervalBorders& borders) {
+    if (borders.named) {
+        const auto at = std::find(borders.points.begin(), borders.points.end(), &border);
+        return border_name(static_cast<std::size_t>(at - borders.points.begin()));
+    }
+    return surd_formula(border.x.value);
 }
 
 // An interval in the school's notation, which is never cut at a line's end.
-Line interval(const curve::SignInterval& in) {
+Line interval(const curve::SignInterval& in, const IntervalBorders& borders) {
     if (in.left == nullptr && in.right == nullptr) {
         return document::phrase(wording::whole_line, {document::name("\u211D")});
     }
-    const Formula left = in.left == nullptr ? document::open("]") + document::sign(minus_sign) +
-                                                  document::name("\u221E")
-                                            : document::open("[") + interval_border(in.left->x);
-    const Formula right = in.right == nullptr ? math("\u221E") + document::close("[")
-                                              : interval_border(in.right->x) + document::close("]");
+    const Formula left =
+        in.left == nullptr
+            ? document::open("]") + document::sign(minus_sign) + document::name("\u221E")
+            : document::open("[") + interval_border(*in.left, borders);
+    const Formula right = in.right == nullptr
+                              ? math("\u221E") + document::close("[")
+                              : interval_border(*in.right, borders) + document::close("]");
     return math(document::together(left + document::separator(";") + right));
 }
 
 // "streng monoton fallend auf ]−∞; 3]"
-Line behaviour_on(Part part, const curve::SignInterval& in) {
-    return document::phrase(wording::behaviour_on,
-                            {text(behaviour_word(part, curve::sign(in.value))), interval(in)});
+Line behaviour_on(Part part, const curve::SignInterval& in, const IntervalBorders& borders) {
+    return document::phrase(
+        wording::behaviour_on,
+        {text(behaviour_word(part, curve::sign(in.value))), interval(in, borders)});
 }
 
 void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part part) {
@@ -387,10 +437,11 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
         return;
     }
     steps.add(interval_borders_of(d, rising));
+    const IntervalBorders borders = interval_borders_list(d, rising);
     for (const curve::SignInterval& in : list) {
         steps.weigh_next(group_of(part), 1);
         Line l = math(tested(name, in.test, in.value) + math("\u21D2"));
-        l += behaviour_on(part, in);
+        l += behaviour_on(part, in, borders);
         steps.add(std::move(l));
     }
 }
@@ -512,10 +563,14 @@ void brief_intervals(StepList& steps, const PartInput& in) {
         brief_line(steps, in, text(no_intervals_text(in.part)));
         return;
     }
+    const IntervalBorders borders = interval_borders_list(in.d, in.part == Part::monotonicity);
     Line l;
+    if (borders.named) {
+        l = document::phrase(wording::with_named_borders, {named_borders(borders)});
+    }
     for (const curve::SignInterval& part : list) {
-        l.text(l.empty() ? "" : wording::list_between);
-        l += behaviour_on(in.part, part);
+        l.text(&part == &list.front() ? "" : wording::list_between);
+        l += behaviour_on(in.part, part, borders);
     }
     brief_line(steps, in, std::move(l));
 }

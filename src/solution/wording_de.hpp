@@ -196,6 +196,8 @@ inline constexpr std::string_view inflection_borders = "Wendepunkte";
 // {1} "Hoch- und Tiefpunkte", {2} ⇒.
 inline constexpr std::string_view no_borders = "keine {1} {2}ein Intervall";
 inline constexpr std::string_view borders = "Intervallgrenzen ({1}): ";
+// {1} the named borders of a brief solution: "Mit x₁ ≈ 0,46: streng …"
+inline constexpr std::string_view with_named_borders = "Mit {1}: ";
 inline constexpr std::string_view saddle_at = " (ein Sattelpunkt bei ";
 inline constexpr std::string_view place_at = " (eine Stelle bei ";
 // {1} the derivative.
