@@ -47,6 +47,9 @@ public:
 
     // The system's error number when no file could be made, else 0.
     [[nodiscard]] int open_error() const { return open_error_; }
+    // The folder where the error lies in it, not in the file: the new file
+    // beside the target could not be made there. Else empty.
+    [[nodiscard]] const std::string& failed_folder() const { return failed_folder_; }
     [[nodiscard]] ByteSink& sink() { return sink_; }
 
     // Completes the file and puts it in place; returns 0 or the system's
@@ -59,6 +62,7 @@ private:
     std::string temporary_;    // empty when the target is written directly
     NativeHandle handle_;
     int open_error_ = 0;
+    std::string failed_folder_;
     bool committed_ = false;
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     bool cut_at_end_ = false;  // a file written through: its old tail is cut by commit()

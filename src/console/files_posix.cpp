@@ -200,6 +200,7 @@ ReplacingOutput::ReplacingOutput(std::string target)
         handle_ = ::mkostemp(temporary_path, O_CLOEXEC);
         if (handle_ < 0) {
             open_error_ = errno;
+            failed_folder_ = directory_of(destination.path);
             return;
         }
         temporary_ = temporary_path;

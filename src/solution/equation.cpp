@@ -338,7 +338,18 @@ void add_method(StepList& steps, const Solving& s, std::string_view name, Quadra
             break;
         case curve::Method::biquadratic: {
             steps.weigh_next(group, 1);
-            steps.add(document::phrase(wording::substitution, {math("z = x\u00B2")}));
+            Formula substituted = math("z = x\u00B2");
+            // The p-q formula of a monic equation starts from p and q: the
+            // equation in z is written here, where nothing else shows it.
+            if (formula == QuadraticFormula::pq && s.formula.a == curve::rational(1)) {
+                RationalPolynomial in_z;
+                in_z.terms[2] = s.formula.a;
+                in_z.terms[1] = s.formula.b;
+                in_z.terms[0] = s.formula.c;
+                substituted += document::separator(":") + own_function_formula(in_z, "z") +
+                               math("= 0");
+            }
+            steps.add(document::phrase(wording::substitution, {substituted}));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
             steps.weigh_next(group, 1);
             add_formula(steps, s.formula, "z", zs, formula);

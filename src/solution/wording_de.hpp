@@ -252,6 +252,8 @@ inline constexpr std::string_view language = "de";
 inline constexpr std::string_view page_number_words = "Seite";  // "Seite 2 von 5"
 inline constexpr std::string_view page_count_words = "von";
 inline constexpr std::string_view remake_label = "Dasselbe Blatt entsteht noch einmal mit:";
+inline constexpr std::string_view remake_from_standard_input =
+    "(mit denselben Aufgaben auf der Standardeingabe)";
 inline constexpr std::string_view group_suffix = " \u2013 Gruppe {1}";  // {1} "A"
 inline constexpr std::string_view solutions_name = "L\u00F6sungen";
 inline constexpr std::string_view answer_key_name = "Erwartungshorizont";
@@ -265,9 +267,10 @@ inline constexpr std::array<std::string_view, 3> test_fields = {"Name:", "Klasse
 inline constexpr std::string_view working_time = "Bearbeitungszeit: {1} Minuten";
 inline constexpr std::string_view aids = "Hilfsmittel: {1}";
 inline constexpr std::string_view frame_between = " \u00B7 ";
+// {1} "Punkte" or "BE", as the test counts.
 inline constexpr std::string_view follow_on_errors =
     "Folgefehler: Wer mit einem falschen Zwischenergebnis folgerichtig weiterrechnet, "
-    "erh\u00E4lt die Punkte der folgenden Schritte.";
+    "erh\u00E4lt die {1} der folgenden Schritte.";
 inline constexpr std::string_view empty_grid_description =
     "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
 

@@ -285,6 +285,22 @@ std::string tasks_conflict(const Options& o) {
     const auto own_tasks = static_cast<std::size_t>(
         std::count_if(o.tasks.begin(), o.tasks.end(),
                       [](const TaskChoice& t) { return t.kind == TaskKind::own; }));
+    // The kinds of point choose among built exercises; with own ones alone
+    // they would choose nothing.
+    if (own_tasks == o.tasks.size()) {
+        for (const auto& [given, name] : std::array<std::pair<bool, std::string_view>, 3>{{
+                 {o.zeros.has_value(), "--nullstellen"},
+                 {o.extrema.has_value(), "--extrempunkte"},
+                 {o.inflections.has_value(), "--wendepunkte"},
+             }}) {
+            if (given) {
+                return std::string(name) +
+                       " gilt nicht f\u00FCr eigene Funktionen: es w\u00E4hlt unter den "
+                       "gebauten Aufgaben (etwa --aufgabe=3), und jede --aufgabe=eigene ist die "
+                       "n\u00E4chste genannte Funktion";
+            }
+        }
+    }
     const auto own_of_a = static_cast<std::size_t>(
         std::count(o.function_groups.begin(), o.function_groups.end(), std::size_t{0}));
     if (own_tasks != own_of_a) {
@@ -460,6 +476,11 @@ private:
         }
         if (!o.format) {
             o.format = by_name.value_or(document::default_format);
+            // The command that makes the sheet again leaves out the file's
+            // name, and with it the format it gave.
+            if (by_name && *by_name != document::default_format) {
+                o.arguments.push_back("--format=" + std::string(name_of(*by_name)));
+            }
         }
     }
 
@@ -555,12 +576,21 @@ private:
         // group its letter names ("B:x^3 - 3x").
         std::size_t group = 0;
         std::string_view text = value;
-        if (text.size() > 2 && text[1] == ':' && text[0] >= 'A' &&
-            text[0] < static_cast<char>('A' + most_groups)) {
+        std::size_t first_place = 1;
+        const char last_group = static_cast<char>('A' + most_groups - 1);
+        FunctionText parsed;
+        if (text.size() >= 2 && text[1] == ':' && text[0] >= 'A' && text[0] <= 'Z') {
+            if (text[0] > last_group) {
+                parsed.error = "eine Gruppe " + in_quotes(text.substr(0, 1)) +
+                               " gibt es nicht, die Gruppen hei\u00DFen A bis " + last_group;
+            }
             group = static_cast<std::size_t>(text[0] - 'A');
             text.remove_prefix(2);
+            first_place = 3;
         }
-        FunctionText parsed = parse_function(text);
+        if (parsed.error.empty()) {
+            parsed = parse_function(text, first_place);
+        }
         if (!parsed.error.empty()) {
             line_.error = "ung\u00FCltige Funktion " + in_quotes(value, shown_value_length) +
                           " (die " + std::to_string(o.functions.size() + 1) +

@@ -20,6 +20,7 @@
 #include "curve/family.hpp"
 #include "curve/route.hpp"
 #include "document/writers/writers.hpp"
+#include "solution/wording_de.hpp"
 #include "worksheet/help.hpp"
 #include "worksheet/messages.hpp"
 #include "worksheet/options.hpp"
@@ -118,7 +119,13 @@ bool open_output(const Options& options, std::optional<console::ReplacingOutput>
     if (!to_standard_output) {
         file.emplace(options.output);
         if (file->open_error() != 0) {
-            tell(shown(options.output) + ": " + reason(file->open_error()));
+            // The sheet is written as a new file beside the old one: where
+            // that fails, the folder is named, not the file, which may be
+            // writable itself.
+            tell(file->failed_folder().empty()
+                     ? shown(options.output) + ": " + reason(file->open_error())
+                     : shown(file->failed_folder()) + ": " + reason(file->open_error()) +
+                           " (der Ordner von " + shown(options.output) + ")");
             return false;
         }
     }
@@ -140,6 +147,16 @@ std::string shell_word(std::string_view argument) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
+}
+
+// A sheet of the generator's walk (--grenzen) or of a bank it wrote.
+bool walked_or_read_sheet(const Options& options) {
+    return options.functions.empty() && options.tasks.empty() && options.degrees.empty();
+}
+
+// A sheet of the bank on standard input, named by no input file.
+bool reads_standard_input(const Options& options) {
+    return walked_or_read_sheet(options) && !options.bounds && options.inputs.empty();
 }
 
 // The command that makes the same sheet again: the arguments as given, a
@@ -187,6 +204,12 @@ int write_output(const Options& options, console::ReplacingOutput* file,
     SheetContent content{title,         groups,       style_of(options),
                          options.parts, options.half, options.class_test};
     content.remake = remake_command(options, drawn_seed);
+    if (reads_standard_input(options)) {
+        // The exercises of a pipe are gone once read: the command reads
+        // them again from standard input, and says so.
+        content.remake += " -";
+        content.remake_note = solution::wording::remake_from_standard_input;
+    }
     content.formula = options.formula;
     const document::Format format = options.format.value_or(document::default_format);
     if (!size_is_comfortable(content, format)) {
@@ -235,8 +258,7 @@ int run_worksheet(const std::vector<std::string>& arguments) {
 
     const SelectionRule rule = selection_rule(options);
     const KindRule kind{options.zeros, options.extrema, options.inflections};
-    const bool walked_or_read =
-        options.functions.empty() && options.tasks.empty() && options.degrees.empty();
+    const bool walked_or_read = walked_or_read_sheet(options);
     // Every output and input is checked before the work starts: a wrong
     // name is told at once, not after a long walk.
     OpenInputs inputs;
@@ -254,6 +276,12 @@ int run_worksheet(const std::vector<std::string>& arguments) {
                                              ? built_source(options, rule, kind)
                                              : family_or_bank_source(options, rule, kind, inputs);
     if (!groups) {
+        // Built exercises depend on the command line alone: where too few
+        // are of the kind asked, the command line asks for what cannot be.
+        if (!options.tasks.empty() || !options.degrees.empty()) {
+            console::write_to_standard_error(usage);
+            return EXIT_USAGE;
+        }
         return EXIT_FAILED;
     }
     // Own functions alone draw nothing.

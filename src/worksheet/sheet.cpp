@@ -311,7 +311,9 @@ private:
     void write_head(bool exercises_too, bool solutions_too) {
         document::Head head;
         head.title = content_.title;
-        head.remake = content_.remake;
+        head.remake = content_.remake.empty() || content_.remake_note.empty()
+                          ? content_.remake
+                          : content_.remake + " " + std::string(content_.remake_note);
         head.remake_label = wording::remake_label;
         head.language = wording::language;
         head.page_number_words = wording::page_number_words;
@@ -407,9 +409,13 @@ private:
         section.heading = Line{}.isolated(content_.title).text(key_suffix(g));
         if (!content_.remake.empty()) {
             section.frame.text(std::string(wording::remake_label) + " ").code(content_.remake);
+            if (!content_.remake_note.empty()) {
+                section.frame.text(" " + std::string(content_.remake_note));
+            }
         }
         if (content_.test.on) {
-            section.task = text(wording::follow_on_errors);
+            section.task =
+                document::phrase(wording::follow_on_errors, {points_word(content_.test)});
         }
         begin(section);
         const std::vector<SheetExercise>& exercises = content_.groups[g];

@@ -60,6 +60,9 @@ struct SheetContent {
     ClassTest test = {};  // a class test: header, points and grade key
     // The command that makes the same sheet again, named in the file.
     std::string remake = {};
+    // Said after the command where it cannot name everything: that the
+    // exercises came from standard input.
+    std::string_view remake_note = {};
     QuadraticFormula formula = QuadraticFormula::abc;  // for quadratic equations
 };
 

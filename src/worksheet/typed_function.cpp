@@ -71,8 +71,8 @@ bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {
-        std::size_t place = 1;
+    Parser(std::string_view text, std::size_t first_place) : text_(text) {
+        std::size_t place = first_place;
         bool space = false;
         for (std::size_t at = 0; at < text.size(); ++place) {
             const Utf8Sequence sequence = utf8_sequence(text.substr(at));
@@ -355,6 +355,7 @@ private:
 
     Expanded factor(document::Formula& shown) {
         document::Formula base_written;
+        const std::size_t base_begin = at_;
         Expanded base = primary(base_written);
         last_base_ = base;
         last_exponent_ = 1;
@@ -368,9 +369,10 @@ private:
                 unexpected();
                 return base;
             }
-            exponent = whole_exponent([](char32_t c) { return is_digit(c) ? int(c - U'0') : -1; });
+            exponent = whole_exponent([](char32_t c) { return is_digit(c) ? int(c - U'0') : -1; },
+                                      base, base_begin);
         } else if (superscript_digit(peek()) >= 0) {
-            exponent = whole_exponent(superscript_digit);
+            exponent = whole_exponent(superscript_digit, base, base_begin);
         }
         if (!exponent || !error_.empty()) {
             shown += base_written;
@@ -388,18 +390,31 @@ private:
     }
 
     // The digits of an exponent, read whole: one beyond the largest degree
-    // is named as typed.
+    // is named as typed, as the degree of a power of x or as the power of
+    // a number ("Zahl 2^17"); digits apart are two numbers.
     template <typename Digit>
-    int whole_exponent(Digit digit) {
+    int whole_exponent(Digit digit, const Expanded& base, std::size_t base_begin) {
         const std::size_t begin = at_;
         int value = 0;
         bool beyond = false;
         while (!at_end() && digit(peek()) >= 0) {
+            if (at_ != begin && characters_[at_].after_space) {
+                error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) +
+                         ": " + in_quotes(typed(begin, at_ + 1), shown_length);
+                return 0;
+            }
             beyond = beyond || value > largest_degree_while_expanding;
             value = beyond ? value : value * 10 + digit(peek());
             ++at_;
         }
         if (beyond || value > largest_degree_while_expanding) {
+            if (base.degree() <= 0) {
+                error_ = "Zahl " + shown(typed(base_begin, at_), shown_length) + " an Stelle " +
+                         place_of(base_begin) + ": h\u00F6chstens die " +
+                         std::to_string(largest_degree_while_expanding) +
+                         ". Potenz einer Zahl ist m\u00F6glich";
+                return 0;
+            }
             error_ = "Grad " + shown(typed(begin, at_), shown_length) + " an Stelle " +
                      place_of(begin) + ": h\u00F6chstens Grad " + std::to_string(largest_degree) +
                      " ist m\u00F6glich";
@@ -483,6 +498,12 @@ private:
         }
         curve::BigInteger scale = 1;
         if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
+            is_digit(characters_[at_ + 1].code) && characters_[at_].after_space) {
+            // "2 ,5": a blank inside a number, which may be two.
+            error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) + ": " +
+                     in_quotes(typed(begin, at_ + 2), shown_length);
+        }
+        if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
             is_digit(characters_[at_ + 1].code) && !characters_[at_ + 1].after_space) {
             const std::size_t separator = at_++;
             std::size_t decimals = 0;
@@ -548,6 +569,8 @@ private:
 
 }  // namespace
 
-FunctionText parse_function(std::string_view text) { return Parser(text).run(); }
+FunctionText parse_function(std::string_view text, std::size_t first_place) {
+    return Parser(text, first_place).run();
+}
 
 }  // namespace worksheet

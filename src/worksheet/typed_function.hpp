@@ -34,7 +34,8 @@ struct FunctionText {
     std::string error;
 };
 
-// The text in UTF-8.
-[[nodiscard]] FunctionText parse_function(std::string_view text);
+// The text in UTF-8. Places are counted from `first_place`: the text may
+// stand behind a group's letter ("B:x^3") in what was typed.
+[[nodiscard]] FunctionText parse_function(std::string_view text, std::size_t first_place = 1);
 
 }  // namespace worksheet

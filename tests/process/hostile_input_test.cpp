@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +22,7 @@ using testing_support::Outcome;
 using testing_support::run_command;
 
 const std::string worksheet_path = AUFGABENBLATT_PATH;
+const std::string generator_path = AUFGABENGENERATOR_PATH;
 
 Outcome run_worksheet(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), worksheet_path);
@@ -74,6 +80,79 @@ TEST(HostileInput, IntervalsNeverEndInARoundedValue) {
         // Exact borders stay numbers.
         EXPECT_NE(std::string::npos, shown.find("[\u22121; 1]")) << brief;
     }
+}
+
+// Each wrong command line is told for what it is, with the place as the
+// quoted text shows it, and exits with 2.
+TEST(HostileInput, WrongCommandLinesAreToldTruly) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {{"--funktion=G:x^3"},
+         "eine Gruppe \u201EG\u201C gibt es nicht, die Gruppen hei\u00DFen A bis F"},
+        {{"--funktion=A:"}, "(die 1. mit --funktion): die Funktion ist leer"},
+        {{"--funktion=B:x^3 $"}, "unerwartetes Zeichen \u201E$\u201C an Stelle 7"},
+        {{"--funktion=2^17x"}, "Zahl 2^17 an Stelle 1: h\u00F6chstens die 16. Potenz einer Zahl"},
+        {{"--funktion=x^17"}, "Grad 17 an Stelle 3: h\u00F6chstens Grad 4"},
+        {{"--funktion=x^0 3"},
+         "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 5: \u201E0 3\u201C"},
+        {{"--funktion=x\u00B3 \u00B2"},
+         "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 4: \u201E\u00B3 \u00B2\u201C"},
+        {{"--funktion=2 ,5x"},
+         "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 3: \u201E2 ,5\u201C"},
+        {{"--aufgabe=w-form", "--werte=ganz"}, "in W-Form gibt es keine Aufgabe"},
+        {{"--aufgabe=3", "--aufgabe=3", "--aufgabe=3", "--aufgabe=3", "--aufgabe=3", "--aufgabe=3",
+          "--aufgabe=3", "--aufgabe=3", "--aufgabe=3", "--aufgabe=3", "--grenzen=-1,1"},
+         "--aufgabe und --grenzen"},
+        {{"--aufgabe=eigene", "--funktion=x^2", "--nullstellen=2"},
+         "--nullstellen gilt nicht f\u00FCr eigene Funktionen"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = run_worksheet(c.arguments);
+        EXPECT_EQ(2, run.status) << c.arguments.front() << ": " << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.told)) << run.err;
+        EXPECT_EQ("", run.out) << c.arguments.front();
+    }
+    // Beside a built task the kinds of point choose as before.
+    EXPECT_EQ(0, run_worksheet({"--aufgabe=eigene", "--aufgabe=3", "--funktion=x^2",
+                                "--nullstellen=2", "--zufall=1"})
+                     .status);
+    // Places of accepted notations stay as typed: "2,5x" is one number.
+    EXPECT_EQ(0, run_worksheet({"--funktion=2,5x^3 - x^2"}).status);
+}
+
+// What the sheet says of itself: the command that makes it again names the
+// format its file's name gave and the input it read, and in BE the key
+// counts BE.
+TEST(HostileInput, TheSheetSaysWhatMadeIt) {
+    std::string pattern = testing::TempDir() + "blatt-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    const std::string file = pattern + "/blatt.tex";
+    ASSERT_EQ(0, run_worksheet({"--grad=3", "-n", "1", "-o", file}).status);
+    std::ifstream in(file);
+    const std::string tex((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(pattern);
+    EXPECT_NE(std::string::npos, tex.find("%   aufgabenblatt --grad=3 -n 1 --format=latex\n"));
+
+    const Outcome bank =
+        run_command({worksheet_path, "-n", "1"}, run_command({generator_path}, "-2\n2\n").out);
+    EXPECT_EQ(0, bank.status) << bank.err;
+    EXPECT_NE(std::string::npos,
+              bank.out.find("aufgabenblatt -n 1 -</bdi> (mit denselben Aufgaben auf der "
+                            "Standardeingabe)"));
+
+    const Outcome units =
+        run_worksheet({"--grad=3", "-n", "1", "--klassenarbeit", "--be", "--nur=loesungen"});
+    EXPECT_NE(std::string::npos, units.out.find("erh\u00E4lt die BE der folgenden Schritte"));
+    const Outcome points = run_worksheet({"--grad=3", "-n", "1", "--klassenarbeit"});
+    EXPECT_NE(std::string::npos, points.out.find("erh\u00E4lt die Punkte der folgenden Schritte"));
+
+    // The p-q formula of a monic equation in z shows the equation it solves.
+    const Outcome pq = run_worksheet(
+        {"--formel=pq", "--funktion=x^4 - 5x^2 + 4", "--teile=nullstellen", "--format=latex"});
+    EXPECT_NE(std::string::npos, pq.out.find("z = x^2\\colon\\ z^2 - 5z + 4 = 0")) << pq.out;
 }
 
 }  // namespace

@@ -226,7 +226,8 @@ TEST_F(WorksheetProgram, OutputFileIsReplacedOnlyBySuccess) {
     const std::string nowhere = (scratch_ / "fehlt" / "blatt.html").string();
     const Outcome no_folder = run_worksheet({"-o", nowhere}, small_transcript());
     EXPECT_EQ(1, no_folder.status);
-    EXPECT_TRUE(no_folder.err.starts_with("aufgabenblatt: " + nowhere + ": ")) << no_folder.err;
+    EXPECT_TRUE(no_folder.err.starts_with("aufgabenblatt: " + (scratch_ / "fehlt").string() + ": "))
+        << no_folder.err;
 
     // A failed run leaves the old file and nothing else.
     const Outcome failed = run_worksheet({"-o", target.string()}, "kein Aufgabentext\n");
@@ -366,6 +367,23 @@ TEST_F(WorksheetProgram, ReadOnlyTargetIsLeftAlone) {
     EXPECT_EQ("aufgabenblatt: " + target.string() + ": " + std::strerror(EACCES) + "\n", run.err);
     EXPECT_EQ("alt", read_file(target));
     EXPECT_EQ(2u, scratch_entries().size());
+
+    // A file that may be written in a folder that may not: the new sheet,
+    // made beside the old one, cannot be, and the folder is named.
+    const std::filesystem::path folder = scratch_ / "nur-lesen";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path inside = folder / "blatt.html";
+    write_file(inside, "alt");
+    ::chmod(inside.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    command[command.size() - 2] = inside.string();
+    const Outcome in_folder = run_command(command, "");
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(1, in_folder.status);
+    EXPECT_EQ("aufgabenblatt: " + folder.string() + ": " + std::strerror(EACCES) +
+                  " (der Ordner von " + inside.string() + ")\n",
+              in_folder.err);
+    EXPECT_EQ("alt", read_file(inside));
 }
 
 // The file-size limit ends the run while the sheet is written: no temporary
@@ -940,7 +958,9 @@ TEST_F(WorksheetUnderHeavyUse, WrongOutputIsToldBeforeAnyWalk) {
     const Outcome run = run_worksheet({"--grenzen=-800,800", "-o", nowhere});
     EXPECT_EQ(1, run.status);
     // The estimate comes just before the walk: it was never reached.
-    EXPECT_EQ("aufgabenblatt: " + nowhere + ": " + std::strerror(ENOENT) + "\n", run.err);
+    EXPECT_EQ("aufgabenblatt: " + (scratch_ / "fehlt").string() + ": " + std::strerror(ENOENT) +
+                  " (der Ordner von " + nowhere + ")\n",
+              run.err);
 
     // The first line a walk tells, before it is stopped.
     const auto estimate_for = [](const std::string& bounds) {
@@ -1381,11 +1401,15 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
     ASSERT_EQ(0, three.status) << three.err;
     EXPECT_EQ(4u, occurrences(without_spans(three.out), "(einfache Nullstelle), x = ") / 2);
     EXPECT_EQ(std::string::npos, three.out.find("x\u2074"));
+    // Built exercises depend on the command line alone: one that asks for
+    // none is a wrong command line.
     const Outcome none = run_worksheet({"--grad=3", "--extrempunkte=3"});
-    EXPECT_EQ(1, none.status);
+    EXPECT_EQ(2, none.status);
     EXPECT_EQ(
         "aufgabenblatt: unter den Funktionen 3. Grades gibt es keine Aufgabe der "
-        "gew\u00E4hlten Art\n",
+        "gew\u00E4hlten Art\n"
+        "Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n\u201Eaufgabenblatt --hilfe\u201C zeigt "
+        "alle Optionen.\n",
         none.err);
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
@@ -1609,11 +1633,13 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
     // A kind of which too few are left after the choice by kind is named,
     // and no sheet is written.
     const Outcome none = run_worksheet({"--aufgabe=w-form", "--aufgabe=3", "--nullstellen=0"});
-    EXPECT_EQ(1, none.status);
+    EXPECT_EQ(2, none.status);
     EXPECT_EQ("", none.out);
     EXPECT_EQ(
         "aufgabenblatt: unter den Funktionen 4. Grades in W-Form gibt es keine Aufgabe der "
-        "gew\u00E4hlten Art\n",
+        "gew\u00E4hlten Art\n"
+        "Aufruf: aufgabenblatt [OPTION]... [DATEI]...\n\u201Eaufgabenblatt --hilfe\u201C zeigt "
+        "alle Optionen.\n",
         none.err);
 }
 
