@@ -98,13 +98,20 @@ std::string formula_steps(const Formula& f) {
     Formula step;
     for (const Node& n : f.nodes) {
         step.nodes.push_back(n);
-        if (ends_a_step(n)) {
+        // The blank after the last object is the line's to give: one only.
+        if (ends_a_step(n) && &n != &f.nodes.back()) {
             out += formula_xml(step) + run(" ");
             step.nodes.clear();
         }
     }
     return step.empty() ? out : out + formula_xml(step);
 }
+
+// Before the points at the right edge: a blank, then the tab, so that a
+// line that reaches the tab stop still keeps its last number apart from
+// them ("x = 3  1 P.", never "x = 31 P.").
+constexpr std::string_view points_apart =
+    "<w:r><w:t xml:space=\"preserve\"> </w:t></w:r><w:r><w:tab/></w:r>";
 
 // The runs of a line: words as text, formulas as Office Math.
 std::string line_runs(const Line& line, std::string_view properties = {}) {
@@ -142,7 +149,7 @@ std::string right_tab() {
 std::string heading_xml(int level, const Line& line, const Line& points) {
     std::string content = line_runs(line);
     if (!points.empty()) {
-        content += "<w:r><w:tab/></w:r>" + line_runs(points);
+        content += std::string(points_apart) + line_runs(points);
     }
     return paragraph_xml(content, style("Heading" + std::to_string(level)) + right_tab());
 }
@@ -221,7 +228,7 @@ void write_step(std::string& out, const Step& s, int level) {
     const auto finish_text = [&] {
         if (!runs.empty() || first) {
             if (first && !s.points.empty()) {
-                runs += "<w:r><w:tab/></w:r>" + line_runs(s.points);
+                runs += std::string(points_apart) + line_runs(s.points);
             }
             out += list_paragraph(runs, level, first);
             first = false;

@@ -343,7 +343,8 @@ void write_step(std::string& out, const Step& s, int depth) {
                 out += line_text(line);
             }
             if (first && !s.points.empty()) {
-                out += "\\hfill\\mbox{" + line_text(s.points) + "}";
+                // At least a quad apart, however full the line.
+                out += "\\quad\\hfill\\mbox{" + line_text(s.points) + "}";
             }
             out += "\n";
         } else {
@@ -381,7 +382,7 @@ void write_blocks(std::string& out, const std::vector<Block>& blocks, int depth)
             case Block::Kind::heading:
                 out += "\\subsubsection*{" + line_text(b.lines.front());
                 if (!b.points.empty()) {
-                    out += "\\hfill " + line_text(b.points);
+                    out += "\\quad\\hfill " + line_text(b.points);
                 }
                 out += "}\n";
                 break;
@@ -571,7 +572,7 @@ void SheetWriter::begin_section(std::string& out, const Section& section) {
 void SheetWriter::task(std::string& out, const Section& section, const Task& task) {
     out += "\n\\subsection*{" + line_text(task.heading);
     if (!task.heading_points.empty()) {
-        out += "\\hfill " + line_text(task.heading_points);
+        out += "\\quad\\hfill " + line_text(task.heading_points);
     }
     out += "}\n{\\large " + line_text(task.function) + "}\n\n";
     if (section.kind == Section::Kind::exercises) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,45 @@ TEST(Container, WordTextIsEscapedAndHoldsNoControlCharacter) {
               document.find("a z &amp; &lt;b&gt; &quot;c&quot;\td \uFFFD\uFFFD\uFFFD"))
         << document;
     EXPECT_EQ(std::string::npos, document.find('\x01'));
+}
+
+// A step's points stand apart from its last number, and a formula that ends
+// in "⇒" is followed by one blank before the words, not two.
+TEST(Container, WordStepKeepsOneBlankAndItsPointsApart) {
+    document::docx::SheetWriter writer;
+    std::string out;
+    writer.begin(out, document::Head{});
+    document::Section section;
+    section.kind = document::Section::Kind::solutions;
+    writer.begin_section(out, section);
+    document::Task task;
+    document::StepList steps;
+    document::Step& step = steps.add(document::math(document::math("x = 3 \u21D2"))
+                                         .text("Hochpunkt x")
+                                         .math(document::math("= 3")));
+    step.points = document::text("1 P.");
+    task.solution.push_back(std::move(steps).block());
+    writer.task(out, section, task);
+    writer.end_section(out, section);
+    writer.end(out);
+    const std::size_t words = out.find("Hochpunkt x</w:t>");
+    ASSERT_NE(std::string::npos, words);
+    // The text of the runs between the formula and the words' end.
+    const std::size_t formula_end = out.rfind("</m:oMath>", words);
+    ASSERT_NE(std::string::npos, formula_end);
+    std::string between;
+    for (std::size_t at = formula_end; (at = out.find("<w:t", at)) < words + 1;) {
+        const std::size_t begin = out.find('>', at) + 1;
+        between += out.substr(begin, out.find("</w:t>", begin) - begin);
+        at = begin;
+    }
+    EXPECT_EQ(" Hochpunkt x", between);
+    // Before the tab to the points, a blank of its own.
+    const std::size_t tab = out.find("<w:tab/>", words);
+    ASSERT_NE(std::string::npos, tab);
+    const std::size_t run_before = out.rfind("<w:r>", out.rfind("<w:r>", tab) - 1);
+    EXPECT_NE(std::string::npos, out.substr(run_before, tab - run_before).find("> </w:t>"))
+        << out.substr(words, tab - words + 10);
 }
 
 std::uint64_t little_endian_64(const std::string& bytes, std::size_t at) {

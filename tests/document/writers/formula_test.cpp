@@ -200,7 +200,7 @@ TEST(LatexWriter, StepPointsAfterTheStepsFirstLine) {
     task.solution.push_back(std::move(steps).block());
     std::string out;
     writer.task(out, section, task);
-    EXPECT_NE(std::string::npos, out.find("Notwendige Bedingung\\hfill\\mbox{2 P.}\n")) << out;
+    EXPECT_NE(std::string::npos, out.find("Notwendige Bedingung\\quad\\hfill\\mbox{2 P.}\n")) << out;
     EXPECT_EQ(out.find("\\mbox{2 P.}"), out.rfind("\\mbox{2 P.}"));
 }
 
