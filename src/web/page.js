@@ -127,10 +127,16 @@
   // The first control character in a text (C0, DEL, C1; a tab is a space),
   // named by its code point, or null: none may reach the program, where a
   // NUL would even end an argument.
-  function controlIn(text) {
-    const found = /[\u0000-\u0008\u000a-\u001f\u007f-\u009f]/.exec(text);
-    return found ? `U+${found[0].codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}` : null;
+  function controlIn(text, tabs = false) {
+    const found = (tabs ? /[\u0000-\u001f\u007f-\u009f]/ : /[\u0000-\u0008\u000a-\u001f\u007f-\u009f]/).exec(text);
+    if (!found) return null;
+    // The place as the field shows it, counted in characters from 1.
+    const place = [...text.slice(0, found.index)].length + 1;
+    return `U+${found[0].codePointAt(0).toString(16).toUpperCase().padStart(4, '0')} an Stelle ${place}`;
   }
+  // The longest title: a heading, not a text; a longer one is refused
+  // before it reaches the program or the page's layout.
+  const LARGEST_TITLE = 1000;
 
   // How long the own functions take, about.
   function ownSeconds(lines) {
@@ -159,7 +165,9 @@
       if (title.trim() === '') {
         fail('titel', 'Bitte einen Titel eingeben.');
       } else if (controlIn(title)) {
-        fail('titel', 'Der Titel darf keine Steuerzeichen enthalten.');
+        fail('titel', `Der Titel darf keine Steuerzeichen enthalten (${controlIn(title)}).`);
+      } else if ([...title].length > LARGEST_TITLE) {
+        fail('titel', `Der Titel ist länger als ${LARGEST_TITLE} Zeichen.`);
       }
       return title;
     };
@@ -197,8 +205,9 @@
           const f = task.funktionen[g];
           if (f === '') {
             failAt(inputs[g], `Aufgabe ${i + 1}: bitte die Funktion der Gruppe ${GROUP_LETTERS[g]} eingeben.`);
-          } else if (controlIn(f)) {
-            failAt(inputs[g], `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[g]}: das Steuerzeichen ${controlIn(f)} ist nicht erlaubt.`);
+          } else if (controlIn(f, true)) {
+            // A tab too: the cells of the rows stand apart by tabs.
+            failAt(inputs[g], `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[g]}: das Steuerzeichen ${controlIn(f, true)} ist nicht erlaubt.`);
           } else if (f.length > 1000) {
             failAt(inputs[g], `Aufgabe ${i + 1}, Gruppe ${GROUP_LETTERS[g]}: die Funktion ist länger als 1000 Zeichen.`);
           }
@@ -364,7 +373,7 @@
   let rowsMade = 0;  // ids stay unique when rows are removed
 
   // A row for one task: its kind, its parts, the own function of each group.
-  function addTaskRow(cells = []) {
+  function addTaskRow(cells = [], bulk = false) {
     const [kind = '3', parts = '', ...functions] = cells;
     const n = ++rowsMade;
     const row = document.createElement('tr');
@@ -411,7 +420,8 @@
     row.addEventListener('input', tasksChanged);
     row.addEventListener('change', tasksChanged);
     $('aufgaben-zeilen').append(row);
-    tasksChanged();
+    // Rows from an address are numbered once, after the last.
+    if (!bulk) tasksChanged();
     return row;
   }
   function taskRows() {
@@ -427,7 +437,14 @@
   function rowsFromValue() {
     $('aufgaben-zeilen').replaceChildren();
     const lines = $('aufgaben').value.split('\n').filter((line) => line !== '');
-    for (const line of lines) addTaskRow(line.split('\t'));
+    // Counted before any row is made: an address of thousands of rows
+    // makes none.
+    if (lines.length > LARGEST_TASKS) {
+      tasksChanged();
+      addressErrors.set('aufgaben', `Die Adresse nennt ${lines.length} Aufgaben; höchstens ${LARGEST_TASKS} sind möglich.`);
+      return;
+    }
+    for (const line of lines) addTaskRow(line.split('\t'), true);
     tasksChanged();
     const unknown = lines.map((line) => line.split('\t')[0]).find((kind) => !TASK_KINDS.some(([value]) => value === kind));
     if (unknown !== undefined) {
@@ -794,21 +811,26 @@
     const shown = sheet;
     setSheetButtons(false, `Die ${format.name} wird erstellt.`);
     message(`Die ${format.name} wird erstellt …`);
-    if (!sheetWorker) sheetWorker = workerFrom('blatt-worker');
-    sheetWorker.onmessage = (event) => {
+    // A worker of its own: a sheet asked for meanwhile never receives the
+    // file's bytes, and the file is the sheet that was shown when asked.
+    const saver = workerFrom('blatt-worker');
+    saver.onmessage = (event) => {
       const answer = event.data;
       if ('ready' in answer || 'progress' in answer) return;
-      // Still the sheet in sight, which the form describes.
-      if (sheet === shown && shown.bytes) setSheetButtons(true);
+      saver.terminate();
+      // Still the sheet in sight, which the form describes: its buttons
+      // and the message are the file's to set; else the new sheet's.
+      const inSight = sheet === shown && shown.bytes;
+      if (inSight) setSheetButtons(true);
       if (answer.status !== 0) {
-        message(answer.messages.trim() || `Die ${format.name} konnte nicht erstellt werden.`, true);
+        if (inSight) message(answer.messages.trim() || `Die ${format.name} konnte nicht erstellt werden.`, true);
       } else {
         download([answer.sheet], format.type, name);
-        message(`Die ${format.name} ist gespeichert.`);
+        if (inSight) message(`Die ${format.name} ist gespeichert.`);
       }
       document.dispatchEvent(new CustomEvent('datei-fertig', { detail: answer }));
     };
-    sheetWorker.postMessage({ arguments: [...shown.arguments, `--format=${$('speichern-format').value}`] });
+    saver.postMessage({ arguments: [...shown.arguments, `--format=${$('speichern-format').value}`] });
   });
 
   function fromAddress() {

@@ -515,6 +515,59 @@ for (const set of sets) {
   await page.close();
 }
 
+// A file saved while a new sheet is asked for: the new sheet is the
+// program's HTML, never the file's bytes, and the file still comes, made
+// from the sheet that was shown when it was asked for.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  check((await makeSheet(page, { anzahl: '2', startwert: '4' })).status === 0,
+    'no first sheet for the save');
+  await page.select('#speichern-format', 'docx');
+  for (const name of readdirSync(page.downloadFolder)) rmSync(join(page.downloadFolder, name));
+  const done = whenSheetDone(page);
+  // Both at once, as a quick double click would.
+  await page.evaluate(() => {
+    document.getElementById('speichern').click();
+    document.getElementById('erstellen').click();
+  });
+  check((await done).status === 0, 'no new sheet after the save');
+  const shown = await page.$eval('#blatt', (frame) => frame.srcdoc);
+  check(shown.startsWith('<!DOCTYPE html>'), `the new sheet shows "${shown.slice(0, 20)}"`);
+  let files = [];
+  for (let waited = 0; waited < 10000 && files.length === 0; waited += 50) {
+    await new Promise((wait) => setTimeout(wait, 50));
+    files = readdirSync(page.downloadFolder).filter((name) => !name.endsWith('.crdownload'));
+  }
+  check(files.length === 1 && files[0].endsWith('.docx'), `the save gave ${JSON.stringify(files)}`);
+  if (files.length === 1) {
+    check(readFileSync(join(page.downloadFolder, files[0])).equals(native(worksheet,
+      ['--grad=3,4', '-n', '2', '--zufall=4', '--titel=Kurvendiskussion', '--format=docx'])),
+    'the saved file is not the sheet shown when it was asked for');
+  }
+  await page.close();
+}
+
+// A tab typed or pasted into a row's function is refused with its place:
+// the rows' cells stand apart by tabs.
+{
+  const page = await openPage();
+  await page.waitForSelector('html[data-bereit]');
+  await fill(page, { gruppen: '2' });
+  await addRows(page, [['eigene']]);
+  await page.$eval('#aufgabe-funktion-1-A', (input) => {
+    input.value = 'x^4\t-1';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await page.type('#aufgabe-funktion-1-B', 'x^2');
+  await page.click('#erstellen');
+  await page.waitForFunction(() => document.getElementById('aufgaben-fehler').textContent !== '', { timeout: 5000 });
+  const told = await page.$eval('#aufgaben-fehler', (element) => element.textContent);
+  check(told === 'Aufgabe 1, Gruppe A: das Steuerzeichen U+0009 an Stelle 4 ist nicht erlaubt.', `a tab in a row: "${told}"`);
+  check(await page.$eval('#blatt', (frame) => frame.hidden), 'a sheet was made with a tab in a row');
+  await page.close();
+}
+
 // Wrong values in an address: the message beside their field, as for a
 // typed entry, and no sheet; a key given twice is wrong too. A link to
 // long work asks before it starts.
@@ -527,8 +580,11 @@ for (const set of sets) {
     ['untere=-5&untere=-4', 'untere', 'Diese Angabe steht in der Adresse mehr als einmal.'],
     // A control character never reaches the program: a NUL would end its
     // argument there and begin another.
-    ['funktionen=x%5E2%00--titel%3DINJ', 'funktionen', 'Zeile 1: das Steuerzeichen U+0000 ist nicht erlaubt.'],
-    ['funktionen=x%5E2&titel=A%01B', 'titel', 'Der Titel darf keine Steuerzeichen enthalten.'],
+    ['funktionen=x%5E2%00--titel%3DINJ', 'funktionen', 'Zeile 1: das Steuerzeichen U+0000 an Stelle 4 ist nicht erlaubt.'],
+    ['funktionen=x%5E2&titel=A%01B', 'titel', 'Der Titel darf keine Steuerzeichen enthalten (U+0001 an Stelle 2).'],
+    [`funktionen=x%5E2&titel=${'a'.repeat(1001)}`, 'titel', 'Der Titel ist länger als 1000 Zeichen.'],
+    // Counted before a row is made, so the page answers at once.
+    [`aufgaben=${Array(4000).fill('3').join('%0A')}`, 'aufgaben', 'Die Adresse nennt 4000 Aufgaben; höchstens 50 sind möglich.'],
     [`funktionen=${Array(1001).fill('x').join('%0A')}`, 'funktionen', 'Bitte höchstens 1000 Funktionen eingeben.'],
   ];
   for (const [address, id, text] of cases) {
