@@ -6,6 +6,14 @@ void TextOutput::put(std::string_view text) {
     if (buffer_.size() + text.size() > capacity) {
         flush();
     }
+    // A piece larger than the buffer (a whole Word file) goes out as it is,
+    // not copied once more.
+    if (text.size() > capacity) {
+        if (error_ == 0) {
+            error_ = sink_.write(text.data(), text.size());
+        }
+        return;
+    }
     buffer_ += text;
 }
 

@@ -359,17 +359,28 @@ std::string numbering_xml() {
 
 std::string formula_xml(const Formula& f) { return "<m:oMath>" + math_parts(f) + "</m:oMath>"; }
 
+// The document's XML around its body.
+constexpr std::string_view document_start =
+    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>\n";
+
 void SheetWriter::begin(std::string& /*out*/, const Head& head) {
     head_ = head;
-    body_.clear();
+    // The document grows in place, so that the largest sheet is held once
+    // as XML and once as the archive, no more.
+    document_ = std::string(xml_declaration) + std::string(document_start);
     pictures_.clear();
 }
 
 void SheetWriter::begin_section(std::string& /*out*/, const Section& section) {
     if (section.new_page) {
-        body_ += paragraph_xml("<w:r><w:br w:type=\"page\"/></w:r>");
+        document_ += paragraph_xml("<w:r><w:br w:type=\"page\"/></w:r>");
     }
-    body_ += heading_xml(1, section.heading, {});
+    document_ += heading_xml(1, section.heading, {});
     if (!section.fields.empty()) {
         // The header's fields as a row of cells with a line to write on.
         std::string row = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(text_width) +
@@ -384,36 +395,36 @@ void SheetWriter::begin_section(std::string& /*out*/, const Section& section) {
                    "\" w:type=\"dxa\"/><w:tcBorders>" + border("bottom") +
                    "</w:tcBorders></w:tcPr>" + paragraph_xml(run(field)) + "</w:tc>";
         }
-        body_ += row + "</w:tr></w:tbl>\n" + paragraph_xml("");
+        document_ += row + "</w:tr></w:tbl>\n" + paragraph_xml("");
     }
     if (!section.frame.empty()) {
-        body_ += paragraph_xml(line_runs(section.frame));
+        document_ += paragraph_xml(line_runs(section.frame));
     }
     if (!section.task.empty()) {
-        body_ += paragraph_xml(line_runs(section.task));
+        document_ += paragraph_xml(line_runs(section.task));
     }
 }
 
 void SheetWriter::task(std::string& /*out*/, const Section& section, const Task& task) {
-    body_ += heading_xml(2, task.heading, task.heading_points);
-    body_ += paragraph_xml(line_runs(task.function, "<w:sz w:val=\"26\"/>"),
-                           "<w:keepNext/><w:spacing w:after=\"60\"/>");
+    document_ += heading_xml(2, task.heading, task.heading_points);
+    document_ += paragraph_xml(line_runs(task.function, "<w:sz w:val=\"26\"/>"),
+                               "<w:keepNext/><w:spacing w:after=\"60\"/>");
     if (section.kind == Section::Kind::exercises) {
         for (const Line& subtask : task.subtasks) {
-            body_ += paragraph_xml(line_runs(subtask));
+            document_ += paragraph_xml(line_runs(subtask));
         }
         if (!task.points.empty()) {
-            body_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
+            document_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
         }
     }
     if (task.graph) {
         const std::size_t count = pictures_.size() + 1;
         pictures_.push_back(
             {"word/media/graph" + std::to_string(count) + ".png", graph_png(*task.graph)});
-        body_ += paragraph_xml(picture(count, task.graph->description));
+        document_ += paragraph_xml(picture(count, task.graph->description));
     }
     if (section.kind == Section::Kind::solutions) {
-        write_blocks(body_, task.solution, 0);
+        write_blocks(document_, task.solution, 0);
     }
 }
 
@@ -422,8 +433,8 @@ void SheetWriter::end_section(std::string& /*out*/, const Section& section) {
         return;
     }
     const GradeKey& key = *section.grading;
-    body_ += paragraph_xml(line_runs(key.reached), "<w:spacing w:before=\"240\"/>");
-    body_ += paragraph_xml(line_runs(key.caption, "<w:b/>"), "<w:keepNext/>");
+    document_ += paragraph_xml(line_runs(key.reached), "<w:spacing w:before=\"240\"/>");
+    document_ += paragraph_xml(line_runs(key.caption, "<w:b/>"), "<w:keepNext/>");
     for (std::size_t first = 0; first < key.columns.size(); first += grade_columns_per_table) {
         std::vector<std::vector<Line>> rows(2);
         rows[0].push_back(key.grade_label);
@@ -433,21 +444,13 @@ void SheetWriter::end_section(std::string& /*out*/, const Section& section) {
             rows[0].push_back(text(key.columns[c].grade));
             rows[1].push_back(text(key.columns[c].points));
         }
-        body_ += table_xml(rows, false, 0);
+        document_ += table_xml(rows, false, 0);
     }
 }
 
 void SheetWriter::end(std::string& out) {
-    constexpr std::string_view w_main =
-        "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-    const std::string document =
-        std::string(xml_declaration) + "<w:document xmlns:w=\"" + std::string(w_main) +
-        "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
-        "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
-        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
-        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-        "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>\n" +
-        body_ + "<w:sectPr><w:pgSz w:w=\"" + std::to_string(page_width) + "\" w:h=\"" +
+    document_ +=
+        "<w:sectPr><w:pgSz w:w=\"" + std::to_string(page_width) + "\" w:h=\"" +
         std::to_string(page_height) + "\"/><w:pgMar w:top=\"850\" w:right=\"" +
         std::to_string(side_margin) + "\" w:bottom=\"850\" w:left=\"" +
         std::to_string(side_margin) +
@@ -506,17 +509,23 @@ void SheetWriter::end(std::string& out) {
         escaped(head_.remake.empty() ? std::string() : head_.remake_label + " " + head_.remake) +
         "</dc:description><dc:language>" + std::string(language_tag(head_.language)) +
         "</dc:language></cp:coreProperties>";
-    std::vector<ZipEntry> entries = {
+    const std::string styles = styles_xml(head_.language);
+    const std::string numbering = numbering_xml();
+    std::vector<ZipEntryView> entries = {
         {"[Content_Types].xml", content_types},
         {"_rels/.rels", package_relationships},
-        {"word/document.xml", document},
+        {"word/document.xml", document_},
         {"word/_rels/document.xml.rels", relationships},
-        {"word/styles.xml", styles_xml(head_.language)},
-        {"word/numbering.xml", numbering_xml()},
+        {"word/styles.xml", styles},
+        {"word/numbering.xml", numbering},
         {"docProps/core.xml", core},
     };
-    entries.insert(entries.end(), pictures_.begin(), pictures_.end());
-    out += zip_archive(entries);
+    for (const ZipEntry& picture : pictures_) {
+        entries.push_back({picture.name, picture.bytes});
+    }
+    append_zip_archive(out, entries);
+    document_ = std::string();
+    pictures_ = {};
 }
 
 }  // namespace document::docx

@@ -28,7 +28,7 @@ public:
 
 private:
     Head head_;
-    std::string body_;
+    std::string document_;  // word/document.xml, as far as written
     std::vector<ZipEntry> pictures_;
 };
 
