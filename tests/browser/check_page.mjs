@@ -130,6 +130,11 @@ const sets = [
     formel: 'pq' },
   args: () => ['--funktion=x^3 - 3x', '--funktion=2x^2 - 8x + 6', '--titel=Kurvendiskussion',
     '--formel=pq', '--klassenarbeit', '--notenschluessel=87,73,59,45,18'], own: true },
+  // Far from the origin: no graph, said so, and no number made of NaN.
+  { name: 'own functions far from the origin', fields: {
+    funktionen: 'x - 100000000000000000\nx^2 + 100000000000000000' },
+  args: () => ['--funktion=x - 100000000000000000', '--funktion=x^2 + 100000000000000000',
+    '--titel=Kurvendiskussion'], own: true },
   { name: 'tasks one by one in rows, an own function in each group\'s column, in BE', fields: {
     gruppen: '2', klassenarbeit: 'ja', einheit: 'be', startwert: '9' },
   rows: [['drei-nullstellen'], ['eigene', 'nullstellen,graph', 'x^3 - 3x', '0,5x^3 - 6x'],
