@@ -346,8 +346,8 @@ void add_method(StepList& steps, const Solving& s, std::string_view name, Quadra
                 in_z.terms[2] = s.formula.a;
                 in_z.terms[1] = s.formula.b;
                 in_z.terms[0] = s.formula.c;
-                substituted += document::separator(":") + own_function_formula(in_z, "z") +
-                               math("= 0");
+                substituted +=
+                    document::separator(":") + own_function_formula(in_z, "z") + math("= 0");
             }
             steps.add(document::phrase(wording::substitution, {substituted}));
             const std::vector<Surd> zs = curve::formula_roots(s.formula);
