@@ -115,6 +115,11 @@ GraphWindow choose_window(const SheetSolution& solution) {
 
 Ticks choose_ticks(Interval interval) {
     const double span = interval.high - interval.low;
+    // No ticks for an empty or endless interval: its logarithm has no
+    // whole part.
+    if (!std::isfinite(span) || !(span > 0.0)) {
+        return {};
+    }
     const double rough = span / 6.0;
     int exponent = static_cast<int>(std::floor(std::log10(rough)));
     const double scaled = rough / power_of_ten(exponent);

@@ -73,7 +73,7 @@ for options in "${sheets[@]}"; do
 done
 # Signs that TeX's ligatures or babel's shorthands would change print as
 # they were typed, and so does the command that makes the sheet again.
-plain_title='Klausur "Analysis" -- --- a,,b <<c>> '\''q'\'' `x !` ?`'
+plain_title='Klausur "Analysis" -- --- a,,b <<c>> '\''q'\'' `x !` ?` ~ ^'
 "$sheet_program" --formel=pq --grad=4 -n 1 --titel="$plain_title" -o signs.tex
 for engine in lualatex pdflatex; do
     if "$engine" -interaction=nonstopmode -halt-on-error -output-directory="$engine" signs.tex \

@@ -476,6 +476,9 @@ TEST(Graph, OnlyWindowsThatDoublesResolveAreDrawable) {
     for (const auto& [window, drawable] : cases) {
         EXPECT_EQ(drawable, solution::drawable(window)) << window.x.low << ".." << window.x.high;
     }
+    // Nor are ticks chosen for an empty or endless interval.
+    EXPECT_EQ(0, solution::choose_ticks({1e17, 1e17}).count);
+    EXPECT_EQ(0, solution::choose_ticks({0, inf}).count);
 }
 
 TEST(Graph, TicksAreRoundValuesInsideTheInterval) {

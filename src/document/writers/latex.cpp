@@ -98,10 +98,10 @@ void append_text(std::string& out, std::string_view text) {
                     out += c.front();
                     break;
                 case '^':
-                    out += "\\^{}";
+                    out += "\\textasciicircum{}";
                     break;
                 case '~':
-                    out += "\\~{}";
+                    out += "\\textasciitilde{}";
                     break;
                 case '<':
                     out += "\\textless{}";

@@ -112,7 +112,8 @@ TEST(Formula, LatexWordsAreEscapedAndKeepTheirBlanks) {
     document::Line line;
     line.math(math("x = 2 \u21D2")).text("Hochpunkt; 100 % & $ # _ {} ~ ^ \\ | < >");
     EXPECT_EQ(
-        "$x = 2 \\Rightarrow $ Hochpunkt; 100 \\% \\& \\$ \\# \\_ \\{\\} \\~{} \\^{} "
+        "$x = 2 \\Rightarrow $ Hochpunkt; 100 \\% \\& \\$ \\# \\_ \\{\\} \\textasciitilde{} "
+        "\\textasciicircum{} "
         "\\textbackslash{} \\textbar{} \\textless{} \\textgreater{}",
         document::latex::line_text(line));
     // German letters and quotes as they are; a sign no font of both engines
@@ -200,7 +201,8 @@ TEST(LatexWriter, StepPointsAfterTheStepsFirstLine) {
     task.solution.push_back(std::move(steps).block());
     std::string out;
     writer.task(out, section, task);
-    EXPECT_NE(std::string::npos, out.find("Notwendige Bedingung\\quad\\hfill\\mbox{2 P.}\n")) << out;
+    EXPECT_NE(std::string::npos, out.find("Notwendige Bedingung\\quad\\hfill\\mbox{2 P.}\n"))
+        << out;
     EXPECT_EQ(out.find("\\mbox{2 P.}"), out.rfind("\\mbox{2 P.}"));
 }
 
