@@ -92,6 +92,7 @@ TEST(HostileInput, WrongCommandLinesAreToldTruly) {
     const std::vector<Case> cases = {
         {{"--funktion=G:x^3"},
          "eine Gruppe \u201EG\u201C gibt es nicht, die Gruppen hei\u00DFen A bis F"},
+        {{"--funktion=Z: x^2"}, "eine Gruppe \u201EZ\u201C gibt es nicht"},
         {{"--funktion=A:"}, "(die 1. mit --funktion): die Funktion ist leer"},
         {{"--funktion=B:x^3 $"}, "unerwartetes Zeichen \u201E$\u201C an Stelle 7"},
         {{"--funktion=2^17x"}, "Zahl 2^17 an Stelle 1: h\u00F6chstens die 16. Potenz einer Zahl"},
