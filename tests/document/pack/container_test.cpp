@@ -82,7 +82,7 @@ TEST(Container, WordStepKeepsOneBlankAndItsPointsApart) {
     writer.begin_section(out, section);
     document::Task task;
     document::StepList steps;
-    document::Step& step = steps.add(document::math(document::math("x = 3 \u21D2"))
+    document::Step& step = steps.add(document::math(document::math("x = 1 \u21D2 x = 3 \u21D2"))
                                          .text("Hochpunkt x")
                                          .math(document::math("= 3")));
     step.points = document::text("1 P.");
@@ -102,6 +102,12 @@ TEST(Container, WordStepKeepsOneBlankAndItsPointsApart) {
         at = begin;
     }
     EXPECT_EQ(" Hochpunkt x", between);
+    // An object of Office Math for each step of a chain, none for each sign.
+    std::size_t objects = 0;
+    for (std::size_t at = 0; (at = out.find("<m:oMath>", at)) != std::string::npos; ++at) {
+        ++objects;
+    }
+    EXPECT_EQ(3U, objects);
     // Before the tab to the points, a blank of its own.
     const std::size_t tab = out.find("<w:tab/>", words);
     ASSERT_NE(std::string::npos, tab);
