@@ -1,6 +1,7 @@
 #include "document/pack/zip.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "document/pack/deflate.hpp"
@@ -38,11 +39,10 @@ void append_zip64_end(std::string& out, std::size_t start, std::uint64_t count,
 }  // namespace
 
 std::string zip_archive(const std::vector<ZipEntry>& entries) {
-    std::vector<ZipEntryView> views;
-    views.reserve(entries.size());
-    for (const ZipEntry& e : entries) {
-        views.push_back({e.name, e.bytes});
-    }
+    std::vector<ZipEntryView> views(entries.size());
+    std::transform(entries.begin(), entries.end(), views.begin(), [](const ZipEntry& e) {
+        return ZipEntryView{e.name, e.bytes};
+    });
     std::string out;
     append_zip_archive(out, views);
     return out;
@@ -55,10 +55,10 @@ void append_zip_archive(std::string& out, const std::vector<ZipEntryView>& entri
     constexpr std::uint32_t dos_time = 0;
     constexpr std::uint32_t dos_date = (1U << 5U) | 1U;  // year 0 after 1980, month 1, day 1
     std::string directory;
-    std::size_t bytes = 0;
-    for (const ZipEntryView& e : entries) {
-        bytes += 30 + e.name.size() + e.bytes.size();
-    }
+    const std::size_t bytes = std::accumulate(entries.begin(), entries.end(), std::size_t{0},
+                                              [](std::size_t sum, const ZipEntryView& e) {
+                                                  return sum + 30 + e.name.size() + e.bytes.size();
+                                              });
     out.reserve(start + bytes + entries.size() * 46 + 100);
     for (const ZipEntryView& e : entries) {
         if (e.bytes.size() >= 0xFFFFFFFFU || out.size() - start >= 0xFFFFFFFFU) {

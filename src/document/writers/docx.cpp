@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "document/writers/markup.hpp"
@@ -520,9 +521,10 @@ void SheetWriter::end(std::string& out) {
         {"word/numbering.xml", numbering},
         {"docProps/core.xml", core},
     };
-    for (const ZipEntry& picture : pictures_) {
-        entries.push_back({picture.name, picture.bytes});
-    }
+    std::transform(pictures_.begin(), pictures_.end(), std::back_inserter(entries),
+                   [](const ZipEntry& picture) {
+                       return ZipEntryView{picture.name, picture.bytes};
+                   });
     append_zip_archive(out, entries);
     document_ = std::string();
     pictures_ = {};
