@@ -360,6 +360,41 @@ std::string numbering_xml() {
 
 std::string formula_xml(const Formula& f) { return "<m:oMath>" + math_parts(f) + "</m:oMath>"; }
 
+namespace {
+
+// The parts every file has, the same whatever it holds.
+std::string content_types_xml() {
+    return std::string(xml_declaration) +
+           "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           "<Default Extension=\"rels\" "
+           "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+           "<Override PartName=\"/word/document.xml\" "
+           "ContentType=\"application/"
+           "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+           "<Override PartName=\"/word/styles.xml\" "
+           "ContentType=\"application/"
+           "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/"
+           ">"
+           "<Override PartName=\"/word/numbering.xml\" "
+           "ContentType=\"application/"
+           "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>"
+           "<Override PartName=\"/docProps/core.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+           "</Types>";
+}
+
+std::string package_relationships_xml() {
+    return std::string(xml_declaration) +
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rIdDocument\" "
+           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+           "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rIdCore\" "
+           "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+           "core-properties\" Target=\"docProps/core.xml\"/></Relationships>";
+}
+
 // The document's XML around its body.
 constexpr std::string_view document_start =
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
@@ -369,19 +404,27 @@ constexpr std::string_view document_start =
     "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
     "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>\n";
 
+}  // namespace
+
 void SheetWriter::begin(std::string& /*out*/, const Head& head) {
     head_ = head;
-    // The document grows in place, so that the largest sheet is held once
-    // as XML and once as the archive, no more.
-    document_ = std::string(xml_declaration) + std::string(document_start);
+    // The archive grows in place from its first byte, the document's XML
+    // inside it, so that the largest sheet is held once, not copied.
+    archive_.clear();
+    zip_ = ZipWriter();
+    zip_.add(archive_, "[Content_Types].xml", content_types_xml());
+    zip_.add(archive_, "_rels/.rels", package_relationships_xml());
+    document_entry_ = zip_.open(archive_, "word/document.xml");
+    archive_ += xml_declaration;
+    archive_ += document_start;
     pictures_.clear();
 }
 
 void SheetWriter::begin_section(std::string& /*out*/, const Section& section) {
     if (section.new_page) {
-        document_ += paragraph_xml("<w:r><w:br w:type=\"page\"/></w:r>");
+        archive_ += paragraph_xml("<w:r><w:br w:type=\"page\"/></w:r>");
     }
-    document_ += heading_xml(1, section.heading, {});
+    archive_ += heading_xml(1, section.heading, {});
     if (!section.fields.empty()) {
         // The header's fields as a row of cells with a line to write on.
         std::string row = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(text_width) +
@@ -396,36 +439,36 @@ void SheetWriter::begin_section(std::string& /*out*/, const Section& section) {
                    "\" w:type=\"dxa\"/><w:tcBorders>" + border("bottom") +
                    "</w:tcBorders></w:tcPr>" + paragraph_xml(run(field)) + "</w:tc>";
         }
-        document_ += row + "</w:tr></w:tbl>\n" + paragraph_xml("");
+        archive_ += row + "</w:tr></w:tbl>\n" + paragraph_xml("");
     }
     if (!section.frame.empty()) {
-        document_ += paragraph_xml(line_runs(section.frame));
+        archive_ += paragraph_xml(line_runs(section.frame));
     }
     if (!section.task.empty()) {
-        document_ += paragraph_xml(line_runs(section.task));
+        archive_ += paragraph_xml(line_runs(section.task));
     }
 }
 
 void SheetWriter::task(std::string& /*out*/, const Section& section, const Task& task) {
-    document_ += heading_xml(2, task.heading, task.heading_points);
-    document_ += paragraph_xml(line_runs(task.function, "<w:sz w:val=\"26\"/>"),
-                               "<w:keepNext/><w:spacing w:after=\"60\"/>");
+    archive_ += heading_xml(2, task.heading, task.heading_points);
+    archive_ += paragraph_xml(line_runs(task.function, "<w:sz w:val=\"26\"/>"),
+                              "<w:keepNext/><w:spacing w:after=\"60\"/>");
     if (section.kind == Section::Kind::exercises) {
         for (const Line& subtask : task.subtasks) {
-            document_ += paragraph_xml(line_runs(subtask));
+            archive_ += paragraph_xml(line_runs(subtask));
         }
         if (!task.points.empty()) {
-            document_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
+            archive_ += paragraph_xml(line_runs(task.points, "<w:sz w:val=\"19\"/>"));
         }
     }
     if (task.graph) {
         const std::size_t count = pictures_.size() + 1;
         pictures_.push_back(
             {"word/media/graph" + std::to_string(count) + ".png", graph_png(*task.graph)});
-        document_ += paragraph_xml(picture(count, task.graph->description));
+        archive_ += paragraph_xml(picture(count, task.graph->description));
     }
     if (section.kind == Section::Kind::solutions) {
-        write_blocks(document_, task.solution, 0);
+        write_blocks(archive_, task.solution, 0);
     }
 }
 
@@ -434,8 +477,8 @@ void SheetWriter::end_section(std::string& /*out*/, const Section& section) {
         return;
     }
     const GradeKey& key = *section.grading;
-    document_ += paragraph_xml(line_runs(key.reached), "<w:spacing w:before=\"240\"/>");
-    document_ += paragraph_xml(line_runs(key.caption, "<w:b/>"), "<w:keepNext/>");
+    archive_ += paragraph_xml(line_runs(key.reached), "<w:spacing w:before=\"240\"/>");
+    archive_ += paragraph_xml(line_runs(key.caption, "<w:b/>"), "<w:keepNext/>");
     for (std::size_t first = 0; first < key.columns.size(); first += grade_columns_per_table) {
         std::vector<std::vector<Line>> rows(2);
         rows[0].push_back(key.grade_label);
@@ -445,12 +488,12 @@ void SheetWriter::end_section(std::string& /*out*/, const Section& section) {
             rows[0].push_back(text(key.columns[c].grade));
             rows[1].push_back(text(key.columns[c].points));
         }
-        document_ += table_xml(rows, false, 0);
+        archive_ += table_xml(rows, false, 0);
     }
 }
 
 void SheetWriter::end(std::string& out) {
-    document_ +=
+    archive_ +=
         "<w:sectPr><w:pgSz w:w=\"" + std::to_string(page_width) + "\" w:h=\"" +
         std::to_string(page_height) + "\"/><w:pgMar w:top=\"850\" w:right=\"" +
         std::to_string(side_margin) + "\" w:bottom=\"850\" w:left=\"" +
@@ -472,33 +515,6 @@ void SheetWriter::end(std::string& out) {
             std::to_string(i) + ".png\"/>";
     }
     relationships += "</Relationships>";
-    const std::string content_types =
-        std::string(xml_declaration) +
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Default Extension=\"png\" ContentType=\"image/png\"/>"
-        "<Override PartName=\"/word/document.xml\" "
-        "ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-        "<Override PartName=\"/word/styles.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/"
-        ">"
-        "<Override PartName=\"/word/numbering.xml\" "
-        "ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>"
-        "<Override PartName=\"/docProps/core.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-        "</Types>";
-    const std::string package_relationships =
-        std::string(xml_declaration) +
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rIdDocument\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-        "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rIdCore\" "
-        "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
-        "core-properties\" Target=\"docProps/core.xml\"/></Relationships>";
     // The properties name the command that makes the file again; no date,
     // so that the same command gives the same bytes.
     const std::string core =
@@ -510,24 +526,22 @@ void SheetWriter::end(std::string& out) {
         escaped(head_.remake.empty() ? std::string() : head_.remake_label + " " + head_.remake) +
         "</dc:description><dc:language>" + std::string(language_tag(head_.language)) +
         "</dc:language></cp:coreProperties>";
-    const std::string styles = styles_xml(head_.language);
-    const std::string numbering = numbering_xml();
-    std::vector<ZipEntryView> entries = {
-        {"[Content_Types].xml", content_types},
-        {"_rels/.rels", package_relationships},
-        {"word/document.xml", document_},
-        {"word/_rels/document.xml.rels", relationships},
-        {"word/styles.xml", styles},
-        {"word/numbering.xml", numbering},
-        {"docProps/core.xml", core},
-    };
-    std::transform(pictures_.begin(), pictures_.end(), std::back_inserter(entries),
-                   [](const ZipEntry& picture) {
-                       return ZipEntryView{picture.name, picture.bytes};
-                   });
-    append_zip_archive(out, entries);
-    document_ = std::string();
+    zip_.close(archive_, document_entry_);
+    zip_.add(archive_, "word/_rels/document.xml.rels", relationships);
+    zip_.add(archive_, "word/styles.xml", styles_xml(head_.language));
+    zip_.add(archive_, "word/numbering.xml", numbering_xml());
+    zip_.add(archive_, "docProps/core.xml", core);
+    for (const ZipEntry& picture : pictures_) {
+        zip_.add(archive_, picture.name, picture.bytes);
+    }
     pictures_ = {};
+    zip_.finish(archive_);
+    if (out.empty()) {
+        out.swap(archive_);
+    } else {
+        out += archive_;
+    }
+    archive_ = std::string();
 }
 
 }  // namespace document::docx

@@ -28,7 +28,9 @@ public:
 
 private:
     Head head_;
-    std::string document_;  // word/document.xml, as far as written
+    std::string archive_;  // the file from its first byte, word/document.xml open
+    ZipWriter zip_;
+    std::size_t document_entry_ = 0;
     std::vector<ZipEntry> pictures_;
 };
 

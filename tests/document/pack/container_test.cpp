@@ -116,6 +116,22 @@ TEST(Container, WordStepKeepsOneBlankAndItsPointsApart) {
         << out.substr(words, tab - words + 10);
 }
 
+// An entry written in place, after its header, is the same archive as the
+// entry given whole.
+TEST(Container, ZipEntryWrittenInPlaceEqualsTheWholeEntry) {
+    std::string in_place;
+    document::ZipWriter zip;
+    zip.add(in_place, "a.txt", "hallo");
+    const std::size_t entry = zip.open(in_place, "b/c.xml");
+    in_place += "<x>";
+    in_place += "ü</x>";
+    zip.close(in_place, entry);
+    zip.add(in_place, "d", "");
+    zip.finish(in_place);
+    EXPECT_EQ(document::zip_archive({{"a.txt", "hallo"}, {"b/c.xml", "<x>ü</x>"}, {"d", ""}}),
+              in_place);
+}
+
 std::uint64_t little_endian_64(const std::string& bytes, std::size_t at) {
     return little_endian(bytes, at, 4) | (std::uint64_t{little_endian(bytes, at + 4, 4)} << 32U);
 }
