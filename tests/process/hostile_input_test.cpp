@@ -6,11 +6,12 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "process/run_program.hpp"
@@ -29,11 +30,85 @@ Outcome run_worksheet(std::vector<std::string> arguments) {
     return run_command(arguments, "");
 }
 
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether "nan" or "inf", in any case, stands in the text as a word.
+bool names_a_non_finite_number(const std::string& text) {
+    for (std::size_t at = 0; at + 3 <= text.size(); ++at) {
+        std::string word = text.substr(at, 3);
+        for (char& c : word) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+        const bool alone = (at == 0 || !is_letter(text[at - 1])) &&
+                           (at + 3 == text.size() || !is_letter(text[at + 3]));
+        if (alone && (word == "nan" || word == "inf")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string without_tags(const std::string& html) {
+    std::string text;
+    bool in_tag = false;
+    for (const char c : html) {
+        in_tag = c == '<' || (in_tag && c != '>');
+        if (!in_tag && c != '>') {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The intervals of a text as the school writes them, "]−∞; 3]", "[1; 2]":
+// a bracket, up to 24 bytes, "; ", up to 24 bytes and a bracket, all in
+// one line.
+std::vector<std::string> intervals_in(const std::string& text) {
+    const auto bracket = [&](std::size_t i) {
+        return i < text.size() && (text[i] == '[' || text[i] == ']');
+    };
+    // The end of a run of 1 to 24 bytes that are neither brackets, ";" nor
+    // line ends, or npos.
+    const auto run_end = [&](std::size_t from) {
+        std::size_t at = from;
+        while (at < text.size() && at - from < 24 &&
+               std::string_view("[];\n").find(text[at]) == std::string_view::npos) {
+            ++at;
+        }
+        return at == from ? std::string::npos : at;
+    };
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!bracket(at)) {
+            continue;
+        }
+        const std::size_t left = run_end(at + 1);
+        if (left == std::string::npos || text.compare(left, 2, "; ") != 0) {
+            continue;
+        }
+        const std::size_t right = run_end(left + 2);
+        if (right != std::string::npos && bracket(right)) {
+            found.push_back(text.substr(at, right + 1 - at));
+            at = right;
+        }
+    }
+    return found;
+}
+
+bool holds_a_decimal(const std::string& text) {
+    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(text[at])) != 0 && text[at + 1] == ',' &&
+            std::isdigit(static_cast<unsigned char>(text[at + 2])) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Points far from the origin: the graph, which doubles cannot draw there,
 // is left out with the reason, in every format, and no number of the sheet
 // is infinite or not a number.
 TEST(HostileInput, FarAwayPointsGiveASheetWithoutAGraph) {
-    const std::regex not_finite(R"((^|[^A-Za-z])(nan|inf)([^A-Za-z]|$))", std::regex::icase);
     for (const char* function :
          {"x - 100000000000000000", "x^2 + 100000000000000000", "x - 1000000000000000000000"}) {
         for (const char* format : {"html", "latex"}) {
@@ -41,7 +116,7 @@ TEST(HostileInput, FarAwayPointsGiveASheetWithoutAGraph) {
                 run_worksheet({std::string("--funktion=") + function, "--teile=alle",
                                "--format=" + std::string(format), "--klassenarbeit"});
             EXPECT_EQ(0, sheet.status) << function << " " << format << ": " << sheet.err;
-            EXPECT_FALSE(std::regex_search(sheet.out, not_finite)) << function << " " << format;
+            EXPECT_FALSE(names_a_non_finite_number(sheet.out)) << function << " " << format;
             EXPECT_NE(std::string::npos, sheet.out.find("Der Graph ist nicht gezeichnet"))
                 << function << " " << format;
         }
@@ -59,22 +134,17 @@ TEST(HostileInput, FarAwayPointsGiveASheetWithoutAGraph) {
 // An interval border known only as a decimal is named, and the interval is
 // written with the name: "]−∞; 0,46]" would hold 0,46, where f′ > 0.
 TEST(HostileInput, IntervalsNeverEndInARoundedValue) {
-    const std::regex tag("<[^>]*>");
-    const std::regex interval(R"([\]\[]([^\]\[;\n]{1,24}); ([^\]\[;\n]{1,24})[\]\[])");
-    const std::regex decimal(R"(\d,\d)");
     for (const char* brief : {"--teile=monotonie,kruemmung", "--kurz"}) {
         const Outcome sheet = run_worksheet(
             {"--funktion=x^4 + x^3 - x", "--funktion=x^4 - 2x^3 + 5x", "--funktion=x^3 - 3x + 1",
              "--funktion=0,2x^4 + x^3 - x^2 + 1", "--teile=monotonie,kruemmung", brief});
         ASSERT_EQ(0, sheet.status) << sheet.err;
-        const std::string shown =
-            std::regex_replace(testing_support::shown_only(sheet.out), tag, "");
-        int intervals = 0;
-        for (auto at = std::sregex_iterator(shown.begin(), shown.end(), interval);
-             at != std::sregex_iterator(); ++at, ++intervals) {
-            EXPECT_FALSE(std::regex_search(at->str(), decimal)) << at->str() << " " << brief;
+        const std::string shown = without_tags(testing_support::shown_only(sheet.out));
+        const std::vector<std::string> intervals = intervals_in(shown);
+        for (const std::string& interval : intervals) {
+            EXPECT_FALSE(holds_a_decimal(interval)) << interval << " " << brief;
         }
-        EXPECT_GE(intervals, 12) << brief;
+        EXPECT_GE(intervals.size(), 12U) << brief;
         EXPECT_NE(std::string::npos, shown.find("x1 \u2248 0,46")) << brief;
         EXPECT_NE(std::string::npos, shown.find("]\u2212\u221E; x1]")) << brief;
         // Exact borders stay numbers.
