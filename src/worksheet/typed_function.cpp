@@ -159,6 +159,14 @@ private:
         return text_.substr(begin, last.begin + last.length - begin);
     }
 
+    // Digits (or a decimal comma) after a blank inside what reads as one
+    // number, from `begin` to before `end`: told at the character after
+    // the blank, as two numbers are.
+    [[nodiscard]] std::string two_numbers(std::size_t begin, std::size_t end) const {
+        return "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) + ": " +
+               in_quotes(typed(begin, end), shown_length);
+    }
+
     // After every step of the expansion: no number beyond the bound.
     void check_size(const Expanded& e) {
         for (const Rational& t : e.terms) {
@@ -399,8 +407,7 @@ private:
         bool beyond = false;
         while (!at_end() && digit(peek()) >= 0) {
             if (at_ != begin && characters_[at_].after_space) {
-                error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) +
-                         ": " + in_quotes(typed(begin, at_ + 1), shown_length);
+                error_ = two_numbers(begin, at_ + 1);
                 return 0;
             }
             beyond = beyond || value > largest_degree_while_expanding;
@@ -484,8 +491,7 @@ private:
         std::size_t count = 0;
         const auto read_digit = [&] {
             if (at_ != begin && characters_[at_].after_space) {
-                error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) +
-                         ": " + in_quotes(typed(begin, at_ + 1), shown_length);
+                error_ = two_numbers(begin, at_ + 1);
                 return false;
             }
             digits = digits * 10 + static_cast<int>(peek() - U'0');
@@ -500,8 +506,7 @@ private:
         if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
             is_digit(characters_[at_ + 1].code) && characters_[at_].after_space) {
             // "2 ,5": a blank inside a number, which may be two.
-            error_ = "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle " + place_of(at_) + ": " +
-                     in_quotes(typed(begin, at_ + 2), shown_length);
+            error_ = two_numbers(begin, at_ + 2);
         }
         if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
             is_digit(characters_[at_ + 1].code) && !characters_[at_ + 1].after_space) {

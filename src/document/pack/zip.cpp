@@ -42,20 +42,27 @@ constexpr std::uint32_t dos_time = 0;
 constexpr std::uint32_t dos_date = (1U << 5U) | 1U;  // year 0 after 1980, month 1, day 1
 constexpr std::size_t local_header_size = 30;
 
-// A local header, its checksum and sizes given or still 0.
-void append_local_header(std::string& out, std::string_view name, std::uint32_t crc,
-                         std::uint32_t size) {
-    append_little_endian(out, 0x04034B50U, 4);
+// The fields a local header and its directory record share, from the
+// version needed to the length of the extra field.
+void append_entry_fields(std::string& out, std::size_t name_length, std::uint32_t crc,
+                         std::uint64_t size) {
     append_little_endian(out, 20, 2);       // version needed: 2.0
     append_little_endian(out, 0x0800U, 2);  // names in UTF-8
     append_little_endian(out, 0, 2);        // stored
     append_little_endian(out, dos_time, 2);
     append_little_endian(out, dos_date, 2);
     append_little_endian(out, crc, 4);
+    append_little_endian(out, size, 4);  // compressed
     append_little_endian(out, size, 4);
-    append_little_endian(out, size, 4);
-    append_little_endian(out, name.size(), 2);
-    append_little_endian(out, 0, 2);
+    append_little_endian(out, name_length, 2);
+    append_little_endian(out, 0, 2);  // extra
+}
+
+// A local header, its checksum and sizes given or still 0.
+void append_local_header(std::string& out, std::string_view name, std::uint32_t crc,
+                         std::uint32_t size) {
+    append_little_endian(out, 0x04034B50U, 4);
+    append_entry_fields(out, name.size(), crc, size);
     out += name;
 }
 
@@ -107,16 +114,7 @@ void ZipWriter::list(std::string_view name, std::uint32_t crc, std::size_t size,
                      std::size_t header) {
     append_little_endian(directory_, 0x02014B50U, 4);
     append_little_endian(directory_, 20, 2);  // made by: 2.0
-    append_little_endian(directory_, 20, 2);
-    append_little_endian(directory_, 0x0800U, 2);
-    append_little_endian(directory_, 0, 2);
-    append_little_endian(directory_, dos_time, 2);
-    append_little_endian(directory_, dos_date, 2);
-    append_little_endian(directory_, crc, 4);
-    append_little_endian(directory_, size, 4);
-    append_little_endian(directory_, size, 4);
-    append_little_endian(directory_, name.size(), 2);
-    append_little_endian(directory_, 0, 2);  // extra
+    append_entry_fields(directory_, name.size(), crc, size);
     append_little_endian(directory_, 0, 2);  // comment
     append_little_endian(directory_, 0, 2);  // disk
     append_little_endian(directory_, 0, 2);  // internal attributes
