@@ -40,3 +40,32 @@ TEST(Plot, PartOfASegmentWithinABand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label never covers the name "x" above the right end of the x-axis,
+// for a mark anywhere near it.
+TEST(Plot, LabelsLeaveTheXAxisNameFree) {
+    for (int i = 0; i <= 60; ++i) {
+        for (int j = -20; j <= 20; ++j) {
+            const double x = 0.8 + 0.02 * i;
+            const double y = 0.02 * j;
+            document::Graph graph;
+            graph.x = {-2, 2};
+            graph.y = {-1, 1};
+            graph.x_name = "x";
+            graph.y_name = "y";
+            graph.marks.push_back({x, y, "P(1|0)"});
+            const document::PlotMapping map{{graph.x, graph.y}};
+            const document::PixelPoint name = document::x_name_at(map);
+            for (const document::PlacedLabel& label : document::place_labels(graph, map, {})) {
+                const bool covers = label.box.left < name.u - 2.0 &&
+                                    name.u - 2.0 < label.box.right && label.box.top < name.v &&
+                                    name.v < label.box.bottom;
+                EXPECT_FALSE(covers) << "mark at " << x << "|" << y;
+            }
+        }
+    }
+}
+
+}  // namespace
