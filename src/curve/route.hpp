@@ -69,6 +69,8 @@ struct Route {
     SolvingRoute flex;                    // f″ = 0
     std::vector<PointRoute> extrema;      // sorted
     std::vector<PointRoute> inflections;  // sorted
+    // The tangent parts' route, where they are asked (see tangent_route).
+    std::vector<int> tangents;
     bool operator==(const Route&) const = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A graph as data: the window, its ticks, the curve as vertices from left to
-// right, and the marked points with their labels. Every number is in the
+// right, straight lines, and the marked points with their labels. Every number is in the
 // graph's own coordinates; each writer maps them onto its picture.
 
 #include <cstddef>
@@ -31,6 +31,13 @@ struct GraphMark {
     std::string label;  // letters, digits and signs only: "N, W(0|0)"
 };
 
+// A straight line across the window (a tangent, a normal), cut at its
+// edges.
+struct GraphSegment {
+    GraphVertex from;
+    GraphVertex to;
+};
+
 struct Graph {
     GraphRange x;
     GraphRange y;
@@ -40,6 +47,7 @@ struct Graph {
     std::string y_name;
     std::vector<GraphVertex> curve;
     std::vector<GraphMark> marks;
+    std::vector<GraphSegment> lines;
     std::string description;  // what a screen reader says of the picture
 };
 

@@ -11,6 +11,7 @@
 #include "solution/equation.hpp"
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
+#include "solution/tangent.hpp"
 #include "solution/wording_de.hpp"
 
 namespace solution {
@@ -453,6 +454,7 @@ struct PartInput {
     const curve::FactoredForm& factored;
     QuadraticFormula formula;
     Part part;
+    const curve::TangentGivens& givens;
 };
 
 // The whole way of each part. Its first line weighs 1: the reason, the
@@ -470,6 +472,10 @@ void worked_inflections(StepList& steps, const PartInput& in) {
 }
 void worked_intervals(StepList& steps, const PartInput& in) { add_intervals(steps, in.d, in.part); }
 void worked_sketch(StepList& steps, const PartInput& /*in*/) { add_sketch(steps); }
+// A tangent part weighs its own steps.
+void worked_tangent_part(StepList& steps, const PartInput& in) {
+    add_tangent_steps(steps, in.part, in.d, in.givens, false, in.formula, group_of(in.part));
+}
 
 // The results alone, a line each, after the equation they solve. In a class
 // test each line weighs what the steps it stands for count: the equation 1,
@@ -504,6 +510,9 @@ void brief_y_intercept(StepList& steps, const PartInput& in) {
 }
 void brief_sketch(StepList& steps, const PartInput& in) {
     brief_line(steps, in, text(wording::sketch_reference));
+}
+void brief_tangent_part(StepList& steps, const PartInput& in) {
+    add_tangent_steps(steps, in.part, in.d, in.givens, true, in.formula, group_of(in.part));
 }
 
 void brief_zeros(StepList& steps, const PartInput& in) {
@@ -589,8 +598,15 @@ constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
     {worked_zeros, brief_zeros},
     {worked_extrema, brief_extrema},
     {worked_inflections, brief_inflections},
-    {worked_intervals, brief_intervals},  // monotonicity
-    {worked_intervals, brief_intervals},  // curvature
+    {worked_intervals, brief_intervals},        // monotonicity
+    {worked_intervals, brief_intervals},        // curvature
+    {worked_tangent_part, brief_tangent_part},  // tangent
+    {worked_tangent_part, brief_tangent_part},  // normal
+    {worked_tangent_part, brief_tangent_part},  // inflection tangent
+    {worked_tangent_part, brief_tangent_part},  // slope
+    {worked_tangent_part, brief_tangent_part},  // touching
+    {worked_tangent_part, brief_tangent_part},  // from outside
+    {worked_tangent_part, brief_tangent_part},  // angle with the x-axis
     {worked_sketch, brief_sketch},
 }};
 static_assert(parts_in_their_order(), "a row of part_steps for each part, in their order");
@@ -599,10 +615,12 @@ static_assert(parts_in_their_order(), "a row of part_steps for each part, in the
 
 std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
                                              bool brief, const curve::FactoredForm& factored,
-                                             QuadraticFormula formula) {
+                                             QuadraticFormula formula,
+                                             const curve::TangentGivens& givens) {
     std::vector<document::Block> out;
-    if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
-                   parts.has(Part::monotonicity) || parts.has(Part::curvature))) {
+    if (!brief &&
+        (parts.has(Part::extrema) || parts.has(Part::inflections) ||
+         parts.has(Part::monotonicity) || parts.has(Part::curvature) || parts.any_tangent())) {
         out.push_back(document::heading(3, text(wording::derivatives_heading)));
         out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
                                            math(math("f\u2033(x) =") + own_function_formula(d.f2)),
@@ -616,11 +634,13 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
         out.push_back(document::heading(3, part_heading_line(part), group_of(part)));
         StepList steps;
         const PartSteps& way = part_steps[static_cast<std::size_t>(part)];
-        const PartInput input{d, factored, formula, part};
+        const PartInput input{d, factored, formula, part, givens};
         if (brief) {
             way.brief(steps, input);
         } else {
-            steps.weigh_next(group_of(part), 1);
+            if (!is_tangent_part(part)) {
+                steps.weigh_next(group_of(part), 1);
+            }
             way.worked(steps, input);
         }
         out.push_back(std::move(steps).block());

@@ -70,14 +70,16 @@ std::string label_text(double v, const std::string& exact) {
 GraphWindow choose_window(const SheetSolution& solution) {
     bool any = false;
     GraphWindow points;
-    for_each_point(solution, [&](const SheetPoint& p) {
+    const auto hold = [&](const SheetPoint& p) {
         if (!any) {
             points = {{p.x, p.x}, {p.y, p.y}};
             any = true;
         }
         points.x = {std::min(points.x.low, p.x), std::max(points.x.high, p.x)};
         points.y = {std::min(points.y.low, p.y), std::max(points.y.high, p.y)};
-    });
+    };
+    for_each_point(solution, hold);
+    std::for_each(solution.inside.begin(), solution.inside.end(), hold);
     // The zero polynomial lists no point, but its graph is the x-axis
     // through the origin.
     GraphWindow window = any ? points : GraphWindow{};

@@ -1,5 +1,6 @@
 #include "solution/parts.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "solution/wording_de.hpp"
@@ -8,9 +9,23 @@ namespace solution {
 namespace {
 
 // The command-line names of the parts, in their order.
-constexpr std::array<std::string_view, textbook_order.size()> part_names = {
-    "definitionsbereich", "symmetrie",   "unendlich", "y-achse",   "nullstellen",
-    "extrempunkte",       "wendepunkte", "monotonie", "kruemmung", "graph"};
+constexpr std::array<std::string_view, textbook_order.size()> part_names = {"definitionsbereich",
+                                                                            "symmetrie",
+                                                                            "unendlich",
+                                                                            "y-achse",
+                                                                            "nullstellen",
+                                                                            "extrempunkte",
+                                                                            "wendepunkte",
+                                                                            "monotonie",
+                                                                            "kruemmung",
+                                                                            "tangente",
+                                                                            "normale",
+                                                                            "wendetangente",
+                                                                            "steigung",
+                                                                            "beruehrung",
+                                                                            "von-aussen",
+                                                                            "schnittwinkel",
+                                                                            "graph"};
 static_assert(wording::part_words.size() == textbook_order.size() && parts_in_their_order(),
               "the words of every part, in their order");
 
@@ -31,11 +46,23 @@ Parts Parts::standard() {
 Parts Parts::all() {
     Parts parts;
     for (const Part part : textbook_order) {
-        if (part != Part::sketch) {
+        if (part != Part::sketch && !is_tangent_part(part)) {
             parts.add(part);
         }
     }
     return parts;
+}
+
+Parts Parts::tangent_standard() {
+    Parts parts;
+    parts.add(Part::tangent);
+    parts.add(Part::normal);
+    return parts;
+}
+
+bool Parts::any_tangent() const {
+    return std::any_of(textbook_order.begin(), textbook_order.end(),
+                       [&](Part part) { return is_tangent_part(part) && has(part); });
 }
 
 std::string_view part_name(Part part) { return part_names[static_cast<std::size_t>(part)]; }

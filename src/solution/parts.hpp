@@ -23,13 +23,29 @@ enum class Part : unsigned char {
     inflections,
     monotonicity,
     curvature,
-    sketch,  // Graph skizzieren
+    // The tangents and normals of the same function, each with its givens.
+    tangent,             // the tangent at P(x₀|f(x₀))
+    normal,              // the normal there
+    inflection_tangent,  // the tangent at each inflection point
+    slope,               // the places where the graph has a given slope
+    touching,            // that a given line touches the graph
+    from_outside,        // the tangents through a point off the graph
+    x_axis_angle,        // the angle at which the graph cuts the x-axis
+    sketch,              // Graph skizzieren
 };
 
-inline constexpr std::array<Part, 10> textbook_order = {
-    Part::domain,  Part::symmetry,    Part::infinity,     Part::y_intercept, Part::zeros,
-    Part::extrema, Part::inflections, Part::monotonicity, Part::curvature,   Part::sketch,
+inline constexpr std::array<Part, 17> textbook_order = {
+    Part::domain,    Part::symmetry, Part::infinity,     Part::y_intercept,
+    Part::zeros,     Part::extrema,  Part::inflections,  Part::monotonicity,
+    Part::curvature, Part::tangent,  Part::normal,       Part::inflection_tangent,
+    Part::slope,     Part::touching, Part::from_outside, Part::x_axis_angle,
+    Part::sketch,
 };
+
+// Whether a part is about tangents, the other kind of task a function has.
+[[nodiscard]] constexpr bool is_tangent_part(Part part) {
+    return part >= Part::tangent && part <= Part::x_axis_angle;
+}
 
 // Whether the textbook's order is that of the parts' values, so that a table
 // of the parts in that order is indexed by a part: checked where one is.
@@ -47,13 +63,17 @@ public:
     // Zeros, extreme and inflection points: the sheet as it has always been.
     [[nodiscard]] static Parts standard();
     // Every part of the discussion; the sketch, which adds an empty grid
-    // to each exercise, only where named.
+    // to each exercise, and the tangents only where named.
     [[nodiscard]] static Parts all();
+    // The tangent and the normal at a point: what a tangent task asks
+    // where no part is named.
+    [[nodiscard]] static Parts tangent_standard();
 
     [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
     void add(Part part) { mask_ |= bit(part); }
     void add(Parts other) { mask_ |= other.mask_; }
     [[nodiscard]] bool empty() const { return mask_ == 0; }
+    [[nodiscard]] bool any_tangent() const;
     bool operator==(const Parts&) const = default;
 
 private:

@@ -54,6 +54,9 @@ struct SheetSolution {
     PointList<4> zeros;
     PointList<3> extrema;
     PointList<2> inflections;
+    // Further points the window holds, which the caller marks: a tangent's
+    // point P, a point Q off the graph.
+    PointList<8> inside;
 };
 
 // f at x: g at x − shift.

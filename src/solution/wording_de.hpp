@@ -218,7 +218,7 @@ struct PartWords {
     std::string_view heading;
     std::string_view subtask;
 };
-inline constexpr std::array<PartWords, 10> part_words = {{
+inline constexpr std::array<PartWords, 17> part_words = {{
     {"ihren Definitionsbereich", "Definitionsbereich",
      "Geben Sie den Definitionsbereich von f an."},
     {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie."},
@@ -232,6 +232,15 @@ inline constexpr std::array<PartWords, 10> part_words = {{
     {"Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
     {"Kr\u00FCmmung", "Kr\u00FCmmung",
      "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
+    // The tangent parts' sub-tasks name their givens: {1} the point, slope,
+    // line or zero (see tangent_subtasks below).
+    {"die Tangente in einem Punkt", "Tangente", ""},
+    {"die Normale in einem Punkt", "Normale", ""},
+    {"ihre Wendetangenten", "Wendetangente", ""},
+    {"Stellen vorgegebener Steigung", "Stellen mit vorgegebener Steigung", ""},
+    {"eine ber\u00FChrende Gerade", "Ber\u00FChrung", ""},
+    {"Tangenten von au\u00DFen", "Tangenten durch einen Punkt", ""},
+    {"den Schnittwinkel mit der x-Achse", "Schnittwinkel mit der x-Achse", ""},
     {"", "Graph", "Skizzieren Sie den Graphen von f."},
 }};
 // The formula within a part's words, set as one: "x → ±∞".
@@ -245,6 +254,80 @@ inline constexpr std::string_view sketch_task =
     "Skizzieren Sie die Graphen der folgenden Funktionen.";
 // The letter of the i-th sub-task: {1} "a".
 inline constexpr std::string_view subtask_letter = "{1})";
+
+// ---- Tangents and normals --------------------------------------------------
+
+// The sub-tasks, with their givens.
+inline constexpr std::string_view tangent_subtask =
+    "Bestimmen Sie die Gleichung der Tangente an den Graphen von f im Punkt {1}.";
+inline constexpr std::string_view normal_subtask =
+    "Bestimmen Sie die Gleichung der Normalen an den Graphen von f im Punkt {1}.";
+inline constexpr std::string_view inflection_tangent_subtask =
+    "Bestimmen Sie die Gleichung der Wendetangente, der Tangente im Wendepunkt des Graphen "
+    "von f.";
+inline constexpr std::string_view inflection_tangents_subtask =
+    "Bestimmen Sie die Gleichungen der Wendetangenten, der Tangenten in den Wendepunkten des "
+    "Graphen von f.";
+inline constexpr std::string_view slope_subtask =
+    "Bestimmen Sie die Punkte des Graphen von f, in denen er die Steigung {1} hat.";
+inline constexpr std::string_view touching_subtask =
+    "Zeigen Sie, dass die Gerade {1} den Graphen von f ber\u00FChrt, und geben Sie den "
+    "Ber\u00FChrpunkt an.";
+inline constexpr std::string_view from_outside_subtask =
+    "Bestimmen Sie die Gleichungen der Tangenten an den Graphen von f, die durch den Punkt {1} "
+    "gehen, und ihre Ber\u00FChrpunkte.";
+inline constexpr std::string_view angle_subtask =
+    "Berechnen Sie den Winkel, unter dem der Graph von f die x-Achse im Punkt {1} schneidet.";
+
+// The names of the lines and points.
+inline constexpr std::string_view point_letter = "P";
+inline constexpr std::string_view outside_letter = "Q";
+inline constexpr std::string_view touching_letter = "B";
+inline constexpr std::string_view tangent_name = "t";
+inline constexpr std::string_view normal_name = "n";
+inline constexpr std::string_view line_name = "g";
+
+// The steps; {1} … as each says.
+inline constexpr std::string_view height_at = "{1}, also {2}";
+inline constexpr std::string_view slope_at = "Die Steigung dort: {1}";
+inline constexpr std::string_view point_slope_form = "Punkt-Steigungs-Form: {1}";
+inline constexpr std::string_view intercept_from_point = "{1} durch P: {2}";
+inline constexpr std::string_view normal_slope =
+    "Die Normale steht senkrecht auf der Tangente: {1}";
+inline constexpr std::string_view normal_vertical =
+    "Die Tangente ist waagerecht ({1}), die Normale also senkrecht: {2}";
+inline constexpr std::string_view no_inflection_point =
+    "Der Graph von f hat keinen Wendepunkt, also keine Wendetangente.";
+inline constexpr std::string_view inflection_not_exact =
+    "{1} ist nur n\u00E4herungsweise bekannt; die Wendetangente dort: {2}";
+inline constexpr std::string_view inflection_found = "{1} \u21D2 Wendepunkt {2}";
+inline constexpr std::string_view inflection_by_sign_change =
+    "{1} wechselt bei {2} das Vorzeichen \u21D2 Wendepunkt {3}";
+inline constexpr std::string_view slope_condition = "Gesucht sind die Stellen mit {1}:";
+inline constexpr std::string_view no_slope_place = "Der Graph von f hat nirgends die Steigung {1}.";
+inline constexpr std::string_view points_with_slope = "Punkte mit der Steigung {1}: {2}";
+inline constexpr std::string_view touching_conditions =
+    "{1} ber\u00FChrt den Graphen von f an einer Stelle x, wenn dort die Steigungen und die "
+    "Werte gleich sind: {2} und {3}.";
+inline constexpr std::string_view touching_slope_step = "Aus {1}:";
+inline constexpr std::string_view value_differs = ": die Werte sind verschieden";
+inline constexpr std::string_view touching_result = "g ber\u00FChrt den Graphen von f in {1}.";
+inline constexpr std::string_view not_touching_result = "g ber\u00FChrt den Graphen von f nicht.";
+inline constexpr std::string_view through_point_condition =
+    "Die Tangente an der Stelle x geht durch {1}, wenn {2}:";
+inline constexpr std::string_view through_point_expanded = "Eingesetzt und zusammengefasst: {1}";
+inline constexpr std::string_view no_tangent_through =
+    "Durch {1} geht keine Tangente an den Graphen von f.";
+inline constexpr std::string_view tangent_through = "Ber\u00FChrpunkt {1}, Tangente {2}";
+inline constexpr std::string_view point_on_graph_note =
+    "{1} liegt auf dem Graphen von f; die Tangente dort geht durch ihn.";
+inline constexpr std::string_view angle_slope = "Die Steigung in {1}: {2}";
+inline constexpr std::string_view angle_result = "Der Graph schneidet die x-Achse unter {1}.";
+inline constexpr std::string_view flat_zero =
+    "Der Graph ber\u00FChrt die x-Achse dort ({1}): der Schnittwinkel ist 0\u00B0.";
+inline constexpr std::string_view no_exact_zero =
+    "f hat keine Nullstelle, deren Steigung sich exakt angeben l\u00E4sst.";
+inline constexpr std::string_view not_a_zero = "{1} ist keine Nullstelle von f: {2}";
 
 // ---- The sheet around the exercises ------------------------------------------
 

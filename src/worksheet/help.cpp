@@ -90,6 +90,8 @@ constexpr std::string_view help_template =
     "  aufgabenblatt --grad=3,4 -n 6 --gruppen=2 --zufall -o arbeit.html\n"
     "  aufgabenblatt --aufgabe=drei-nullstellen --aufgabe=sattelpunkt:graph \\\n"
     "                --gruppen=2 --klassenarbeit --zufall -o arbeit.html\n"
+    "  aufgabenblatt --aufgabe=tangente:tangente,normale,von-aussen --gruppen=2 \\\n"
+    "                --klassenarbeit --zufall -o tangenten.html\n"
     "\n"
     "R\u00FCckgabewert: 0 bei Erfolg, 1 bei Fehlern der Ein- oder Ausgabe, 2 bei einem\n"
     "falschen Aufruf.\n";
@@ -112,6 +114,13 @@ constexpr std::array<std::string_view, textbook_order.size()> part_short_names =
     "Wendepunkte",
     "Monotonie",
     "Kr\u00FCmmung",
+    "Tangente",
+    "Normale",
+    "Wendetangente",
+    "Steigung",
+    "Ber\u00FChrung",
+    "Tangenten von au\u00DFen",
+    "Schnittwinkel",
     "Graph"};
 static_assert(solution::parts_in_their_order());
 
@@ -204,9 +213,10 @@ std::string parts_line() {
     for (const std::string& name : standard) {
         chosen += (chosen.empty() ? "" : ",") + name;
     }
-    return option_lines("      --teile=LISTE",
-                        "was zu untersuchen ist, durch Kommas getrennt: " + listed(names, ", ") +
-                            " oder alle (alle au\u00DFer graph; Vorgabe: " + chosen + ")");
+    return option_lines(
+        "      --teile=LISTE",
+        "was zu untersuchen ist, durch Kommas getrennt: " + listed(names, ", ") +
+            " oder alle (die ganze Kurvendiskussion au\u00DFer graph; Vorgabe: " + chosen + ")");
 }
 
 std::string kinds_line() {
@@ -214,13 +224,22 @@ std::string kinds_line() {
     std::transform(task_kinds.begin(), task_kinds.end(), names.begin(),
                    [](TaskKind kind) { return std::string(task_kind_name(kind)); });
     names[1] += " (Grad)";
+    names[static_cast<std::size_t>(TaskKind::tangent)] +=
+        " (3. Grades, ohne Teile: tangente,normale)";
     names.back() += " (die n\u00E4chste --funktion jeder Gruppe)";
     return option_lines("      --aufgabe=ART[:TEILE]",
                         "die n\u00E4chste Aufgabe des Blatts, statt --grad und -n (mehrmals "
                         "m\u00F6glich): " +
                             listed(names, " oder ") +
                             "; nach dem Doppelpunkt die Teile wie bei --teile, etwa "
-                            "--aufgabe=biquadratisch:nullstellen,graph");
+                            "--aufgabe=biquadratisch:nullstellen,graph oder "
+                            "--aufgabe=3:nullstellen,extrempunkte,wendetangente. Eine eigene "
+                            "Funktion nennt die Vorgaben ihrer Teile nach \u201E=\u201C (Zahlen "
+                            "mit Dezimalpunkt), sonst w\u00E4hlt das Programm sie: tangente=2 "
+                            "und normale=2 (die Stelle x\u2080), steigung=-1/2, "
+                            "beruehrung=3x-2 (die Gerade y = 3x \u2212 2), von-aussen=0|-2 (der "
+                            "Punkt Q) und schnittwinkel=3 (die Nullstelle), etwa "
+                            "--aufgabe='eigene:tangente=1,von-aussen=0|2'");
 }
 
 std::string points_line() {

@@ -563,6 +563,10 @@ private:
         const PartsChoice choice = parse_parts(value);
         if (!choice.parts) {
             line_.error = choice.error;
+        } else if (choice.given) {
+            line_.error =
+                "Vorgaben nach \u201E=\u201C stehen bei der einzelnen Aufgabe, etwa "
+                "--aufgabe=eigene:tangente=2; --teile nennt nur die Teile";
         } else if (given_once(found, task_sentence(*choice.parts),
                               in_quotes(value, shown_value_length))) {
             o.parts = *choice.parts;

@@ -1,7 +1,10 @@
 #include "worksheet/part_choice.hpp"
 
+#include <array>
+
 #include "console/shown_text.hpp"
 #include "text/utf8.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace worksheet {
 
@@ -20,7 +23,103 @@ std::string valid_names() {
     for (const Part part : textbook_order) {
         names += std::string(part_name(part)) + ", ";
     }
-    return names + "alle (alle au\u00DFer graph; statt kruemmung auch kr\u00FCmmung)";
+    return names +
+           "alle (die ganze Kurvendiskussion au\u00DFer graph; statt kruemmung auch "
+           "kr\u00FCmmung, statt beruehrung auch ber\u00FChrung, statt von-aussen auch "
+           "von-au\u00DFen)";
+}
+
+// The other spellings of a part's name: with the umlaut or ß.
+struct OtherName {
+    std::string_view name;
+    Part part;
+};
+constexpr std::array<OtherName, 3> other_names = {{
+    {"kr\u00FCmmung", Part::curvature},
+    {"ber\u00FChrung", Part::touching},
+    {"von-au\u00DFen", Part::from_outside},
+}};
+
+std::optional<Part> part_named(std::string_view name) {
+    for (const Part part : textbook_order) {
+        if (name == part_name(part)) {
+            return part;
+        }
+    }
+    for (const OtherName& other : other_names) {
+        if (name == other.name) {
+            return other.part;
+        }
+    }
+    return std::nullopt;
+}
+
+// A number a teacher gives: whole, a fraction or a decimal with a point.
+std::optional<curve::Rational> given_number(std::string_view text) {
+    const FunctionText read = parse_function(text);
+    if (!read.error.empty() || read.polynomial.degree() > 0) {
+        return std::nullopt;
+    }
+    return read.polynomial.terms[0];
+}
+
+// The given after "=" of a tangent part, into the givens; a German message
+// where it is wrong.
+std::string read_given(Part part, std::string_view value, std::string_view option,
+                       curve::TangentGivens& givens) {
+    const std::string shown = in_quotes(value, shown_value_length);
+    const std::string where = " in " + std::string(option);
+    switch (part) {
+        case Part::tangent:
+        case Part::normal:
+        case Part::slope:
+        case Part::x_axis_angle: {
+            const std::optional<curve::Rational> number = given_number(value);
+            if (!number) {
+                return "statt " + shown + where +
+                       " wird eine Zahl erwartet, etwa 2, -1/2 oder 0.5 (mit Dezimalpunkt)";
+            }
+            if (part == Part::slope) {
+                givens.slope = number;
+            } else if (part == Part::x_axis_angle) {
+                givens.zero = curve::surd_of(*number);
+            } else if (givens.at && *givens.at != *number) {
+                return "tangente und normale" + where +
+                       " geh\u00F6ren zum selben Punkt, hier aber zu zwei Stellen";
+            } else {
+                givens.at = number;
+            }
+            return "";
+        }
+        case Part::touching: {
+            const FunctionText read = parse_function(value);
+            if (!read.error.empty() || read.polynomial.degree() > 1) {
+                return "statt " + shown + where +
+                       " wird eine Gerade erwartet, etwa beruehrung=3x-2 f\u00FCr g: y = 3x "
+                       "\u2212 2";
+            }
+            givens.line_slope = read.polynomial.terms[1];
+            givens.line_intercept = read.polynomial.terms[0];
+            return "";
+        }
+        case Part::from_outside: {
+            const std::size_t bar = value.find('|');
+            const std::optional<curve::Rational> x =
+                bar == std::string_view::npos ? std::nullopt : given_number(value.substr(0, bar));
+            const std::optional<curve::Rational> y =
+                bar == std::string_view::npos ? std::nullopt : given_number(value.substr(bar + 1));
+            if (!x || !y) {
+                return "statt " + shown + where +
+                       " wird ein Punkt erwartet, etwa von-aussen=0|-2 f\u00FCr Q(0|\u22122)";
+            }
+            givens.from = curve::PlanePoint{*x, *y};
+            return "";
+        }
+        default:
+            return "der Teil " + in_quotes(part_name(part), shown_value_length) + where +
+                   " hat keine Vorgabe nach \u201E=\u201C; Vorgaben haben tangente, normale, "
+                   "steigung, beruehrung, von-aussen und schnittwinkel";
+    }
 }
 
 }  // namespace
@@ -29,33 +128,40 @@ PartsChoice parse_parts(std::string_view typed, std::string_view option) {
     const std::string normalized = composed_umlauts(typed);
     std::string_view list = normalized;
     Parts parts;
+    curve::TangentGivens givens;
+    bool given = false;
     for (;;) {
         const std::size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
         if (name.empty()) {
-            return {std::nullopt, "in " + std::string(option) +
-                                      " fehlt ein Teil; m\u00F6glich sind " + valid_names()};
+            return {std::nullopt,
+                    {},
+                    false,
+                    "in " + std::string(option) + " fehlt ein Teil; m\u00F6glich sind " +
+                        valid_names()};
         }
-        if (name == "alle") {
+        const std::size_t equals = name.find('=');
+        const std::string_view bare = name.substr(0, equals);
+        if (bare == "alle" && equals == std::string_view::npos) {
             parts.add(Parts::all());
-        } else if (name == "kr\u00FCmmung") {
-            parts.add(Part::curvature);
-        } else {
-            bool known = false;
-            for (const Part part : textbook_order) {
-                if (name == part_name(part)) {
-                    parts.add(part);
-                    known = true;
+        } else if (const std::optional<Part> part = part_named(bare)) {
+            parts.add(*part);
+            if (equals != std::string_view::npos) {
+                std::string error = read_given(*part, name.substr(equals + 1), option, givens);
+                if (!error.empty()) {
+                    return {std::nullopt, {}, false, std::move(error)};
                 }
+                given = true;
             }
-            if (!known) {
-                return {std::nullopt, "unbekannter Teil " + in_quotes(name, shown_value_length) +
-                                          " in " + std::string(option) + "; m\u00F6glich sind " +
-                                          valid_names()};
-            }
+        } else {
+            return {std::nullopt,
+                    {},
+                    false,
+                    "unbekannter Teil " + in_quotes(name, shown_value_length) + " in " +
+                        std::string(option) + "; m\u00F6glich sind " + valid_names()};
         }
         if (comma == std::string_view::npos) {
-            return {parts, ""};
+            return {parts, givens, given, ""};
         }
         list.remove_prefix(comma + 1);
     }

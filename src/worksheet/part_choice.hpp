@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "curve/tangent.hpp"
 #include "solution/parts.hpp"
 
 namespace worksheet {
@@ -18,10 +19,18 @@ using solution::textbook_order;
 
 // A comma-separated list of part names (definitionsbereich, symmetrie,
 // unendlich, y-achse, nullstellen, extrempunkte, wendepunkte, monotonie,
-// kruemmung or krümmung, graph, alle), in any order. Empty with a German
-// message naming the wrong name and the option it came with.
+// kruemmung or krümmung, tangente, normale, wendetangente, steigung,
+// beruehrung or berührung, von-aussen or von-außen, schnittwinkel, graph,
+// alle), in any order. A tangent part may name its givens after "=":
+// tangente=2 and normale=2 the place x₀, steigung=-1/2 the slope,
+// beruehrung=3x-2 the line y = 3x − 2, von-aussen=0|-2 the point Q,
+// schnittwinkel=3 the zero (numbers with a decimal point: the comma parts
+// the list). Empty with a German message naming the wrong name and the
+// option it came with.
 struct PartsChoice {
     std::optional<Parts> parts;
+    curve::TangentGivens givens;
+    bool given = false;  // any of the givens named
     std::string error;
 };
 [[nodiscard]] PartsChoice parse_parts(std::string_view typed, std::string_view option = "--teile");

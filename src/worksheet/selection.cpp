@@ -1,5 +1,7 @@
 #include "worksheet/selection.hpp"
 
+#include "curve/tangent.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -111,9 +113,18 @@ bool ruled_by_route(std::uint64_t count, int versions) {
     return versions > 1 && count <= most_ruled_exercises / static_cast<std::uint64_t>(versions);
 }
 
-VersionTraits traits_of(const curve::RationalPolynomial& f) {
+VersionTraits traits_of(const curve::RationalPolynomial& f, solution::Parts parts) {
     const curve::PolynomialDiscussion d = curve::discuss(f);
-    return {curve::route_of(d), curve::x_values_of(d)};
+    bool discussed = false;
+    for (const solution::Part part : solution::textbook_order) {
+        discussed = discussed || (parts.has(part) && !solution::is_tangent_part(part));
+    }
+    VersionTraits traits{discussed || !parts.any_tangent() ? curve::route_of(d) : curve::Route{},
+                         curve::x_values_of(d)};
+    if (parts.any_tangent()) {
+        traits.route.tangents = curve::tangent_route(d, curve::nice_givens(d));
+    }
+    return traits;
 }
 
 VersionRule family_version_rule(const std::vector<curve::Coefficients>& pool) {

@@ -16,6 +16,7 @@
 #include "curve/rational.hpp"
 #include "curve/route.hpp"
 #include "curve/shape.hpp"
+#include "solution/parts.hpp"
 
 namespace worksheet {
 
@@ -126,7 +127,10 @@ struct VersionTraits {
     curve::Route route;
     curve::XValues x_values;
 };
-[[nodiscard]] VersionTraits traits_of(const curve::RationalPolynomial& f);
+// For the parts asked: the discussion's route where a part of it is asked,
+// the tangent parts' where one of them is.
+[[nodiscard]] VersionTraits traits_of(const curve::RationalPolynomial& f,
+                                      solution::Parts parts = solution::Parts::standard());
 struct VersionRule {
     std::function<VersionTraits(std::size_t)> traits;  // of the pool's i-th exercise
 };

@@ -15,6 +15,7 @@
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
 #include "solution/points.hpp"
+#include "solution/tangent.hpp"
 #include "solution/wording_de.hpp"
 #include "text/utf8.hpp"
 #include "worksheet/selection.hpp"
@@ -69,13 +70,20 @@ Line function_line(const SheetExercise& e, bool expanded_too) {
 // its position, else the sheet's.
 Parts parts_of(const SheetContent& c, const SheetExercise& e) { return e.parts.value_or(c.parts); }
 
-// Whether the exercises ask different parts, so that one task sentence
-// cannot say what each asks.
+// Whether the exercises ask different parts, or tangent parts with givens
+// of their own, so that one task sentence cannot say what each asks.
 bool parts_vary(const SheetContent& c) {
-    return std::any_of(c.groups.begin(), c.groups.end(), [&](const std::vector<SheetExercise>& g) {
-        return std::any_of(g.begin(), g.end(),
-                           [&](const SheetExercise& e) { return parts_of(c, e) != c.parts; });
-    });
+    return c.parts.any_tangent() ||
+           std::any_of(c.groups.begin(), c.groups.end(), [&](const std::vector<SheetExercise>& g) {
+               return std::any_of(g.begin(), g.end(), [&](const SheetExercise& e) {
+                   return parts_of(c, e) != c.parts || parts_of(c, e).any_tangent();
+               });
+           });
+}
+
+// The givens of an exercise's tangent parts: the teacher's, the rest chosen.
+curve::TangentGivens givens_of(const SheetExercise& e, const curve::PolynomialDiscussion& d) {
+    return curve::nice_givens(d, e.givens);
 }
 
 // The same for every exercise that asks these parts: the points never
@@ -89,12 +97,18 @@ int exercise_points(const SheetContent& c, Parts parts) {
 
 // Under an exercise: each part asked as a sub-task with its operator, in a
 // class test with its points, "a) Berechnen Sie die Nullstellen von f. (4 P.)".
-std::vector<Line> subtask_lines(const SheetContent& c, Parts parts) {
+std::vector<Line> subtask_lines(const SheetContent& c, const SheetExercise& e, Parts parts) {
     std::vector<Line> lines;
+    std::optional<curve::PolynomialDiscussion> d;
+    if (parts.any_tangent()) {
+        d = curve::discuss(function_of(e));
+    }
     for (const Part part : textbook_order) {
         if (parts.has(part)) {
             Line l = text(subtask_letter(lines.size()) + " ");
-            l += part_subtask_line(part);
+            l += solution::is_tangent_part(part)
+                     ? solution::tangent_subtask_line(part, *d, givens_of(e, *d))
+                     : part_subtask_line(part);
             if (c.test.on) {
                 l += document::phrase(wording::in_brackets,
                                       {points_short(c.test, part_points(c.test, part))});
@@ -258,7 +272,30 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     solution = sheet_solution(exercise, d);
     return worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
-                           exercise.own_factored, c.formula);
+                           exercise.own_factored, c.formula, givens_of(exercise, d));
+}
+
+// The graph of the key: the curve with its points, and the lines and points
+// of the tangent parts asked.
+std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSolution& solution,
+                                         Parts parts) {
+    if (!parts.any_tangent()) {
+        return graph_of(solution, marked_points(parts));
+    }
+    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
+    const solution::TangentDrawing drawing =
+        solution::tangent_drawing(parts, d, givens_of(exercise, d));
+    for (const document::GraphMark& p : drawing.points) {
+        if (solution.inside.count < solution.inside.points.size()) {
+            solution.inside.points[solution.inside.count++] = {p.x, p.y};
+        }
+    }
+    std::optional<document::Graph> graph = graph_of(solution, marked_points(parts));
+    if (graph) {
+        graph->marks.insert(graph->marks.end(), drawing.points.begin(), drawing.points.end());
+        solution::add_lines(*graph, drawing.lines);
+    }
+    return graph;
 }
 
 }  // namespace
@@ -381,7 +418,7 @@ private:
             t.function = function_line(exercises[i], false);
             const Parts parts = parts_of(content_, exercises[i]);
             if (lettered_) {
-                t.subtasks = subtask_lines(content_, parts);
+                t.subtasks = subtask_lines(content_, exercises[i], parts);
             }
             if (test.on) {
                 t.points = exercise_points_line(content_, parts);
@@ -436,7 +473,7 @@ private:
                     {points_long(content_.test, exercise_points(content_, parts))});
                 add_points(t.solution, content_, parts);
             }
-            t.graph = graph_of(solution, marked_points(parts));
+            t.graph = key_graph(exercises[i], solution, parts);
             if (!t.graph) {
                 t.solution.push_back(document::paragraph({text(wording::graph_out_of_reach)}));
             }

@@ -17,6 +17,10 @@
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
 #include "curve/route.hpp"
+#include "curve/tangent.hpp"
+#include "document/formula.hpp"
+#include "solution/numbers.hpp"
+#include "solution/own_function.hpp"
 #include "worksheet/messages.hpp"
 #include "worksheet/selection.hpp"
 
@@ -234,12 +238,13 @@ constexpr std::uint64_t quartic_stream = 0xD6E8FEB86659FD93ULL;
 // for every version.
 Choice choose_built(const std::vector<curve::BuiltExercise>& pool, std::size_t begin,
                     std::size_t end, std::uint64_t count, const Options& options,
-                    const SelectionRule& rule, std::uint64_t seed) {
+                    const SelectionRule& rule, std::uint64_t seed,
+                    Parts parts = Parts::standard()) {
     std::vector<Profile> profiles(end - begin);
     std::transform(pool.begin() + static_cast<std::ptrdiff_t>(begin),
                    pool.begin() + static_cast<std::ptrdiff_t>(end), profiles.begin(),
                    [](const curve::BuiltExercise& e) { return e.shape; });
-    const VersionRule part_rule{[&](std::size_t i) { return traits_of(pool[begin + i].f); }};
+    const VersionRule part_rule{[&](std::size_t i) { return traits_of(pool[begin + i].f, parts); }};
     const VersionRule* by_route = ruled_by_route(rule.count, options.groups) ? &part_rule : nullptr;
     Choice choice = rule.random ? choose_varied(profiles, count, options.groups, seed, by_route)
                                 : choose_first(profiles, count, options.groups, by_route);
@@ -368,7 +373,7 @@ std::optional<Groups> built_source(const Options& options, const SelectionRule& 
     }
     const auto choose = [&](std::size_t begin, std::size_t end, std::uint64_t count,
                             std::uint64_t seed) {
-        return choose_built(pool, begin, end, count, options, rule, seed);
+        return choose_built(pool, begin, end, count, options, rule, seed, options.parts);
     };
     Choice choice;
     const std::size_t cubics = degree_begins[1];
@@ -403,6 +408,27 @@ std::optional<Groups> built_source(const Options& options, const SelectionRule& 
     }
     tell_choice(source, choice);
     return built_groups(pool, choice);
+}
+
+// What a given says that the function does not keep: a zero that is
+// none, a line that does not touch; empty where every given holds.
+std::string wrong_given(const curve::RationalPolynomial& f, const curve::TangentGivens& g) {
+    using document::plain_text;
+    const std::string function = plain_text(solution::own_function_formula(f));
+    if (g.zero && curve::sign(curve::value_at(f, *g.zero)) != 0) {
+        return plain_text(solution::surd_formula(*g.zero)) +
+               " ist keine Nullstelle von f(x) = " + function + " (schnittwinkel=\u2026)";
+    }
+    if (g.line_slope && g.line_intercept &&
+        !curve::touching(f, *g.line_slope, *g.line_intercept).touches()) {
+        curve::RationalPolynomial line;
+        line.terms[0] = *g.line_intercept;
+        line.terms[1] = *g.line_slope;
+        return "die Gerade y = " + plain_text(solution::own_function_formula(line)) +
+               " ber\u00FChrt den Graphen von f(x) = " + function +
+               " nicht (beruehrung=\u2026); eine Tangente ber\u00FChrt ihn";
+    }
+    return "";
 }
 
 // The sheet chosen position by position (--aufgabe): the built exercises of
@@ -450,7 +476,12 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         // Each kind draws from a stream of its own.
         const std::uint64_t seed =
             rule.seed ^ (quartic_stream * (static_cast<std::uint64_t>(task_kind) + 1));
-        Choice choice = choose_built(pool, 0, pool.size(), positions.size(), options, rule, seed);
+        Parts asked;
+        for (const std::size_t i : positions) {
+            asked.add(tasks[i].parts.value_or(options.parts));
+        }
+        Choice choice =
+            choose_built(pool, 0, pool.size(), positions.size(), options, rule, seed, asked);
         // The warnings name the positions on the sheet.
         const auto on_sheet = [&](std::size_t i) { return positions[i]; };
         std::transform(choice.repeated.begin(), choice.repeated.end(), choice.repeated.begin(),
@@ -476,6 +507,14 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             if (tasks[i].kind == TaskKind::own) {
                 const FunctionText& f = *own[v][next_own[v]++];
                 groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
+                groups[v][i].givens = tasks[i].givens;
+                const std::string wrong = wrong_given(f.polynomial, tasks[i].givens);
+                if (!wrong.empty()) {
+                    tell("Aufgabe " + std::to_string(i + 1) +
+                         (versions > 1 ? ", Gruppe " + group_name(v) : std::string()) + ": " +
+                         wrong);
+                    return std::nullopt;
+                }
             }
             groups[v][i].parts = tasks[i].parts;
         }

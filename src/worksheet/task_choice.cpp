@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/shown_text.hpp"
+#include "curve/tangent.hpp"
 
 namespace worksheet {
 
@@ -19,7 +20,7 @@ struct KindText {
 };
 
 // In the order of the kinds.
-constexpr std::array<KindText, 7> kind_texts = {{
+constexpr std::array<KindText, 8> kind_texts = {{
     {TaskKind::cubic, "3", "unter den Funktionen 3. Grades", "3. Grades"},
     {TaskKind::quartic, "4", "unter den Funktionen 4. Grades", "4. Grades"},
     {TaskKind::three_zeros, "drei-nullstellen",
@@ -28,6 +29,8 @@ constexpr std::array<KindText, 7> kind_texts = {{
     {TaskKind::saddle, "sattelpunkt", "unter den Funktionen mit Sattelpunkt", "mit Sattelpunkt"},
     {TaskKind::biquadratic, "biquadratisch", "unter den biquadratischen Funktionen",
      "biquadratisch"},
+    {TaskKind::tangent, "tangente", "unter den Funktionen f\u00FCr Tangentenaufgaben",
+     "3. Grades, Tangenten"},
     {TaskKind::own, "eigene", "unter den eigenen Funktionen", "eigene Funktion"},
 }};
 static_assert(kind_texts.size() == task_kinds.size());
@@ -42,6 +45,13 @@ std::string kind_names() {
 }
 
 }  // namespace
+
+bool has_nice_tangents(const curve::RationalPolynomial& f) {
+    const curve::PolynomialDiscussion d = curve::discuss(f);
+    const curve::TangentGivens g = curve::nice_givens(d);
+    return g.at && g.slope && g.line_slope && g.from && g.zero &&
+           curve::sign(curve::value_at(d.f1, *g.zero)) != 0;
+}
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {
     const std::size_t colon = typed.find(':');
@@ -65,7 +75,19 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
         if (!parts.parts) {
             return {std::nullopt, parts.error};
         }
+        if (parts.given && choice.kind != TaskKind::own) {
+            // A built task's givens are chosen for each version's function,
+            // so that every number stays nice and the versions equal.
+            return {std::nullopt,
+                    "Vorgaben nach \u201E=\u201C gibt es nur f\u00FCr eigene Funktionen, etwa "
+                    "--aufgabe=eigene:tangente=2; bei " +
+                        in_quotes(name, shown_value_length) + " w\u00E4hlt das Programm sie"};
+        }
         choice.parts = parts.parts;
+        choice.givens = parts.givens;
+    }
+    if (choice.kind == TaskKind::tangent && !choice.parts) {
+        choice.parts = Parts::tangent_standard();
     }
     return {choice, ""};
 }
@@ -86,6 +108,7 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
     switch (kind) {
         case TaskKind::cubic:
         case TaskKind::three_zeros:
+        case TaskKind::tangent:
             return {3};
         case TaskKind::quartic:
         case TaskKind::w_shape:
@@ -114,6 +137,8 @@ bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
             return s.saddles > 0;
         case TaskKind::biquadratic:
             return s.degree == 4 && e.f.terms[1].is_zero() && e.f.terms[3].is_zero();
+        case TaskKind::tangent:
+            return s.degree == 3 && has_nice_tangents(e.f);
         case TaskKind::own:
             break;
     }

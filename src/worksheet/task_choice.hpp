@@ -22,12 +22,14 @@ enum class TaskKind : unsigned char {
     w_shape,      // degree 4 with two Tiefpunkte and a Hochpunkt between them
     saddle,       // degree 3 or 4 with a Sattelpunkt
     biquadratic,  // degree 4 with even powers only: solved by substitution
+    tangent,      // degree 3, for tangents and normals at nice points
     own,          // the next own function of each group (--funktion)
 };
 
 struct TaskChoice {
     TaskKind kind = TaskKind::cubic;
-    std::optional<Parts> parts;  // none: the sheet's (--teile)
+    std::optional<Parts> parts;   // none: the sheet's (--teile)
+    curve::TangentGivens givens;  // an own function's, as typed
 };
 
 struct TaskChoiceParse {
@@ -36,12 +38,14 @@ struct TaskChoiceParse {
 };
 
 // Every kind, in the order the help and the page list them.
-inline constexpr std::array<TaskKind, 7> task_kinds = {
+inline constexpr std::array<TaskKind, 8> task_kinds = {
     TaskKind::cubic,  TaskKind::quartic,     TaskKind::three_zeros, TaskKind::w_shape,
-    TaskKind::saddle, TaskKind::biquadratic, TaskKind::own};
+    TaskKind::saddle, TaskKind::biquadratic, TaskKind::tangent,     TaskKind::own};
 
 // "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
-// sattelpunkt, biquadratisch, eigene; PARTS as for --teile.
+// sattelpunkt, biquadratisch, tangente, eigene; PARTS as for --teile, with
+// givens for an own function only. A tangent task without parts asks the
+// tangent and the normal.
 [[nodiscard]] TaskChoiceParse parse_task_choice(std::string_view typed);
 
 // The name on the command line: "w-form".
@@ -56,6 +60,9 @@ inline constexpr std::array<TaskKind, 7> task_kinds = {
 
 // The degrees a built exercise of the kind may have; none for own ones.
 [[nodiscard]] std::vector<int> task_kind_degrees(TaskKind kind);
+
+// Whether every given of a tangent task can be chosen nice for f.
+[[nodiscard]] bool has_nice_tangents(const curve::RationalPolynomial& f);
 
 // Whether a built exercise is of the kind.
 [[nodiscard]] bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e);

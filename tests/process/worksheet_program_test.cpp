@@ -421,8 +421,10 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--teile=\u05D0\u05D1"},
          "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
-         "graph; statt kruemmung auch kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
+         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -438,25 +440,44 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{"--teile=symmetrie,kurven"},
          "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
-         "graph; statt kruemmung auch kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
+         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
         {{"--teile="},
          "in --teile fehlt ein Teil; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
-         "graph; statt kruemmung auch kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
+         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
         {{"--aufgabe=5"},
          "ung\u00FCltige Aufgabe \u201E5\u201C (die 1. mit --aufgabe): unbekannte Art "
          "\u201E5\u201C; "
-         "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch oder "
-         "eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
+         "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch, "
+         "tangente oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
          "--aufgabe=w-form:nullstellen,extrempunkte"},
         {{"--aufgabe=3", "--aufgabe=4:nullstellen,kurven"},
          "ung\u00FCltige Aufgabe \u201E4:nullstellen,kurven\u201C (die 2. mit --aufgabe): "
          "unbekannter Teil \u201Ekurven\u201C in --aufgabe; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
-         "extrempunkte, wendepunkte, monotonie, kruemmung, graph, alle (alle au\u00DFer "
-         "graph; statt kruemmung auch kr\u00FCmmung)"},
+         "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
+         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
+        // A built task's givens are the program's; an own one's must hold.
+        {{"--aufgabe=tangente:tangente=2"},
+         "ung\u00FCltige Aufgabe \u201Etangente:tangente=2\u201C (die 1. mit --aufgabe): "
+         "Vorgaben nach \u201E=\u201C gibt es nur f\u00FCr eigene Funktionen, etwa "
+         "--aufgabe=eigene:tangente=2; bei \u201Etangente\u201C w\u00E4hlt das Programm sie"},
+        {{"--grad=3", "--teile=tangente=2"},
+         "Vorgaben nach \u201E=\u201C stehen bei der einzelnen Aufgabe, etwa "
+         "--aufgabe=eigene:tangente=2; --teile nennt nur die Teile"},
+        {{"--funktion=x^3", "--aufgabe=eigene:schnittwinkel=1"},
+         "Aufgabe 1: 1 ist keine Nullstelle von f(x) = x\u00B3 (schnittwinkel=\u2026)"},
+        {{"--funktion=x^3-3x", "--funktion=B:x^3", "--gruppen=2", "--aufgabe=eigene:beruehrung=x"},
+         "Aufgabe 1, Gruppe A: die Gerade y = x ber\u00FChrt den Graphen von f(x) = x\u00B3 "
+         "\u2212 3x nicht (beruehrung=\u2026); eine Tangente ber\u00FChrt ihn"},
         {{"--aufgabe=3", "-n", "2"},
          "--aufgabe und --anzahl schlie\u00DFen einander aus: jede --aufgabe ist eine Aufgabe "
          "des Blatts, mit ihrem Grad (--aufgabe=3 oder --aufgabe=4) oder ihrer Form"},

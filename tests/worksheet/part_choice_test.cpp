@@ -41,4 +41,42 @@ TEST(Parts, TaskSentenceNamesThePartsInTextbookOrder) {
     EXPECT_NE(std::string::npos, worksheet::parse_parts("kurven").error.find("\u201Ekurven\u201C"));
 }
 
+TEST(Parts, TangentPartsReadTheirGivens) {
+    const worksheet::PartsChoice choice = worksheet::parse_parts(
+        "tangente=2,normale=2,steigung=-1/2,ber\u00FChrung=3x-2,von-au\u00DFen=0|-2.5,"
+        "schnittwinkel=3,wendetangente");
+    ASSERT_TRUE(choice.parts) << choice.error;
+    EXPECT_TRUE(choice.given);
+    for (const solution::Part p : solution::textbook_order) {
+        EXPECT_EQ(solution::is_tangent_part(p), choice.parts->has(p)) << solution::part_name(p);
+    }
+    const curve::TangentGivens& g = choice.givens;
+    EXPECT_EQ(curve::rational(2), g.at);
+    EXPECT_EQ(curve::rational(-1, 2), g.slope);
+    EXPECT_EQ(curve::rational(3), g.line_slope);
+    EXPECT_EQ(curve::rational(-2), g.line_intercept);
+    ASSERT_TRUE(g.from);
+    EXPECT_EQ(curve::rational(0), g.from->x);
+    EXPECT_EQ(curve::rational(-5, 2), g.from->y);
+    ASSERT_TRUE(g.zero);
+    EXPECT_EQ(curve::rational(3), g.zero->rational_part);
+    EXPECT_FALSE(worksheet::parse_parts("tangente,normale").given);
+    // Each wrong given is named, and nothing is read.
+    const std::vector<std::pair<const char*, const char*>> wrong = {
+        {"tangente=x", "wird eine Zahl erwartet"},
+        {"tangente=1,normale=2", "zu zwei Stellen"},
+        {"beruehrung=x^2", "wird eine Gerade erwartet"},
+        {"von-aussen=0", "wird ein Punkt erwartet"},
+        {"von-aussen=0|", "wird ein Punkt erwartet"},
+        {"nullstellen=2", "hat keine Vorgabe"},
+        {"alle=2", "unbekannter Teil"},
+        {"steigung=", "wird eine Zahl erwartet"},
+    };
+    for (const auto& [typed, message] : wrong) {
+        const worksheet::PartsChoice c = worksheet::parse_parts(typed);
+        EXPECT_FALSE(c.parts) << typed;
+        EXPECT_NE(std::string::npos, c.error.find(message)) << typed << ": " << c.error;
+    }
+}
+
 }  // namespace

@@ -771,3 +771,78 @@ TEST(Sheet, AnswerKeySharesOutEachPartsPointsOverItsSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// f(x) = x³ − 3x, worked by hand: at P(2|2) the slope is 9, so t: y = 9x − 16
+// and n: y = −1/9·x + 20/9; W(0|0) with slope −3; f′(x) = 9 at x = ±2; the
+// tangent at −2 is y = 9x + 16; the tangent through Q(0|2) touches where
+// −2u³ − 2 = 0, at B(−1|2), and is horizontal; at the zero 0 the slope −3
+// gives tan α = 3, α ≈ 71,57°.
+worksheet::SheetContent own_tangent_task(bool brief, bool test) {
+    curve::RationalPolynomial f;
+    f.terms[1] = curve::rational(-3);
+    f.terms[3] = curve::rational(1);
+    worksheet::SheetExercise e{{0, 0, 0}, 0, f};
+    e.givens.at = curve::rational(2);
+    e.givens.slope = curve::rational(9);
+    e.givens.line_slope = curve::rational(9);
+    e.givens.line_intercept = curve::rational(16);
+    e.givens.from = curve::PlanePoint{curve::rational(0), curve::rational(2)};
+    e.givens.zero = curve::surd_of(curve::rational(0));
+    solution::Parts parts;
+    for (const solution::Part p : solution::textbook_order) {
+        if (solution::is_tangent_part(p)) {
+            parts.add(p);
+        }
+    }
+    e.parts = parts;
+    worksheet::SheetContent content{
+        "T", {{e}}, brief ? worksheet::SolutionStyle::brief : worksheet::SolutionStyle::worked};
+    content.test.on = test;
+    return content;
+}
+
+TEST(Sheet, TangentPartsGiveWhatIsWorkedByHand) {
+    const std::string dump = native_sheet_of(own_tangent_task(true, false));
+    for (const std::string_view expected :
+         {"$P(2|f(2))$", "$t$: $y = 9x \u2212 16$",
+          "$n$: $y = \u2212\u00B9\u2044\u2089x + \u00B2\u2070\u2044\u2089$",
+          "$W(0|0)$: $t$: $y = \u22123x$", "$B\u2081(\u22122|\u22122)$, $B\u2082(2|2)$",
+          "$g$: $y = 9x + 16$", "g ber\u00FChrt den Graphen von f in $B(\u22122|\u22122)$",
+          "$Q(0|2)$", "Ber\u00FChrpunkt $B(\u22121|2)$, Tangente $t$: $y = 2$", "$N(0|0)$",
+          "$\u03B1 \u2248 71,57\u00B0$"}) {
+        EXPECT_NE(std::string::npos, dump.find(expected)) << expected << "\n" << dump;
+    }
+    // The key's graph draws the tangent, the normal, the inflection tangent,
+    // both tangents of slope 9 (one of them g), g, the tangent from Q and the
+    // one at the zero.
+    EXPECT_NE(std::string::npos, dump.find("line ("));
+}
+
+TEST(Sheet, TangentPartsShareOutTheirPoints) {
+    for (const bool brief : {false, true}) {
+        const std::string dump = native_sheet_of(own_tangent_task(brief, true));
+        const std::size_t solutions = dump.find("section solutions");
+        ASSERT_NE(std::string::npos, solutions);
+        std::istringstream lines(dump.substr(solutions));
+        std::vector<std::pair<int, int>> promised_and_given;
+        for (std::string line; std::getline(lines, line);) {
+            const auto points_in = [&](std::string_view open) {
+                return std::stoi(line.substr(line.rfind(open) + open.size()));
+            };
+            if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
+                promised_and_given.emplace_back(points_in("("), 0);
+            } else if (line.find("step [") != std::string::npos) {
+                ASSERT_FALSE(promised_and_given.empty()) << line;
+                promised_and_given.back().second += points_in("[");
+            }
+        }
+        EXPECT_EQ(7u, promised_and_given.size());
+        for (const auto& [promised, given] : promised_and_given) {
+            EXPECT_EQ(promised, given) << dump;
+        }
+    }
+}
+
+}  // namespace

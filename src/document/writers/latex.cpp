@@ -29,7 +29,7 @@ bool set_as_it_is(char32_t c) {
 
 // A sign in math mode, for the signs the sheet's formulas use.
 std::string_view math_sign(std::string_view c) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> signs = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> signs = {{
         {"\u2212", "-"},
         {"\u00B7", "\\cdot"},
         {"\u00B1", "\\pm"},
@@ -52,6 +52,8 @@ std::string_view math_sign(std::string_view c) {
         {"|", "\\mid"},
         {"\u2264", "\\leq"},
         {"\u2265", "\\geq"},
+        {"\u03B1", "\\alpha"},
+        {"\u00B0", "^{\\circ}"},
     }};
     for (const auto& [unicode, command] : signs) {
         if (c == unicode) {
@@ -215,6 +217,13 @@ std::string formula_text(const Formula& f) {
         switch (n.atom) {
             case Atom::number:
             case Atom::name:
+                // The functions written upright, with TeX's spacing.
+                if (n.text == "tan" || n.text == "arctan") {
+                    out += "\\" + n.text + " ";
+                    break;
+                }
+                append_math_text(out, n.text);
+                break;
             case Atom::sign:
                 append_math_text(out, n.text);
                 break;
@@ -484,6 +493,10 @@ void write_graph(std::string& out, const Graph& g) {
                    y_text(run[i].y) + ")";
         }
         out += "};\n";
+    }
+    for (const GraphSegment& l : g.lines) {
+        out += "\\draw[green!50!black, semithick] (axis cs:" + x_text(l.from.x) + "," +
+               y_text(l.from.y) + ") -- (axis cs:" + x_text(l.to.x) + "," + y_text(l.to.y) + ");\n";
     }
     const std::vector<LabelPlace> places = label_places(g);
     for (std::size_t m = 0; m < g.marks.size(); ++m) {

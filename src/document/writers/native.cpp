@@ -45,6 +45,11 @@ void write_graph(std::string& out, const Graph& g, int depth) {
     out += "graph x " + number_text(g.x.low) + " to " + number_text(g.x.high) + ", y " +
            number_text(g.y.low) + " to " + number_text(g.y.high) + ", " +
            std::to_string(g.curve.size()) + " vertices\n";
+    for (const GraphSegment& l : g.lines) {
+        indent(out, depth + 1);
+        out += "line (" + number_text(l.from.x) + "|" + number_text(l.from.y) + ") to (" +
+               number_text(l.to.x) + "|" + number_text(l.to.y) + ")\n";
+    }
     for (const auto* ticks : {&g.x_ticks, &g.y_ticks}) {
         indent(out, depth + 1);
         out += ticks == &g.x_ticks ? "x ticks:" : "y ticks:";

@@ -19,8 +19,8 @@ namespace {
 constexpr double scale = picture_pixels_per_unit;
 
 // The palette: the SVG's colours.
-enum Colour : std::uint8_t { white, frame, grid, black, curve, point, label_text };
-constexpr std::array<PaletteColour, 7> palette = {{
+enum Colour : std::uint8_t { white, frame, grid, black, curve, point, label_text, line };
+constexpr std::array<PaletteColour, 8> palette = {{
     {0xFF, 0xFF, 0xFF},
     {0x55, 0x55, 0x55},
     {0xDD, 0xDD, 0xDD},
@@ -28,6 +28,7 @@ constexpr std::array<PaletteColour, 7> palette = {{
     {0x00, 0x50, 0xA0},
     {0xB0, 0x00, 0x00},
     {0x33, 0x33, 0x33},
+    {0x1F, 0x7A, 0x1F},
 }};
 
 // Glyphs of 5 × 7 dots for the signs a graph's texts hold, each row's
@@ -36,7 +37,7 @@ struct Glyph {
     char32_t sign;
     std::array<std::uint8_t, 7> rows;
 };
-constexpr std::array<Glyph, 29> glyphs = {{
+constexpr std::array<Glyph, 31> glyphs = {{
     {U'0', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
     {U'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
     {U'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
@@ -54,6 +55,8 @@ constexpr std::array<Glyph, 29> glyphs = {{
     {U'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
     {U'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
     {U'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {U'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}},
+    {U'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
     {U'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
     {U'y', {0x00, 0x00, 0x11, 0x11, 0x0F, 0x01, 0x0E}},
     {U'f', {0x06, 0x09, 0x08, 0x1C, 0x08, 0x08, 0x08}},
@@ -134,7 +137,7 @@ public:
         const std::vector<char32_t> signs = signs_of(utf8);
         const int advance = 6 * size;
         const int width = std::accumulate(signs.begin(), signs.end(), 0, [&](int sum, char32_t s) {
-            return sum + (is_superscript(s) ? advance * 2 / 3 : advance);
+            return sum + (is_superscript(s) || is_subscript(s) ? advance * 2 / 3 : advance);
         });
         double left = x;
         if (anchor == LabelPlace::Anchor::middle) {
@@ -148,6 +151,10 @@ public:
             if (is_superscript(s)) {
                 // A raised digit of two thirds the size.
                 glyph(at, top - size, digit_of(s), size * 2 / 3, c);
+                at += advance * 2 / 3;
+            } else if (is_subscript(s)) {
+                // A lowered digit of two thirds the size: "B₁".
+                glyph(at, top + 3 * size, U'0' + (s - U'\u2080'), size * 2 / 3, c);
                 at += advance * 2 / 3;
             } else {
                 glyph(at, top, s, size, c);
@@ -167,6 +174,7 @@ private:
     static bool is_superscript(char32_t s) {
         return text::raised_digit_value(s) >= 0 || s == text::raised_minus_code;
     }
+    static bool is_subscript(char32_t s) { return s >= U'\u2080' && s <= U'\u2089'; }
     static char32_t digit_of(char32_t s) {
         if (s == text::raised_minus_code) {
             return U'\u2212';
@@ -271,6 +279,10 @@ std::string graph_png(const Graph& g) {
         if (cut(top, false) && cut(bottom, true)) {
             r.line(x1, y1, x2, y2, 1.8 * scale, curve);
         }
+    }
+    // The straight lines, already cut at the window's edges.
+    for (const GraphSegment& l : g.lines) {
+        r.line(u(l.from.x), v(l.from.y), u(l.to.x), v(l.to.y), 1.2 * scale, line);
     }
     const std::vector<LabelPlace> places = label_places(g);
     for (std::size_t m = 0; m < g.marks.size(); ++m) {

@@ -194,6 +194,7 @@ std::string graph_style() {
         "svg .grid { stroke: #ddd; stroke-width: 0.6; }\n"
         "svg .axis { stroke: #000; stroke-width: 1.1; }\n"
         "svg .curve { fill: none; stroke: #0050a0; stroke-width: 1.8; stroke-linejoin: round; }\n"
+        "svg .line { stroke: #1f7a1f; stroke-width: 1.2; }\n"
         "svg .point { fill: #b00000; }\n"
         "svg text { font-size: ";
     append_number(style, text_size);
@@ -225,6 +226,9 @@ void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix) {
     const std::vector<PixelPoint> curve = curve_vertices(graph, map);
     out += "<g clip-path=\"url(#" + clip_id + ")\">\n";
     append_curve(out, curve);
+    for (const GraphSegment& l : graph.lines) {
+        append_line(out, "line", map.u(l.from.x), map.v(l.from.y), map.u(l.to.x), map.v(l.to.y));
+    }
     out += "</g>\n";
     append_points(out, graph, map, curve);
     out += "</svg>\n";
