@@ -83,7 +83,6 @@ struct TangentGivens {
     std::optional<Rational> line_intercept;  // the line g said to touch the graph
     std::optional<PlanePoint> from;          // the point Q the tangents go through
     std::optional<Surd> zero;                // where the angle with the x-axis is asked
-    bool operator==(const TangentGivens&) const = default;
 };
 
 // The givens completed from nice points: P at a whole place of small

@@ -232,7 +232,7 @@ void inflection_tangents(StepList& steps, const curve::PolynomialDiscussion& d, 
             steps.add(document::phrase(
                 wording::inflection_found,
                 {call("f\u2034", surd_formula(p.x.value)) + document::relation("=") +
-                     value_formula(p.next) + math("\u2260 0"),
+                     value_formula(p.next) + math("\u2260 0 \u21D2"),
                  inflection_point(p)}));
         } else {
             steps.add(
@@ -544,9 +544,13 @@ document::GraphMark mark_of(std::string_view letter, const Surd& x, const Surd& 
 TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
                                const curve::TangentGivens& g) {
     TangentDrawing drawing;
+    const auto add = [&](std::string_view letter, const Surd& x, const Surd& y) {
+        drawing.points.push_back(mark_of(letter, x, y));
+        drawing.on_curve.push_back(curve::sign(curve::value_at(d.f, x) - y) == 0);
+    };
     if ((parts.has(Part::tangent) || parts.has(Part::normal)) && g.at) {
         const curve::Tangency t = curve::tangent_at(d.f, surd_of(*g.at));
-        drawing.points.push_back(mark_of(wording::point_letter, t.at, t.height));
+        add(wording::point_letter, t.at, t.height);
         if (parts.has(Part::tangent)) {
             drawing.lines.push_back(t.tangent);
         }
@@ -566,8 +570,7 @@ TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d
         for (std::size_t i = 0; i < s.roots.size(); ++i) {
             if (s.roots[i].exact) {
                 const curve::Tangency t = curve::tangent_at(d.f, s.roots[i].value);
-                drawing.points.push_back(mark_of(
-                    label_name(wording::touching_letter, i, s.roots.size()), t.at, t.height));
+                add(label_name(wording::touching_letter, i, s.roots.size()), t.at, t.height);
                 drawing.lines.push_back(t.tangent);
             }
         }
@@ -581,20 +584,17 @@ TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d
         for (std::size_t i = 0; i < t.candidates.roots.size(); ++i) {
             if (t.on_line[i]) {
                 const Surd& u = t.candidates.roots[i].value;
-                drawing.points.push_back(
-                    mark_of(wording::touching_letter, u, curve::value_at(d.f, u)));
+                add(wording::touching_letter, u, curve::value_at(d.f, u));
             }
         }
     }
     if (parts.has(Part::from_outside) && g.from) {
-        drawing.points.push_back(
-            mark_of(wording::outside_letter, surd_of(g.from->x), surd_of(g.from->y)));
+        add(wording::outside_letter, surd_of(g.from->x), surd_of(g.from->y));
         const curve::Solving s = curve::solve(curve::through_point_condition(d.f, *g.from));
         for (std::size_t i = 0; i < s.roots.size() && !s.every_x; ++i) {
             if (s.roots[i].exact) {
                 const curve::Tangency t = curve::tangent_at(d.f, s.roots[i].value);
-                drawing.points.push_back(mark_of(
-                    label_name(wording::touching_letter, i, s.roots.size()), t.at, t.height));
+                add(label_name(wording::touching_letter, i, s.roots.size()), t.at, t.height);
                 drawing.lines.push_back(t.tangent);
             }
         }

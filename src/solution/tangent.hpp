@@ -34,6 +34,7 @@ void add_tangent_steps(document::StepList& steps, Part part, const curve::Polyno
 struct TangentDrawing {
     std::vector<curve::StraightLine> lines;
     std::vector<document::GraphMark> points;
+    std::vector<bool> on_curve;  // for each point: on the graph (P, B), or off it (Q)
 };
 [[nodiscard]] TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
                                              const curve::TangentGivens& givens);

@@ -300,9 +300,10 @@ inline constexpr std::string_view no_inflection_point =
     "Der Graph von f hat keinen Wendepunkt, also keine Wendetangente.";
 inline constexpr std::string_view inflection_not_exact =
     "{1} ist nur n\u00E4herungsweise bekannt; die Wendetangente dort: {2}";
-inline constexpr std::string_view inflection_found = "{1} \u21D2 Wendepunkt {2}";
+// {1} ends with its "⇒": a formula's sign stays in the formula.
+inline constexpr std::string_view inflection_found = "{1} Wendepunkt {2}";
 inline constexpr std::string_view inflection_by_sign_change =
-    "{1} wechselt bei {2} das Vorzeichen \u21D2 Wendepunkt {3}";
+    "{1} wechselt bei {2} das Vorzeichen: Wendepunkt {3}";
 inline constexpr std::string_view slope_condition = "Gesucht sind die Stellen mit {1}:";
 inline constexpr std::string_view no_slope_place = "Der Graph von f hat nirgends die Steigung {1}.";
 inline constexpr std::string_view points_with_slope = "Punkte mit der Steigung {1}: {2}";

@@ -292,7 +292,14 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
     }
     std::optional<document::Graph> graph = graph_of(solution, marked_points(parts));
     if (graph) {
-        graph->marks.insert(graph->marks.end(), drawing.points.begin(), drawing.points.end());
+        for (std::size_t i = 0; i < drawing.points.size(); ++i) {
+            document::GraphMark mark = drawing.points[i];
+            if (drawing.on_curve[i]) {
+                // Where the curve is drawn, computed as its vertices are.
+                mark.y = solution::value_of(solution, mark.x);
+            }
+            graph->marks.push_back(std::move(mark));
+        }
         solution::add_lines(*graph, drawing.lines);
     }
     return graph;

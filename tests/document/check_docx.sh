@@ -33,6 +33,8 @@ sheets=(
     "--grad=3,4 -n 4 --zufall=6 --teile=alle --kurz --klassenarbeit --notenpunkte"
     # Tasks one by one, with empty grids to sketch in, own functions as typed.
     "--aufgabe=drei-nullstellen:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt --funktion=x^3/3-x --funktion=B:0,25x^4-2x^2 --gruppen=2 --klassenarbeit --be --zufall=2"
+    # Tangents: every part, beside a discussion, and an own function's givens.
+    "--aufgabe=tangente:tangente,normale,wendetangente,steigung,beruehrung,von-aussen,schnittwinkel --aufgabe=3:nullstellen,extrempunkte,wendetangente,graph --aufgabe=eigene:tangente=1/2,normale,schnittwinkel --funktion=x^3-3x --funktion=B:x^2-4 --gruppen=2 --klassenarbeit --zufall=3"
 )
 title='Test & <Probe> "ü" مرحبا'
 failed=0

@@ -38,6 +38,8 @@ sheets=(
     # The p-q formula, whose fractions have single letters and digits.
     "--formel=pq --grad=4 -n 3 --zufall=3 --teile=alle --klassenarbeit"
     "--formel=pq --funktion=x/2-x^3/3 --funktion=x^4/4-x^2 --funktion=x^2/3-1 --teile=alle"
+    # Tangents: every part, beside a discussion, and an own function's givens.
+    "--aufgabe=tangente:tangente,normale,wendetangente,steigung,beruehrung,von-aussen,schnittwinkel --aufgabe=3:nullstellen,extrempunkte,wendetangente,graph --aufgabe=eigene:tangente=1/2,normale,schnittwinkel --funktion=x^3-3x --funktion=B:x^2-4 --gruppen=2 --klassenarbeit --zufall=3"
 )
 # A title of signs LaTeX gives a meaning, and of scripts its fonts lack.
 title='Test 100 % & $x_1$ #1 ~^ {a} \relax ü „ok“ مرحبا'

@@ -7,7 +7,8 @@ For every tikzpicture of the solutions: the curve (its \\addplot
 coordinates) has vertices, each within the axis' window, and every marked
 point is one of them (the curve is sampled through the points). On the
 students' pages a picture is an empty grid to sketch in: neither curve nor
-point. Exits 1 on the first fault.
+point. A point off the curve (the point Q that tangents pass through) lies
+on one of the lines drawn. Exits 1 on the first fault.
 """
 import re
 import sys
@@ -45,8 +46,21 @@ def main():
                 print(f"graph {number}: the vertex ({x}, {y}) lies outside the window",
                       file=sys.stderr)
                 return 1
+        segments = [tuple(map(float, s)) for s in re.findall(
+            r"\\draw\[green[^\]]*\] \(axis cs:(-?[\d.]+),(-?[\d.]+)\) -- \(axis cs:(-?[\d.]+),(-?[\d.]+)\)",
+            picture)]
+        height = window["ymax"] - window["ymin"]
+        width = window["xmax"] - window["xmin"]
+
+        def on_a_line(px, py):
+            # A point off the curve (Q, which tangents pass through) lies on a line drawn.
+            for x1, y1, x2, y2 in segments:
+                cross = ((x2 - x1) / width) * ((py - y1) / height) - ((y2 - y1) / height) * ((px - x1) / width)
+                if abs(cross) < 1e-3:
+                    return True
+            return False
         for x, y in re.findall(r"\\fill\[[^\]]*\] \(axis cs:(-?[\d.]+),(-?[\d.]+)\)", picture):
-            if (x, y) not in vertices:
+            if (x, y) not in vertices and not on_a_line(float(x), float(y)):
                 print(f"graph {number}: the point ({x}, {y}) is not on its curve", file=sys.stderr)
                 return 1
     print(f"{grids} empty grids, {len(pictures) - grids} graphs, each curve through its points")
