@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -179,9 +180,8 @@ std::optional<document::Graph> graph_of(const SheetSolution& solution, MarkedPoi
         xs.push_back(window.x.low + (window.x.high - window.x.low) * i / curve_intervals);
     }
     for_each_point(solution, [&](const SheetPoint& p) { xs.push_back(p.x); });
-    for (const SheetPoint& p : solution.inside) {
-        xs.push_back(p.x);
-    }
+    std::transform(solution.inside.begin(), solution.inside.end(), std::back_inserter(xs),
+                   [](const SheetPoint& p) { return p.x; });
     std::sort(xs.begin(), xs.end());
     graph.curve.resize(xs.size());
     std::transform(xs.begin(), xs.end(), graph.curve.begin(), [&](double x) {

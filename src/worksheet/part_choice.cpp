@@ -1,5 +1,6 @@
 #include "worksheet/part_choice.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "console/shown_text.hpp"
@@ -32,6 +33,7 @@ std::string valid_names() {
 // The other spellings of a part's name: with the umlaut or ß.
 struct OtherName {
     std::string_view name;
+    // cppcheck-suppress unusedStructMember
     Part part;
 };
 constexpr std::array<OtherName, 3> other_names = {{
@@ -41,15 +43,15 @@ constexpr std::array<OtherName, 3> other_names = {{
 }};
 
 std::optional<Part> part_named(std::string_view name) {
-    for (const Part part : textbook_order) {
-        if (name == part_name(part)) {
-            return part;
-        }
+    const auto named = std::find_if(textbook_order.begin(), textbook_order.end(),
+                                    [&](Part part) { return name == part_name(part); });
+    if (named != textbook_order.end()) {
+        return *named;
     }
-    for (const OtherName& other : other_names) {
-        if (name == other.name) {
-            return other.part;
-        }
+    const auto other = std::find_if(other_names.begin(), other_names.end(),
+                                    [&](const OtherName& o) { return name == o.name; });
+    if (other != other_names.end()) {
+        return other->part;
     }
     return std::nullopt;
 }
