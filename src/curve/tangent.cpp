@@ -18,15 +18,13 @@ bool rational_roots(const Solving& s, bool whole) {
     });
 }
 
-// Beyond this, a given number is no longer one a student handles at ease.
-const Rational& handy_bound() {
-    static const Rational bound = rational(60);
-    return bound;
+// Beyond these, a given number, and a number found from it, is no longer
+// one a student handles at ease.
+bool within(const Rational& q, long long bound) {
+    return !less(rational(bound), q) && !less(q, rational(-bound));
 }
-
-bool handy(const Rational& q) {
-    return !less(handy_bound(), q) && !less(q, rational(0) - handy_bound());
-}
+bool handy(const Rational& q) { return within(q, 30); }
+bool moderate(const Rational& q) { return within(q, 60); }
 
 // The whole places a textbook tries first.
 constexpr std::array<int, 9> nice_places = {1, -1, 2, -2, 0, 3, -3, 4, -4};
@@ -123,6 +121,34 @@ bool whole_roots(const RationalPolynomial& p, std::size_t& count) {
     return rational_roots(s, true);
 }
 
+// Whether the tangents at the roots have moderate numbers: the touching
+// points' heights, the slopes and the intercepts.
+bool moderate_tangents(const PolynomialDiscussion& d, const Solving& s) {
+    return std::all_of(s.roots.begin(), s.roots.end(), [&](const RealRoot& r) {
+        const Rational& u = r.value.rational_part;
+        const Rational m = value_at(d.f1, u);
+        const Rational y = value_at(d.f, u);
+        return moderate(y) && moderate(m) && moderate(y - m * u);
+    });
+}
+
+// Some point off the graph with a tangent through it: on the tangent at a
+// whole place, in a small column.
+PlanePoint any_point_outside(const PolynomialDiscussion& d) {
+    for (const int u : nice_places) {
+        const Rational at = rational(u);
+        for (const int qx : {0, 1, -1, 2, -2, 3}) {
+            const PlanePoint q{rational(qx),
+                               value_at(d.f, at) + value_at(d.f1, at) * (rational(qx) - at)};
+            if (value_at(d.f, q.x) != q.y) {
+                return q;
+            }
+        }
+    }
+    // Every tangent is the graph itself: f is a line.
+    return {rational(0), value_at(d.f, rational(0)) + rational(1)};
+}
+
 // A whole point off the graph whose tangents touch at whole places (two at
 // least, where the condition is no quadratic, if any such point is near):
 // Q is where the tangent at a whole place u₁ meets a small column x_Q, and
@@ -154,8 +180,9 @@ std::optional<PlanePoint> nice_point_outside(const PolynomialDiscussion& d) {
                       });
             for (const PlanePoint& q : candidates) {
                 std::size_t count = 0;
-                if (whole_roots(through_point_condition(d.f, q), count) && count > 0 &&
-                    (!strict || count >= 2)) {
+                const RationalPolynomial h = through_point_condition(d.f, q);
+                if (whole_roots(h, count) && count > 0 && (!strict || count >= 2) &&
+                    moderate_tangents(d, solve(h))) {
                     return q;
                 }
             }
@@ -191,16 +218,26 @@ int number_kind(const Surd& x) {
     return x.rational_part.is_whole() ? 0 : 1;
 }
 
+// How a line's equation reads: vertical, without slope or intercept, and
+// the kinds of its numbers.
 void add_line_route(std::vector<int>& route, const StraightLine& line) {
     route.push_back(line.vertical ? 1 : 0);
     if (!line.vertical) {
+        route.push_back(sign(line.slope) == 0 ? 1 : 0);
+        route.push_back(sign(line.intercept) == 0 ? 1 : 0);
         route.push_back(number_kind(line.slope));
         route.push_back(number_kind(line.intercept));
     }
 }
 
-// How many solutions, and of which kind of number.
+// How an equation is solved (a power of x factored out, roots guessed, the
+// formula), how many solutions it has and of which kind of number.
 void add_solving_route(std::vector<int>& route, const Solving& s) {
+    route.push_back(static_cast<int>(s.method));
+    route.push_back(s.x_power > 0 ? 1 : 0);
+    route.push_back(static_cast<int>(s.guesses.size()));
+    // A quadratic without a linear term is solved as x² = c.
+    route.push_back(s.method == Method::quadratic && s.formula.b.is_zero() ? 1 : 0);
     route.push_back(static_cast<int>(s.roots.size()));
     route.push_back(rational_roots(s, true) ? 0 : rational_roots(s, false) ? 1 : 2);
 }
@@ -289,26 +326,44 @@ long long angle_hundredths(const Surd& slope) {
 }
 
 TangentGivens nice_givens(const PolynomialDiscussion& d, TangentGivens typed) {
+    // Where no nice given is near, one is taken as it comes, so that every
+    // part can be asked of any function.
     if (!typed.at) {
         typed.at = nice_point_place(d);
         if (!typed.at) {
             typed.at = rational(1);
+            typed.nice = false;
         }
     }
+    const Rational next_place = *typed.at + rational(1);
     if (!typed.slope) {
         typed.slope = nice_slope(d, typed.at);
-    }
-    if (!typed.line_slope) {
-        if (const auto line = nice_line(d, typed.at, typed.slope)) {
-            typed.line_slope = line->first;
-            typed.line_intercept = line->second;
+        if (!typed.slope) {
+            typed.slope = value_at(d.f1, next_place);
+            typed.nice = false;
         }
+    }
+    if (!typed.line_slope || !typed.line_intercept) {
+        std::optional<std::pair<Rational, Rational>> line = nice_line(d, typed.at, typed.slope);
+        if (!line) {
+            const Rational m = value_at(d.f1, next_place);
+            line = std::pair{m, value_at(d.f, next_place) - m * next_place};
+            typed.nice = false;
+        }
+        typed.line_slope = line->first;
+        typed.line_intercept = line->second;
     }
     if (!typed.from) {
         typed.from = nice_point_outside(d);
+        if (!typed.from) {
+            typed.from = any_point_outside(d);
+            typed.nice = false;
+        }
     }
     if (!typed.zero) {
         typed.zero = nice_zero(d);
+        typed.nice = typed.nice && typed.zero && typed.zero->is_rational() &&
+                     sign(value_at(d.f1, *typed.zero)) != 0;
     }
     return typed;
 }
@@ -320,6 +375,7 @@ std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGiven
         add_line_route(route, t.tangent);
         add_line_route(route, normal_of(t));
     }
+    add_solving_route(route, d.flex);
     for (const CurvePoint& p : d.inflections) {
         if (p.type == PointType::no_inflection) {
             continue;
@@ -332,7 +388,11 @@ std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGiven
     route.push_back(-1);
     route.push_back(givens.slope ? 1 : 0);
     if (givens.slope) {
-        add_solving_route(route, slope_places(d.f, *givens.slope));
+        const Solving s = slope_places(d.f, *givens.slope);
+        add_solving_route(route, s);
+        for (const RealRoot& r : s.roots) {
+            route.push_back(r.exact ? number_kind(value_at(d.f, r.value)) : 3);
+        }
     }
     route.push_back(givens.line_slope ? 1 : 0);
     if (givens.line_slope && givens.line_intercept) {
@@ -342,7 +402,13 @@ std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGiven
     }
     route.push_back(givens.from ? 1 : 0);
     if (givens.from) {
-        add_solving_route(route, solve(through_point_condition(d.f, *givens.from)));
+        const Solving s = solve(through_point_condition(d.f, *givens.from));
+        add_solving_route(route, s);
+        for (const RealRoot& r : s.roots) {
+            if (r.exact) {
+                add_line_route(route, tangent_at(d.f, r.value).tangent);
+            }
+        }
     }
     route.push_back(givens.zero ? 1 : 0);
     if (givens.zero) {

@@ -83,13 +83,19 @@ struct TangentGivens {
     std::optional<Rational> line_intercept;  // the line g said to touch the graph
     std::optional<PlanePoint> from;          // the point Q the tangents go through
     std::optional<Surd> zero;                // where the angle with the x-axis is asked
+    // Set by nice_givens: every given it chose is nice (a rational zero
+    // where the graph cuts the axis at an angle among them); false where
+    // one had to be taken as it came.
+    bool nice = true;
 };
 
 // The givens completed from nice points: P at a whole place of small
 // height and slope, not an inflection point; a whole slope that f′ takes at
-// whole places only; a line g that is the tangent at another whole place;
-// a whole point Q off the graph whose tangents touch at whole places; a
-// zero where the graph is not flat, rational if there is one.
+// whole places only; a line g that is the tangent at another whole place
+// with another slope; a whole point Q off the graph whose tangents touch at
+// whole places with moderate numbers; a zero where the graph is not flat,
+// rational if there is one. Every given but the zero is always there: one
+// that cannot be nice is taken as it comes (see `nice`).
 [[nodiscard]] TangentGivens nice_givens(const PolynomialDiscussion& d, TangentGivens typed = {});
 
 // What makes two tangent tasks equally hard: for each asked thing, the kind

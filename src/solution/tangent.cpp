@@ -534,6 +534,14 @@ std::string label_number(const Surd& v) {
     return hundredths_text(curve::hundredths_of(v));
 }
 
+// Two roots of different radicands are equal only where both are rational.
+bool same_number(const Surd& a, const Surd& b) {
+    if (!a.is_rational() && !b.is_rational() && a.radicand != b.radicand) {
+        return false;
+    }
+    return curve::sign(a - b) == 0;
+}
+
 document::GraphMark mark_of(std::string_view letter, const Surd& x, const Surd& y) {
     return {curve::to_double(x), curve::to_double(y),
             std::string(letter) + "(" + label_number(x) + "|" + label_number(y) + ")"};
@@ -544,9 +552,19 @@ document::GraphMark mark_of(std::string_view letter, const Surd& x, const Surd& 
 TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
                                const curve::TangentGivens& g) {
     TangentDrawing drawing;
+    // Points at the same place share one mark: "B₁, B(0|0)".
+    std::vector<std::string> letters;
+    std::vector<std::pair<Surd, Surd>> places;
     const auto add = [&](std::string_view letter, const Surd& x, const Surd& y) {
-        drawing.points.push_back(mark_of(letter, x, y));
-        drawing.on_curve.push_back(curve::sign(curve::value_at(d.f, x) - y) == 0);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (same_number(places[i].first, x) && same_number(places[i].second, y)) {
+                letters[i] += wording::letters_between;
+                letters[i] += letter;
+                return;
+            }
+        }
+        letters.emplace_back(letter);
+        places.emplace_back(x, y);
     };
     if ((parts.has(Part::tangent) || parts.has(Part::normal)) && g.at) {
         const curve::Tangency t = curve::tangent_at(d.f, surd_of(*g.at));
@@ -602,6 +620,11 @@ TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d
     if (parts.has(Part::x_axis_angle) && g.zero &&
         curve::sign(curve::value_at(d.f, *g.zero)) == 0) {
         drawing.lines.push_back(curve::tangent_at(d.f, *g.zero).tangent);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto& [x, y] = places[i];
+        drawing.points.push_back(mark_of(letters[i], x, y));
+        drawing.on_curve.push_back(curve::sign(curve::value_at(d.f, x) - y) == 0);
     }
     return drawing;
 }

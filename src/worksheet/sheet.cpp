@@ -232,10 +232,13 @@ int test_points(const SheetContent& content) {
 namespace {
 
 // The graph marks the points the parts ask for: the extreme points also for
-// the monotonicity, the inflection points for the curvature.
+// the monotonicity, the inflection points for the curvature and their
+// tangents, the zeros for the angle there.
 MarkedPoints marked_points(Parts parts) {
-    return {parts.has(Part::zeros), parts.has(Part::extrema) || parts.has(Part::monotonicity),
-            parts.has(Part::inflections) || parts.has(Part::curvature)};
+    return {parts.has(Part::zeros) || parts.has(Part::x_axis_angle),
+            parts.has(Part::extrema) || parts.has(Part::monotonicity),
+            parts.has(Part::inflections) || parts.has(Part::curvature) ||
+                parts.has(Part::inflection_tangent)};
 }
 
 // What the graph is drawn from.
@@ -297,6 +300,17 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
             if (drawing.on_curve[i]) {
                 // Where the curve is drawn, computed as its vertices are.
                 mark.y = solution::value_of(solution, mark.x);
+            }
+            // A point the discussion marks already shares its mark: "N, B(0|0)".
+            const auto same_place = std::find_if(
+                graph->marks.begin(), graph->marks.end(),
+                [&](const document::GraphMark& m) { return m.x == mark.x && m.y == mark.y; });
+            const std::size_t bracket = mark.label.find('(');
+            if (same_place != graph->marks.end() && bracket != std::string::npos) {
+                same_place->label.insert(
+                    same_place->label.find('('),
+                    std::string(wording::letters_between) + mark.label.substr(0, bracket));
+                continue;
             }
             graph->marks.push_back(std::move(mark));
         }

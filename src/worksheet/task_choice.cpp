@@ -47,10 +47,7 @@ std::string kind_names() {
 }  // namespace
 
 bool has_nice_tangents(const curve::RationalPolynomial& f) {
-    const curve::PolynomialDiscussion d = curve::discuss(f);
-    const curve::TangentGivens g = curve::nice_givens(d);
-    return g.at && g.slope && g.line_slope && g.from && g.zero &&
-           curve::sign(curve::value_at(d.f1, *g.zero)) != 0;
+    return curve::nice_givens(curve::discuss(f)).nice;
 }
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {

@@ -42,10 +42,15 @@ def polynomials():
         degree = rng.randint(2, 4)
         coefficients = [rng.choice(small) for _ in range(degree)] + [rng.choice([1, -1, 2, sympy.Rational(-1, 2)])]
         found.append(sympy.Poly(sum(c * x**k for k, c in enumerate(coefficients)), x))
-    # Whole coefficients of degree 3, as the built tasks have them.
-    for _ in range(100):
-        coefficients = [rng.randint(-9, 9) for _ in range(3)] + [rng.choice([1, -1, 2, -2, 3])]
-        found.append(sympy.Poly(sum(c * x**k for k, c in enumerate(coefficients)), x))
+    # Whole coefficients of degree 3, as the built tasks have them: f′ with
+    # whole roots, and a whole zero.
+    for _ in range(250):
+        a, b, c = rng.choice([1, -1, 3, -3]), rng.randint(-4, 4), rng.randint(-4, 4)
+        zero = rng.randint(-3, 3)
+        f = sympy.integrate(3 * a * (x - b) * (x - c), x)
+        f = sympy.expand(f - f.subs(x, zero))
+        if all(coefficient.is_integer for coefficient in sympy.Poly(f, x).all_coeffs()):
+            found.append(sympy.Poly(f, x))
     return found
 
 
@@ -74,6 +79,9 @@ def hundredths_of_angle(m):
     return int(sympy.floor(value + sympy.Rational(1, 2)))
 
 
+nice_count = [0]
+
+
 def check(f, block, failures):
     where = f"f = {f.as_expr()}"
     fx = f.as_expr()
@@ -84,7 +92,8 @@ def check(f, block, failures):
         lines.setdefault(words[0], []).append(words[1:])
     g = lines["givens"][0]
     at = rational(g[0])
-    whole = all(c.is_integer for c in f.all_coeffs())
+    # The nice givens are those the program said it found nice.
+    whole = all(c.is_integer for c in f.all_coeffs()) and g[9] == "nice"
     m_at = f1.subs(x, at)
     y_at = fx.subs(x, at)
     t = lines["tangent"][0]
@@ -125,7 +134,7 @@ def check(f, block, failures):
         difference = sympy.Poly(fx - gm * x - gn, x)
         doubles = {r for r, k in sympy.roots(difference, multiple=False).items() if r.is_real and k >= 2}
         said = {surd(w[0:3]) for w in lines.get("touch", []) if w[3] == "on"}
-        if not said:
+        if not said and not difference.is_zero:
             failures.append(f"{where}: the chosen line y = {gm}x + {gn} touches nowhere")
         if {sympy.nsimplify(s) for s in said} != {sympy.nsimplify(r) for r in doubles}:
             failures.append(f"{where}: y = {gm}x + {gn} said to touch at {said}, double roots {doubles}")
@@ -150,13 +159,16 @@ def check(f, block, failures):
             failures.append(f"{where}: Q({qx}|{qy}) lies on the graph")
     if g[6] != "-":
         zero = surd(g[6:9])
+        if whole and (not zero.is_rational or f1.subs(x, zero) == 0):
+            failures.append(f"{where}: the zero {zero} is not nice")
         if not equal(fx.subs(x, zero), 0):
             failures.append(f"{where}: {zero} is no zero")
         angle = int(lines["angle"][0][0])
         if angle != hundredths_of_angle(sympy.nsimplify(f1.subs(x, zero))):
             failures.append(f"{where}: angle {angle} at {zero}")
-    if whole and not at.is_integer:
+    if whole and (not at.is_integer or abs(m_at) > 30 or abs(y_at) > 30):
         failures.append(f"{where}: P at {at}")
+    nice_count[0] += 1 if whole else 0
 
 
 def main():
@@ -179,7 +191,9 @@ def main():
         check(p, b, failures)
     for failure in failures[:40]:
         print(failure)
-    print(f"{len(found)} polynomials, {len(failures)} disagreements")
+    print(f"{len(found)} polynomials ({nice_count[0]} with nice givens), {len(failures)} disagreements")
+    if nice_count[0] < 50:
+        failures.append("too few nice givens to check them")
     return 1 if failures else 0
 
 

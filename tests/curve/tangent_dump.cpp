@@ -3,7 +3,7 @@
 // the exact tangent mathematics finds, for a check against an independent
 // computer algebra system. Each number r + s·√d is written "r s d", each
 // rational as n/d, a missing given as "-":
-//   givens AT SLOPE LINE_M LINE_N QX QY ZERO(r s d)
+//   givens AT SLOPE LINE_M LINE_N QX QY ZERO(r s d) nice|plain
 //   tangent M N | normal vertical X | normal M N
 //   inflection X M N            (per exact inflection or saddle point)
 //   slope exact X | slope numeric HUNDREDTHS
@@ -65,7 +65,7 @@ int main() {
         std::cout << "givens " << maybe(g.at) << ' ' << maybe(g.slope) << ' ' << maybe(g.line_slope)
                   << ' ' << maybe(g.line_intercept) << ' '
                   << (g.from ? text(g.from->x) + " " + text(g.from->y) : std::string("- -")) << ' '
-                  << maybe(g.zero) << '\n';
+                  << maybe(g.zero) << ' ' << (g.nice ? "nice" : "plain") << '\n';
         const curve::Tangency t = curve::tangent_at(p, curve::surd_of(*g.at));
         std::cout << "tangent " << text(t.tangent.slope) << ' ' << text(t.tangent.intercept)
                   << '\n';

@@ -37,6 +37,14 @@ KEYWORDS = [
     ("doppelte", "double"),
     ("dreifache", "triple"),
     ("vierfache", "fourfold"),
+    ("Punkt-Steigungs-Form", "point-slope"),
+    ("n =", "intercept"),
+    ("senkrecht:", "vertical-normal"),
+    ("Berührpunkt", "touching-point"),
+    ("verschieden", "not-touching"),
+    ("keine Tangente", "no-tangent"),
+    ("keinen Wendepunkt", "no-inflection-point"),
+    ("berührt die x-Achse", "flat-zero"),
 ]
 
 
@@ -78,8 +86,14 @@ def zeros(line):
             for v in re.findall(r"x = (.+?) \(\w+ Nullstelle\)", line)]
 
 
+def line_kinds(line):
+    """The kinds of number of each line equation "t: y = 3x − 5" in a line."""
+    return tuple(kind(term) for m in re.finditer(r"[tng]\d?: [xy] = ([^,;]*)", line)
+                 for term in re.split(r" [+−] |x", m.group(1)) if term.strip())
+
+
 def step_token(line):
-    words = tuple(name for word, name in KEYWORDS if word in line)
+    words = tuple(name for word, name in KEYWORDS if word in line) + line_kinds(line)
     kinds = tuple(sorted((p[0] if p[0] in "SW" else "E", kind(p[1]), kind(p[2]))
                          for p in points(line)))
     zero_kinds = tuple(sorted(kind(z) for z in zeros(line))) if line.startswith("Nullstellen:") else ()
@@ -91,6 +105,8 @@ DOCUMENTED_POINTS = {
     "Definitionsbereich": 1, "Symmetrie": 1, "Verhalten für x → ±∞": 1,
     "Schnittpunkt mit der y-Achse": 1, "Nullstellen": 4, "Extrempunkte": 5, "Wendepunkte": 4,
     "Monotonie": 2, "Krümmung": 2, "Graph": 3,
+    "Tangente": 4, "Normale": 5, "Wendetangente": 5, "Stellen mit vorgegebener Steigung": 4,
+    "Berührung": 5, "Tangenten durch einen Punkt": 6, "Schnittwinkel mit der x-Achse": 3,
 }
 
 
@@ -214,7 +230,8 @@ def main():
     print(f"equal routes: {equal} of {pairs} pairs ({100 * equal / max(pairs, 1):.1f} %), "
           f"{told} told as different")
     print(f"points as documented for functions with {sorted(z for z in zero_counts if z is not None)} zeros")
-    if not {0, 3} <= zero_counts:
+    # A sample of tangent tasks alone asks no zeros.
+    if zero_counts - {None} and not {0, 3} <= zero_counts:
         failures.append("the sample holds no function with no zeros or none with three")
     for failure in failures:
         print("FAILED:", failure)
