@@ -88,7 +88,7 @@ def zeros(line):
 
 def line_kinds(line):
     """The kinds of number of each line equation "t: y = 3x − 5" in a line."""
-    return tuple(kind(term) for m in re.finditer(r"[tng]\d?: [xy] = ([^,;]*)", line)
+    return tuple(kind(term) for m in re.finditer(r"(?<![\w])[tng][\d₁₂₃]?: [xy] = ([^,;]*)", line)
                  for term in re.split(r" [+−] |x", m.group(1)) if term.strip())
 
 
