@@ -143,6 +143,13 @@ const sets = [
     '--aufgabe=biquadratisch:y-achse,nullstellen', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
     '--zufall=9', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit', '--be'],
   address: true, otherFormats: true, wrongTask: true },
+  { name: 'tangent tasks in rows, beside a discussion, with an own function\'s givens', fields: {
+    gruppen: '2', klassenarbeit: 'ja', startwert: '7' },
+  rows: [['tangente', 'tangente,normale,von-aussen'], ['3', 'nullstellen,wendetangente'],
+    ['eigene', 'tangente=1/2,schnittwinkel', 'x^3 - 3x', 'x^2 - 4']],
+  args: () => ['--aufgabe=tangente:tangente,normale,von-aussen', '--aufgabe=3:nullstellen,wendetangente',
+    '--aufgabe=eigene:tangente=1/2,schnittwinkel', '--funktion=A:x^3 - 3x', '--funktion=B:x^2 - 4',
+    '--zufall=7', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit'] },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },
