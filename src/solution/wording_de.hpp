@@ -355,6 +355,10 @@ inline constexpr std::string_view frame_between = " \u00B7 ";
 inline constexpr std::string_view follow_on_errors =
     "Folgefehler: Wer mit einem falschen Zwischenergebnis folgerichtig weiterrechnet, "
     "erh\u00E4lt die {1} der folgenden Schritte.";
+// After it where a tangent part is asked; {1} as above.
+inline constexpr std::string_view tangent_follow_on_errors =
+    " Das gilt auch f\u00FCr die Tangenten: Wer mit einer falschen Ableitung oder einem falschen "
+    "Funktionswert folgerichtig Steigung und Geradengleichung bestimmt, erh\u00E4lt deren {1}.";
 inline constexpr std::string_view empty_grid_description =
     "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
 

@@ -471,12 +471,18 @@ private:
                 section.frame.text(" " + std::string(content_.remake_note));
             }
         }
+        const std::vector<SheetExercise>& exercises = content_.groups[g];
         if (content_.test.on) {
             section.task =
                 document::phrase(wording::follow_on_errors, {points_word(content_.test)});
+            if (std::any_of(exercises.begin(), exercises.end(), [&](const SheetExercise& e) {
+                    return parts_of(content_, e).any_tangent();
+                })) {
+                section.task += document::phrase(wording::tangent_follow_on_errors,
+                                                 {points_word(content_.test)});
+            }
         }
         begin(section);
-        const std::vector<SheetExercise>& exercises = content_.groups[g];
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});

@@ -842,7 +842,13 @@ TEST(Sheet, TangentPartsShareOutTheirPoints) {
         for (const auto& [promised, given] : promised_and_given) {
             EXPECT_EQ(promised, given) << dump;
         }
+        // The rule for follow-on errors names the tangents' derivative.
+        EXPECT_NE(std::string::npos, dump.find("Das gilt auch f\u00FCr die Tangenten"));
     }
+    worksheet::SheetContent discussion = own_tangent_task(false, true);
+    discussion.groups[0][0].parts = solution::Parts::standard();
+    EXPECT_EQ(std::string::npos,
+              native_sheet_of(discussion).find("Das gilt auch f\u00FCr die Tangenten"));
 }
 
 }  // namespace
