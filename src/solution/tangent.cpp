@@ -274,6 +274,11 @@ void slope_places(StepList& steps, const curve::PolynomialDiscussion& d, const R
         steps.add(document::phrase(wording::slope_condition, {slope_equation(d, m)}));
         add_solving(steps, s, "h", wording::places_word, formula, group, false);
     }
+    if (s.every_x) {
+        steps.weigh_next(group, 1);
+        steps.add(document::phrase(wording::slope_everywhere, {number_formula(m)}));
+        return;
+    }
     if (s.roots.empty()) {
         steps.weigh_next(group, 1);
         steps.add(document::phrase(wording::no_slope_place, {number_formula(m)}));
@@ -329,6 +334,10 @@ void touching_line(StepList& steps, const curve::PolynomialDiscussion& d,
         }
     }
     steps.weigh_next(group, 1);
+    if (t.candidates.every_x && curve::value_at(d.f, curve::rational(0)) == n) {
+        steps.add(text(wording::line_is_the_graph));
+        return;
+    }
     if (!t.touches()) {
         steps.add(text(wording::not_touching_result));
         return;
@@ -406,6 +415,10 @@ Formula degrees_formula(long long hundredths) {
 void x_axis_angle(StepList& steps, const curve::PolynomialDiscussion& d,
                   const std::optional<Surd>& zero, bool brief, int group) {
     steps.weigh_next(group, 1);
+    if (d.zeros.every_x) {
+        steps.add(text(wording::graph_is_the_axis));
+        return;
+    }
     if (!zero) {
         steps.add(text(wording::no_exact_zero));
         return;

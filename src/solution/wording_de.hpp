@@ -307,6 +307,11 @@ inline constexpr std::string_view inflection_by_sign_change =
 inline constexpr std::string_view slope_condition = "Gesucht sind die Stellen mit {1}:";
 inline constexpr std::string_view no_slope_place = "Der Graph von f hat nirgends die Steigung {1}.";
 inline constexpr std::string_view points_with_slope = "Punkte mit der Steigung {1}: {2}";
+inline constexpr std::string_view slope_everywhere =
+    "Der Graph von f ist eine Gerade: er hat \u00FCberall die Steigung {1}.";
+inline constexpr std::string_view line_is_the_graph = "g ist der Graph von f selbst.";
+inline constexpr std::string_view graph_is_the_axis =
+    "Der Graph von f ist die x-Achse selbst: es gibt keinen Schnittwinkel.";
 inline constexpr std::string_view touching_conditions =
     "{1} ber\u00FChrt den Graphen von f an einer Stelle x, wenn dort die Steigungen und die "
     "Werte gleich sind: {2} und {3}.";

@@ -852,3 +852,32 @@ TEST(Sheet, TangentPartsShareOutTheirPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line is its own tangent everywhere, and the zero function's graph is
+// the x-axis: no part claims a place, a touching point or an angle there.
+TEST(Sheet, TangentPartsOfALineSayWhatALineIs) {
+    const std::vector<std::pair<std::pair<int, int>, std::vector<std::string_view>>> cases = {
+        {{3, 2},
+         {"\u00FCberall die Steigung $2$", "g ist der Graph von f selbst",
+          "$\u03B1 \u2248 63,43\u00B0$"}},
+        {{0, 0},
+         {"\u00FCberall die Steigung $0$", "g ist der Graph von f selbst", "die x-Achse selbst"}},
+    };
+    for (const auto& [line, expected] : cases) {
+        worksheet::SheetContent content = own_tangent_task(true, false);
+        worksheet::SheetExercise& e = content.groups[0][0];
+        e.own = curve::RationalPolynomial{};
+        e.own->terms[0] = curve::rational(line.first);
+        e.own->terms[1] = curve::rational(line.second);
+        e.givens = {};
+        const std::string dump = native_sheet_of(content);
+        for (const std::string_view words : expected) {
+            EXPECT_NE(std::string::npos, dump.find(words)) << words << "\n" << dump;
+        }
+        EXPECT_EQ(std::string::npos, dump.find("nirgends")) << dump;
+    }
+}
+
+}  // namespace
