@@ -69,8 +69,8 @@ struct Route {
     SolvingRoute flex;                    // f″ = 0
     std::vector<PointRoute> extrema;      // sorted
     std::vector<PointRoute> inflections;  // sorted
-    // The tangent parts' route, where they are asked (see tangent_route).
-    std::vector<int> tangents;
+    // The route of the further kinds' parts, where they are asked.
+    std::vector<int> with_givens;
     bool operator==(const Route&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <stdexcept>
 
@@ -390,9 +391,9 @@ std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGiven
     if (givens.slope) {
         const Solving s = slope_places(d.f, *givens.slope);
         add_solving_route(route, s);
-        for (const RealRoot& r : s.roots) {
-            route.push_back(r.exact ? number_kind(value_at(d.f, r.value)) : 3);
-        }
+        std::transform(
+            s.roots.begin(), s.roots.end(), std::back_inserter(route),
+            [&](const RealRoot& r) { return r.exact ? number_kind(value_at(d.f, r.value)) : 3; });
     }
     route.push_back(givens.line_slope ? 1 : 0);
     if (givens.line_slope && givens.line_intercept) {

@@ -11,7 +11,7 @@
 #include "solution/equation.hpp"
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
-#include "solution/tangent.hpp"
+#include "solution/task_parts.hpp"
 #include "solution/wording_de.hpp"
 
 namespace solution {
@@ -454,7 +454,7 @@ struct PartInput {
     const curve::FactoredForm& factored;
     QuadraticFormula formula;
     Part part;
-    const curve::TangentGivens& givens;
+    const Givens& givens;
 };
 
 // The whole way of each part. Its first line weighs 1: the reason, the
@@ -472,9 +472,9 @@ void worked_inflections(StepList& steps, const PartInput& in) {
 }
 void worked_intervals(StepList& steps, const PartInput& in) { add_intervals(steps, in.d, in.part); }
 void worked_sketch(StepList& steps, const PartInput& /*in*/) { add_sketch(steps); }
-// A tangent part weighs its own steps.
-void worked_tangent_part(StepList& steps, const PartInput& in) {
-    add_tangent_steps(steps, in.part, in.d, in.givens, false, in.formula, group_of(in.part));
+// A part of a further kind weighs its own steps.
+void worked_part_with_givens(StepList& steps, const PartInput& in) {
+    add_steps_with_givens(steps, in.part, in.d, in.givens, false, in.formula, group_of(in.part));
 }
 
 // The results alone, a line each, after the equation they solve. In a class
@@ -511,8 +511,8 @@ void brief_y_intercept(StepList& steps, const PartInput& in) {
 void brief_sketch(StepList& steps, const PartInput& in) {
     brief_line(steps, in, text(wording::sketch_reference));
 }
-void brief_tangent_part(StepList& steps, const PartInput& in) {
-    add_tangent_steps(steps, in.part, in.d, in.givens, true, in.formula, group_of(in.part));
+void brief_part_with_givens(StepList& steps, const PartInput& in) {
+    add_steps_with_givens(steps, in.part, in.d, in.givens, true, in.formula, group_of(in.part));
 }
 
 void brief_zeros(StepList& steps, const PartInput& in) {
@@ -598,15 +598,15 @@ constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
     {worked_zeros, brief_zeros},
     {worked_extrema, brief_extrema},
     {worked_inflections, brief_inflections},
-    {worked_intervals, brief_intervals},        // monotonicity
-    {worked_intervals, brief_intervals},        // curvature
-    {worked_tangent_part, brief_tangent_part},  // tangent
-    {worked_tangent_part, brief_tangent_part},  // normal
-    {worked_tangent_part, brief_tangent_part},  // inflection tangent
-    {worked_tangent_part, brief_tangent_part},  // slope
-    {worked_tangent_part, brief_tangent_part},  // touching
-    {worked_tangent_part, brief_tangent_part},  // from outside
-    {worked_tangent_part, brief_tangent_part},  // angle with the x-axis
+    {worked_intervals, brief_intervals},                // monotonicity
+    {worked_intervals, brief_intervals},                // curvature
+    {worked_part_with_givens, brief_part_with_givens},  // tangent
+    {worked_part_with_givens, brief_part_with_givens},  // normal
+    {worked_part_with_givens, brief_part_with_givens},  // inflection tangent
+    {worked_part_with_givens, brief_part_with_givens},  // slope
+    {worked_part_with_givens, brief_part_with_givens},  // touching
+    {worked_part_with_givens, brief_part_with_givens},  // from outside
+    {worked_part_with_givens, brief_part_with_givens},  // angle with the x-axis
     {worked_sketch, brief_sketch},
 }};
 static_assert(parts_in_their_order(), "a row of part_steps for each part, in their order");
@@ -615,12 +615,11 @@ static_assert(parts_in_their_order(), "a row of part_steps for each part, in the
 
 std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
                                              bool brief, const curve::FactoredForm& factored,
-                                             QuadraticFormula formula,
-                                             const curve::TangentGivens& givens) {
+                                             QuadraticFormula formula, const Givens& givens) {
     std::vector<document::Block> out;
     if (!brief &&
         (parts.has(Part::extrema) || parts.has(Part::inflections) ||
-         parts.has(Part::monotonicity) || parts.has(Part::curvature) || parts.any_tangent())) {
+         parts.has(Part::monotonicity) || parts.has(Part::curvature) || parts.any_with_givens())) {
         out.push_back(document::heading(3, text(wording::derivatives_heading)));
         out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
                                            math(math("f\u2033(x) =") + own_function_formula(d.f2)),
@@ -638,7 +637,7 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
         if (brief) {
             way.brief(steps, input);
         } else {
-            if (!is_tangent_part(part)) {
+            if (is_discussion_part(part)) {
                 steps.weigh_next(group_of(part), 1);
             }
             way.worked(steps, input);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "curve/polynomial_discussion.hpp"
-#include "curve/tangent.hpp"
 #include "document/document.hpp"
 #include "solution/parts.hpp"
+#include "solution/task_parts.hpp"
 
 namespace solution {
 
@@ -24,12 +24,11 @@ namespace solution {
 // written as a product, its zeros are read from the factors (Satz vom
 // Nullprodukt). Each step that earns points in a class test carries its
 // weight, counted for its part. Quadratic equations are solved by `formula`;
-// the tangent parts ask what `givens` (complete, see curve::nice_givens)
-// give.
+// the parts of further kinds ask what `givens` (completed) give.
 [[nodiscard]] std::vector<document::Block> worked_solution(
     const curve::PolynomialDiscussion& d, Parts parts, bool brief,
     const curve::FactoredForm& factored = {}, QuadraticFormula formula = QuadraticFormula::abc,
-    const curve::TangentGivens& givens = {});
+    const Givens& givens = {});
 
 // The weights of the steps, as a class test's answer key shares its points.
 void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);

@@ -46,7 +46,7 @@ Parts Parts::standard() {
 Parts Parts::all() {
     Parts parts;
     for (const Part part : textbook_order) {
-        if (part != Part::sketch && !is_tangent_part(part)) {
+        if (part != Part::sketch && is_discussion_part(part)) {
             parts.add(part);
         }
     }
@@ -60,9 +60,9 @@ Parts Parts::tangent_standard() {
     return parts;
 }
 
-bool Parts::any_tangent() const {
+bool Parts::any_with_givens() const {
     return std::any_of(textbook_order.begin(), textbook_order.end(),
-                       [&](Part part) { return is_tangent_part(part) && has(part); });
+                       [&](Part part) { return !is_discussion_part(part) && has(part); });
 }
 
 std::string_view part_name(Part part) { return part_names[static_cast<std::size_t>(part)]; }

@@ -42,9 +42,17 @@ inline constexpr std::array<Part, 17> textbook_order = {
     Part::sketch,
 };
 
-// Whether a part is about tangents, the other kind of task a function has.
+// Whether a part is about tangents, the first kind of task beside the
+// curve discussion.
 [[nodiscard]] constexpr bool is_tangent_part(Part part) {
     return part >= Part::tangent && part <= Part::x_axis_angle;
+}
+
+// Whether a part belongs to the curve discussion (the sketch among them);
+// the others belong to further kinds of task, each asked with its givens
+// (solution/task_parts.hpp).
+[[nodiscard]] constexpr bool is_discussion_part(Part part) {
+    return part <= Part::curvature || part == Part::sketch;
 }
 
 // Whether the textbook's order is that of the parts' values, so that a table
@@ -73,7 +81,7 @@ public:
     void add(Part part) { mask_ |= bit(part); }
     void add(Parts other) { mask_ |= other.mask_; }
     [[nodiscard]] bool empty() const { return mask_ == 0; }
-    [[nodiscard]] bool any_tangent() const;
+    [[nodiscard]] bool any_with_givens() const;
     bool operator==(const Parts&) const = default;
 
 private:

@@ -385,7 +385,12 @@ void tangents_from(StepList& steps, const curve::PolynomialDiscussion& d, const 
         add_solving(steps, s, "h", wording::places_word, formula, group, false);
     }
     const std::vector<RealRoot>& roots = s.roots;
-    if (roots.empty() || s.every_x) {
+    if (s.every_x) {
+        steps.weigh_next(group, 1);
+        steps.add(document::phrase(wording::line_through_point, {q_point}));
+        return;
+    }
+    if (roots.empty()) {
         steps.weigh_next(group, 1);
         steps.add(document::phrase(wording::no_tangent_through, {q_point}));
         return;
@@ -562,9 +567,9 @@ document::GraphMark mark_of(std::string_view letter, const Surd& x, const Surd& 
 
 }  // namespace
 
-TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
-                               const curve::TangentGivens& g) {
-    TangentDrawing drawing;
+PartDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
+                            const curve::TangentGivens& g) {
+    PartDrawing drawing;
     // Points at the same place share one mark: "B₁, B(0|0)".
     std::vector<std::string> letters;
     std::vector<std::pair<Surd, Surd>> places;
@@ -640,36 +645,6 @@ TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d
         drawing.on_curve.push_back(curve::sign(curve::value_at(d.f, x) - y) == 0);
     }
     return drawing;
-}
-
-void add_lines(document::Graph& graph, const std::vector<StraightLine>& lines) {
-    for (const StraightLine& line : lines) {
-        if (line.vertical) {
-            const double x = curve::to_double(line.place);
-            if (x >= graph.x.low && x <= graph.x.high) {
-                graph.lines.push_back({{x, graph.y.low}, {x, graph.y.high}});
-            }
-            continue;
-        }
-        const double m = curve::to_double(line.slope);
-        const double n = curve::to_double(line.intercept);
-        // The part of the line inside the window: x from low to high, then
-        // cut where y leaves the window's height.
-        double left = graph.x.low;
-        double right = graph.x.high;
-        if (m != 0.0) {
-            const double at_low = (graph.y.low - n) / m;
-            const double at_high = (graph.y.high - n) / m;
-            left = std::max(left, std::min(at_low, at_high));
-            right = std::min(right, std::max(at_low, at_high));
-        } else if (n < graph.y.low || n > graph.y.high) {
-            continue;
-        }
-        if (!(left < right) || !std::isfinite(left) || !std::isfinite(right)) {
-            continue;
-        }
-        graph.lines.push_back({{left, m * left + n}, {right, m * right + n}});
-    }
 }
 
 }  // namespace solution

@@ -14,6 +14,7 @@
 #include "document/document.hpp"
 #include "document/graph.hpp"
 #include "solution/parts.hpp"
+#include "solution/task_parts.hpp"
 
 namespace solution {
 
@@ -31,15 +32,7 @@ void add_tangent_steps(document::StepList& steps, Part part, const curve::Polyno
 
 // What the graph of the parts asked adds to the curve: each line found
 // and each point named (P, Q, the touching points).
-struct TangentDrawing {
-    std::vector<curve::StraightLine> lines;
-    std::vector<document::GraphMark> points;
-    std::vector<bool> on_curve;  // for each point: on the graph (P, B), or off it (Q)
-};
-[[nodiscard]] TangentDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
-                                             const curve::TangentGivens& givens);
-
-// The lines drawn within the graph's window, each cut at its edges.
-void add_lines(document::Graph& graph, const std::vector<curve::StraightLine>& lines);
+[[nodiscard]] PartDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
+                                          const curve::TangentGivens& givens);
 
 }  // namespace solution

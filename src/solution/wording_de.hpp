@@ -324,6 +324,8 @@ inline constexpr std::string_view through_point_condition =
 inline constexpr std::string_view through_point_expanded = "Eingesetzt und zusammengefasst: {1}";
 inline constexpr std::string_view no_tangent_through =
     "Durch {1} geht keine Tangente an den Graphen von f.";
+inline constexpr std::string_view line_through_point =
+    "Der Graph von f ist eine Gerade durch {1}: sie ist in jedem Punkt ihre eigene Tangente.";
 inline constexpr std::string_view tangent_through = "Ber\u00FChrpunkt {1}, Tangente {2}";
 inline constexpr std::string_view point_on_graph_note =
     "{1} liegt auf dem Graphen von f; die Tangente dort geht durch ihn.";

@@ -68,7 +68,7 @@ std::optional<curve::Rational> given_number(std::string_view text) {
 // The given after "=" of a tangent part, into the givens; a German message
 // where it is wrong.
 std::string read_given(Part part, std::string_view value, std::string_view option,
-                       curve::TangentGivens& givens) {
+                       curve::TangentGivens& givens) {  // the tangent parts' givens
     const std::string shown = in_quotes(value, shown_value_length);
     const std::string where = " in " + std::string(option);
     switch (part) {
@@ -130,7 +130,7 @@ PartsChoice parse_parts(std::string_view typed, std::string_view option) {
     const std::string normalized = composed_umlauts(typed);
     std::string_view list = normalized;
     Parts parts;
-    curve::TangentGivens givens;
+    solution::Givens givens;
     bool given = false;
     for (;;) {
         const std::size_t comma = list.find(',');
@@ -149,7 +149,8 @@ PartsChoice parse_parts(std::string_view typed, std::string_view option) {
         } else if (const std::optional<Part> part = part_named(bare)) {
             parts.add(*part);
             if (equals != std::string_view::npos) {
-                std::string error = read_given(*part, name.substr(equals + 1), option, givens);
+                std::string error =
+                    read_given(*part, name.substr(equals + 1), option, givens.tangent);
                 if (!error.empty()) {
                     return {std::nullopt, {}, false, std::move(error)};
                 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "curve/tangent.hpp"
 #include "solution/parts.hpp"
+#include "solution/task_parts.hpp"
 
 namespace worksheet {
 
@@ -29,7 +29,7 @@ using solution::textbook_order;
 // option it came with.
 struct PartsChoice {
     std::optional<Parts> parts;
-    curve::TangentGivens givens;
+    solution::Givens givens;
     bool given = false;  // any of the givens named
     std::string error;
 };

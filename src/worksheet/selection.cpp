@@ -1,6 +1,6 @@
 #include "worksheet/selection.hpp"
 
-#include "curve/tangent.hpp"
+#include "solution/task_parts.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -117,13 +117,13 @@ VersionTraits traits_of(const curve::RationalPolynomial& f, solution::Parts part
     const curve::PolynomialDiscussion d = curve::discuss(f);
     bool discussed = false;
     for (const solution::Part part : solution::textbook_order) {
-        discussed = discussed || (parts.has(part) && !solution::is_tangent_part(part));
+        discussed = discussed || (parts.has(part) && solution::is_discussion_part(part));
     }
-    VersionTraits traits{discussed || !parts.any_tangent() ? curve::route_of(d) : curve::Route{},
-                         curve::x_values_of(d)};
-    if (parts.any_tangent()) {
-        traits.route.tangents = curve::tangent_route(d, curve::nice_givens(d));
-    }
+    VersionTraits traits{
+        discussed || !parts.any_with_givens() ? curve::route_of(d) : curve::Route{},
+        curve::x_values_of(d)};
+    traits.route.with_givens =
+        solution::route_with_givens(parts, d, solution::completed(d, solution::Givens{}));
     return traits;
 }
 

@@ -128,7 +128,7 @@ struct VersionTraits {
     curve::XValues x_values;
 };
 // For the parts asked: the discussion's route where a part of it is asked,
-// the tangent parts' where one of them is.
+// the further kinds' where one of their parts is.
 [[nodiscard]] VersionTraits traits_of(const curve::RationalPolynomial& f,
                                       solution::Parts parts = solution::Parts::standard());
 struct VersionRule {

@@ -15,7 +15,7 @@
 #include "solution/numbers.hpp"
 #include "solution/own_function.hpp"
 #include "solution/points.hpp"
-#include "solution/tangent.hpp"
+#include "solution/task_parts.hpp"
 #include "solution/wording_de.hpp"
 #include "text/utf8.hpp"
 #include "worksheet/selection.hpp"
@@ -70,20 +70,20 @@ Line function_line(const SheetExercise& e, bool expanded_too) {
 // its position, else the sheet's.
 Parts parts_of(const SheetContent& c, const SheetExercise& e) { return e.parts.value_or(c.parts); }
 
-// Whether the exercises ask different parts, or tangent parts with givens
-// of their own, so that one task sentence cannot say what each asks.
+// Whether the exercises ask different parts, or parts with givens of their
+// own, so that one task sentence cannot say what each asks.
 bool parts_vary(const SheetContent& c) {
-    return c.parts.any_tangent() ||
+    return c.parts.any_with_givens() ||
            std::any_of(c.groups.begin(), c.groups.end(), [&](const std::vector<SheetExercise>& g) {
                return std::any_of(g.begin(), g.end(), [&](const SheetExercise& e) {
-                   return parts_of(c, e) != c.parts || parts_of(c, e).any_tangent();
+                   return parts_of(c, e) != c.parts || parts_of(c, e).any_with_givens();
                });
            });
 }
 
-// The givens of an exercise's tangent parts: the teacher's, the rest chosen.
-curve::TangentGivens givens_of(const SheetExercise& e, const curve::PolynomialDiscussion& d) {
-    return curve::nice_givens(d, e.givens);
+// The givens of an exercise's parts: the teacher's, the rest chosen.
+solution::Givens givens_of(const SheetExercise& e, const curve::PolynomialDiscussion& d) {
+    return solution::completed(d, e.givens);
 }
 
 // The same for every exercise that asks these parts: the points never
@@ -100,15 +100,15 @@ int exercise_points(const SheetContent& c, Parts parts) {
 std::vector<Line> subtask_lines(const SheetContent& c, const SheetExercise& e, Parts parts) {
     std::vector<Line> lines;
     std::optional<curve::PolynomialDiscussion> d;
-    if (parts.any_tangent()) {
+    if (parts.any_with_givens()) {
         d = curve::discuss(function_of(e));
     }
     for (const Part part : textbook_order) {
         if (parts.has(part)) {
             Line l = text(subtask_letter(lines.size()) + " ");
-            l += solution::is_tangent_part(part)
-                     ? solution::tangent_subtask_line(part, *d, givens_of(e, *d))
-                     : part_subtask_line(part);
+            l += solution::is_discussion_part(part)
+                     ? part_subtask_line(part)
+                     : solution::subtask_with_givens(part, *d, givens_of(e, *d));
             if (c.test.on) {
                 l += document::phrase(wording::in_brackets,
                                       {points_short(c.test, part_points(c.test, part))});
@@ -279,15 +279,15 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
 }
 
 // The graph of the key: the curve with its points, and the lines and points
-// of the tangent parts asked.
+// of the parts with givens asked.
 std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSolution& solution,
                                          Parts parts) {
-    if (!parts.any_tangent()) {
+    if (!parts.any_with_givens()) {
         return graph_of(solution, marked_points(parts));
     }
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
-    const solution::TangentDrawing drawing =
-        solution::tangent_drawing(parts, d, givens_of(exercise, d));
+    const solution::PartDrawing drawing =
+        solution::drawing_with_givens(parts, d, givens_of(exercise, d));
     for (const document::GraphMark& p : drawing.points) {
         if (solution.inside.count < solution.inside.points.size()) {
             solution.inside.points[solution.inside.count++] = {p.x, p.y};
@@ -476,7 +476,7 @@ private:
             section.task =
                 document::phrase(wording::follow_on_errors, {points_word(content_.test)});
             if (std::any_of(exercises.begin(), exercises.end(), [&](const SheetExercise& e) {
-                    return parts_of(content_, e).any_tangent();
+                    return parts_of(content_, e).any_with_givens();
                 })) {
                 section.task += document::phrase(wording::tangent_follow_on_errors,
                                                  {points_word(content_.test)});

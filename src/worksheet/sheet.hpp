@@ -14,10 +14,10 @@
 #include "console/text_output.hpp"
 #include "curve/arithmetic.hpp"
 #include "curve/rational.hpp"
-#include "curve/tangent.hpp"
 #include "document/sheet.hpp"
 #include "document/writers/writers.hpp"
 #include "solution/points.hpp"
+#include "solution/task_parts.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/part_choice.hpp"
 
@@ -45,9 +45,9 @@ struct SheetExercise {
     document::Formula own_typed = {};       // as typed; empty: as the polynomial
     // The parts asked of this exercise where they are not the sheet's.
     std::optional<Parts> parts = std::nullopt;
-    // What its tangent parts give, as the teacher typed it; the rest is
-    // chosen from the function.
-    curve::TangentGivens givens = {};
+    // What the parts of further kinds give, as the teacher typed it; the
+    // rest is chosen from the function.
+    solution::Givens givens = {};
 };
 
 // Which half of the sheet is written: a class test is handed out without

@@ -412,7 +412,8 @@ std::optional<Groups> built_source(const Options& options, const SelectionRule& 
 
 // What a given says that the function does not keep: a zero that is
 // none, a line that does not touch; empty where every given holds.
-std::string wrong_given(const curve::RationalPolynomial& f, const curve::TangentGivens& g) {
+std::string wrong_given(const curve::RationalPolynomial& f, const solution::Givens& givens) {
+    const curve::TangentGivens& g = givens.tangent;
     using document::plain_text;
     const std::string function = plain_text(solution::own_function_formula(f));
     if (g.zero && curve::sign(curve::value_at(f, *g.zero)) != 0) {

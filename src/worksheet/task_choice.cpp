@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "console/shown_text.hpp"
-#include "curve/tangent.hpp"
+#include "solution/task_parts.hpp"
 
 namespace worksheet {
 
@@ -47,7 +47,7 @@ std::string kind_names() {
 }  // namespace
 
 bool has_nice_tangents(const curve::RationalPolynomial& f) {
-    return curve::nice_givens(curve::discuss(f)).nice;
+    return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}));
 }
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {

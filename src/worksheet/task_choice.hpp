@@ -28,8 +28,8 @@ enum class TaskKind : unsigned char {
 
 struct TaskChoice {
     TaskKind kind = TaskKind::cubic;
-    std::optional<Parts> parts;   // none: the sheet's (--teile)
-    curve::TangentGivens givens;  // an own function's, as typed
+    std::optional<Parts> parts;  // none: the sheet's (--teile)
+    solution::Givens givens;     // an own function's, as typed
 };
 
 struct TaskChoiceParse {

@@ -784,15 +784,15 @@ worksheet::SheetContent own_tangent_task(bool brief, bool test) {
     f.terms[1] = curve::rational(-3);
     f.terms[3] = curve::rational(1);
     worksheet::SheetExercise e{{0, 0, 0}, 0, f};
-    e.givens.at = curve::rational(2);
-    e.givens.slope = curve::rational(9);
-    e.givens.line_slope = curve::rational(9);
-    e.givens.line_intercept = curve::rational(16);
-    e.givens.from = curve::PlanePoint{curve::rational(0), curve::rational(2)};
-    e.givens.zero = curve::surd_of(curve::rational(0));
+    e.givens.tangent.at = curve::rational(2);
+    e.givens.tangent.slope = curve::rational(9);
+    e.givens.tangent.line_slope = curve::rational(9);
+    e.givens.tangent.line_intercept = curve::rational(16);
+    e.givens.tangent.from = curve::PlanePoint{curve::rational(0), curve::rational(2)};
+    e.givens.tangent.zero = curve::surd_of(curve::rational(0));
     solution::Parts parts;
     for (const solution::Part p : solution::textbook_order) {
-        if (solution::is_tangent_part(p)) {
+        if (!solution::is_discussion_part(p)) {
             parts.add(p);
         }
     }
@@ -872,12 +872,31 @@ TEST(Sheet, TangentPartsOfALineSayWhatALineIs) {
         e.own->terms[0] = curve::rational(line.first);
         e.own->terms[1] = curve::rational(line.second);
         e.givens = {};
+        // Q on the line: every tangent goes through it.
+        e.givens.tangent.from = curve::PlanePoint{curve::rational(0), curve::rational(line.first)};
         const std::string dump = native_sheet_of(content);
         for (const std::string_view words : expected) {
             EXPECT_NE(std::string::npos, dump.find(words)) << words << "\n" << dump;
         }
         EXPECT_EQ(std::string::npos, dump.find("nirgends")) << dump;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// From a point inside the parabola y = x², Q(0|1), no tangent goes: the
+// condition −x² − 1 = 0 has no solution.
+TEST(Sheet, NoTangentGoesThroughAPointInsideTheParabola) {
+    worksheet::SheetContent content = own_tangent_task(true, false);
+    worksheet::SheetExercise& e = content.groups[0][0];
+    e.own = curve::RationalPolynomial{};
+    e.own->terms[2] = curve::rational(1);
+    e.givens = {};
+    e.givens.tangent.from = curve::PlanePoint{curve::rational(0), curve::rational(1)};
+    const std::string dump = native_sheet_of(content);
+    EXPECT_NE(std::string::npos, dump.find("Durch $Q(0|1)$ geht keine Tangente")) << dump;
 }
 
 }  // namespace
