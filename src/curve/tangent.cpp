@@ -237,8 +237,12 @@ void add_solving_route(std::vector<int>& route, const Solving& s) {
     route.push_back(static_cast<int>(s.method));
     route.push_back(s.x_power > 0 ? 1 : 0);
     route.push_back(static_cast<int>(s.guesses.size()));
-    // A quadratic without a linear term is solved as x² = c.
+    // A quadratic without a linear term is solved as x² = c; the formula's
+    // discriminant is positive, 0 or negative.
     route.push_back(s.method == Method::quadratic && s.formula.b.is_zero() ? 1 : 0);
+    route.push_back(s.method == Method::quadratic || s.method == Method::square
+                        ? sign(s.formula.discriminant)
+                        : 2);
     route.push_back(static_cast<int>(s.roots.size()));
     route.push_back(rational_roots(s, true) ? 0 : rational_roots(s, false) ? 1 : 2);
 }

@@ -169,12 +169,18 @@ void worked_normal(StepList& steps, const curve::PolynomialDiscussion& d, const 
                                     line_equation(name_of(wording::normal_name), n)}));
         return;
     }
-    steps.add(
-        document::phrase(wording::normal_slope,
-                         {math(document::indexed(document::name("m"), document::name("n")) +
-                               document::relation("=") + document::sign(MINUS) +
-                               document::fraction(document::number("1"), surd_formula(t.slope)) +
-                               document::relation("=") + value_formula(n.slope))}));
+    // −1/m, and its value where that reads otherwise: −1/(−3) = 1/3, but
+    // −1/60 alone. A negative slope or a root stands in brackets.
+    const bool plain_slope = t.slope.is_rational() && curve::sign(t.slope) > 0;
+    Formula slope = document::indexed(document::name("m"), document::name("n")) +
+                    document::relation("=") + document::sign(MINUS) +
+                    document::fraction(document::number("1"),
+                                       plain_slope ? surd_formula(t.slope)
+                                                   : document::bracketed(surd_formula(t.slope)));
+    if (!plain_slope || !t.slope.rational_part.is_whole()) {
+        slope += document::relation("=") + value_formula(n.slope);
+    }
+    steps.add(document::phrase(wording::normal_slope, {math(slope)}));
     add_line_through(steps, name_of(wording::normal_name), t, n, group);
 }
 

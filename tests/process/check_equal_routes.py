@@ -92,8 +92,15 @@ def line_kinds(line):
                  for term in re.split(r" [+−] |x", m.group(1)) if term.strip())
 
 
+def discriminant_sign(line):
+    """Whether the formula's discriminant is positive, 0 or negative."""
+    m = re.search(r"D = [^:⇒]*?(> 0|= 0|< 0) ⇒", line)
+    return ({"> 0": "D>0", "= 0": "D=0", "< 0": "D<0"}[m.group(1)],) if m else ()
+
+
 def step_token(line):
-    words = tuple(name for word, name in KEYWORDS if word in line) + line_kinds(line)
+    words = (tuple(name for word, name in KEYWORDS if word in line) + line_kinds(line) +
+             discriminant_sign(line))
     kinds = tuple(sorted((p[0] if p[0] in "SW" else "E", kind(p[1]), kind(p[2]))
                          for p in points(line)))
     zero_kinds = tuple(sorted(kind(z) for z in zeros(line))) if line.startswith("Nullstellen:") else ()

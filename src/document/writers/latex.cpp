@@ -131,6 +131,10 @@ void append_text(std::string& out, std::string_view text) {
             out += c;
         } else if (code == 0x00B7) {
             out += "\\textperiodcentered{}";
+        } else if (code >= 0x2080 && code <= 0x2089) {
+            // A lowered digit, as in a label "B₁(0|1)": the fonts have none.
+            out +=
+                "\\textsubscript{" + std::string(1, static_cast<char>('0' + (code - 0x2080))) + "}";
         } else if (const std::string_view command = math_sign(c); !command.empty()) {
             out += "$" + std::string(command) + "$";
         } else {
