@@ -53,7 +53,7 @@ std::optional<Rational> nice_point_place(const PolynomialDiscussion& d) {
 std::optional<Rational> nice_slope(const PolynomialDiscussion& d,
                                    const std::optional<Rational>& point_place) {
     const int f1_degree = d.f1.degree();
-    for (const bool strict : {true, false}) {
+    for (const bool two_wanted : {true, false}) {
         for (const int k : nice_places) {
             const Rational x = rational(k);
             const Rational m = value_at(d.f1, x);
@@ -61,7 +61,7 @@ std::optional<Rational> nice_slope(const PolynomialDiscussion& d,
                 continue;
             }
             const Solving s = slope_places(d.f, m);
-            if (rational_roots(s, strict) && (!strict || f1_degree < 2 || s.roots.size() >= 2)) {
+            if (rational_roots(s, true) && (!two_wanted || f1_degree < 2 || s.roots.size() >= 2)) {
                 return m;
             }
         }
@@ -112,10 +112,6 @@ bool whole_roots(const RationalPolynomial& p, std::size_t& count) {
         const Rational x2 = (rational(0) - b + root.rational_part) / twice;
         count = x1 == x2 ? 1 : 2;
         return x1.is_whole() && x2.is_whole();
-    }
-    if (p.degree() < 2) {
-        count = p.degree() == 1 ? 1 : 0;
-        return p.degree() != 1 || (rational(0) - p.terms[0] / p.terms[1]).is_whole();
     }
     const Solving s = solve(p);
     count = s.roots.size();

@@ -7,7 +7,7 @@ chosen slope, the touching of the chosen line (f − g has a double root
 exactly where it is said to touch), every tangent through the chosen point
 Q (it passes through Q and touches there), and the angle with the x-axis,
 rounded as shown. For functions with whole coefficients the givens must be
-nice: whole places and slopes, rational places of the slope, and whole touching
+nice: whole places and slopes, whole places of the slope, and whole touching
 points from Q.
 
 Usage: check_tangents_with_sympy.py DUMP_PROGRAM
@@ -48,6 +48,14 @@ def polynomials():
         a, b, c = rng.choice([1, -1, 3, -3]), rng.randint(-4, 4), rng.randint(-4, 4)
         zero = rng.randint(-3, 3)
         f = sympy.integrate(3 * a * (x - b) * (x - c), x)
+        f = sympy.expand(f - f.subs(x, zero))
+        if all(coefficient.is_integer for coefficient in sympy.Poly(f, x).all_coeffs()):
+            found.append(sympy.Poly(f, x))
+    # And of degree 4, whose f′ = m may leave roots under a root sign.
+    for _ in range(150):
+        a, b, c, e = rng.choice([1, -1]), rng.randint(-3, 3), rng.randint(-3, 3), rng.randint(-3, 3)
+        zero = rng.randint(-2, 2)
+        f = sympy.integrate(4 * a * (x - b) * (x - c) * (x - e), x)
         f = sympy.expand(f - f.subs(x, zero))
         if all(coefficient.is_integer for coefficient in sympy.Poly(f, x).all_coeffs()):
             found.append(sympy.Poly(f, x))
@@ -127,7 +135,7 @@ def check(f, block, failures):
         for words, r in zip(mine, expected):
             if words[0] == "exact" and not equal(surd(words[1:4]), r):
                 failures.append(f"{where}: slope place {words} is not {r}")
-        if whole and (not m.is_integer or any(w[0] != "exact" or not surd(w[1:4]).is_rational for w in mine)):
+        if whole and (not m.is_integer or any(w[0] != "exact" or not surd(w[1:4]).is_integer for w in mine)):
             failures.append(f"{where}: slope {m} not nice: {mine}")
     if g[2] != "-":
         gm, gn = rational(g[2]), rational(g[3])
