@@ -135,8 +135,8 @@ PlanePoint any_point_outside(const PolynomialDiscussion& d) {
     for (const int u : nice_places) {
         const Rational at = rational(u);
         for (const int qx : {0, 1, -1, 2, -2, 3}) {
-            const PlanePoint q{rational(qx),
-                               value_at(d.f, at) + value_at(d.f1, at) * (rational(qx) - at)};
+            PlanePoint q{rational(qx),
+                         value_at(d.f, at) + value_at(d.f1, at) * (rational(qx) - at)};
             if (value_at(d.f, q.x) != q.y) {
                 return q;
             }
@@ -160,8 +160,8 @@ std::optional<PlanePoint> nice_point_outside(const PolynomialDiscussion& d) {
             std::vector<PlanePoint> candidates;
             for (int u = -reach; u <= reach; ++u) {
                 const Rational at = rational(u);
-                const PlanePoint q{rational(qx),
-                                   value_at(d.f, at) + value_at(d.f1, at) * (rational(qx) - at)};
+                PlanePoint q{rational(qx),
+                             value_at(d.f, at) + value_at(d.f1, at) * (rational(qx) - at)};
                 if (q.y.is_whole() && !less(highest, q.y) && !less(q.y, rational(0) - highest) &&
                     value_at(d.f, q.x) != q.y &&
                     std::find(candidates.begin(), candidates.end(), q) == candidates.end()) {
