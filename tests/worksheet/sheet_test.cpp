@@ -844,6 +844,8 @@ TEST(Sheet, TangentPartsShareOutTheirPoints) {
         }
         // The rule for follow-on errors names the tangents' derivative.
         EXPECT_NE(std::string::npos, dump.find("Das gilt auch f\u00FCr die Tangenten"));
+        // Q(0|2) lies off the graph: no note says otherwise.
+        EXPECT_EQ(std::string::npos, dump.find("liegt auf dem Graphen"));
     }
     worksheet::SheetContent discussion = own_tangent_task(false, true);
     discussion.groups[0][0].parts = solution::Parts::standard();
@@ -897,6 +899,27 @@ TEST(Sheet, NoTangentGoesThroughAPointInsideTheParabola) {
     e.givens.tangent.from = curve::PlanePoint{curve::rational(0), curve::rational(1)};
     const std::string dump = native_sheet_of(content);
     EXPECT_NE(std::string::npos, dump.find("Durch $Q(0|1)$ geht keine Tangente")) << dump;
+}
+
+}  // namespace
+
+namespace {
+
+// Q(2|2) lies on the graph of x³ − 3x: the worked solution says so, and
+// finds the tangent there among those through Q (−2u³ + 6u² − 8 = 0: u = 2
+// twice, and u = −1).
+TEST(Sheet, APointOnTheGraphIsSaidToBeOnIt) {
+    worksheet::SheetContent content = own_tangent_task(false, false);
+    content.groups[0][0].givens.tangent.from =
+        curve::PlanePoint{curve::rational(2), curve::rational(2)};
+    const std::string dump = native_sheet_of(content);
+    EXPECT_NE(std::string::npos, dump.find("$Q(2|2)$ liegt auf dem Graphen von f")) << dump;
+    EXPECT_NE(std::string::npos,
+              dump.find("Ber\u00FChrpunkt $B\u2082(2|2)$, Tangente $t\u2082$: $y = 9x \u2212 16$"))
+        << dump;
+    EXPECT_NE(std::string::npos,
+              dump.find("Ber\u00FChrpunkt $B\u2081(\u22121|2)$, Tangente $t\u2081$: $y = 2$"))
+        << dump;
 }
 
 }  // namespace
