@@ -38,6 +38,14 @@ struct GraphSegment {
     GraphVertex to;
 };
 
+// An area shaded between its outline's vertices (a closed polygon, inside
+// the window), as textbooks shade a piece of an integral: above the x-axis
+// or below it, each in its own tint.
+struct GraphRegion {
+    std::vector<GraphVertex> outline;
+    bool below = false;
+};
+
 struct Graph {
     GraphRange x;
     GraphRange y;
@@ -48,7 +56,10 @@ struct Graph {
     std::vector<GraphVertex> curve;
     std::vector<GraphMark> marks;
     std::vector<GraphSegment> lines;
-    std::string description;  // what a screen reader says of the picture
+    // Further functions' curves (a second graph g), from left to right.
+    std::vector<std::vector<GraphVertex>> other_curves;
+    std::vector<GraphRegion> regions;  // drawn under the curves
+    std::string description;           // what a screen reader says of the picture
 };
 
 }  // namespace document

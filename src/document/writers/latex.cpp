@@ -439,12 +439,13 @@ std::string tick_labels(const std::vector<GraphTick>& ticks) {
 
 // The curve within the window's height: a segment that leaves it is cut at
 // the edge, so that every coordinate stays near the picture.
-std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g) {
+std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g,
+                                                 const std::vector<GraphVertex>& curve) {
     std::vector<std::vector<GraphVertex>> runs;
     bool in_run = false;
-    for (std::size_t i = 1; i < g.curve.size(); ++i) {
-        const GraphVertex from = g.curve[i - 1];
-        const GraphVertex to = g.curve[i];
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const GraphVertex from = curve[i - 1];
+        const GraphVertex to = curve[i];
         const std::optional<SegmentPart> part = within_band(from.y, to.y, g.y.low, g.y.high);
         if (!part) {
             in_run = false;
@@ -490,13 +491,28 @@ void write_graph(std::string& out, const Graph& g) {
                y_text(g.y.high) + ") node[below right, font=\\footnotesize\\itshape] {" +
                line_text(text(g.y_name)) + "};\n";
     }
-    for (const std::vector<GraphVertex>& run : curve_runs(g)) {
-        out += "\\addplot[blue!70!black, thick, mark=none] coordinates {";
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            out += (i % 6 == 0 ? "\n  " : " ") + std::string("(") + x_text(run[i].x) + "," +
-                   y_text(run[i].y) + ")";
+    // The shaded areas under the curves, each a closed path.
+    for (const GraphRegion& region : g.regions) {
+        out += region.below ? "\\fill[red!45, opacity=0.5]" : "\\fill[blue!40, opacity=0.5]";
+        for (std::size_t i = 0; i < region.outline.size(); ++i) {
+            out += (i == 0 ? " " : " -- ") + std::string("(axis cs:") +
+                   x_text(region.outline[i].x) + "," + y_text(region.outline[i].y) + ")";
         }
-        out += "};\n";
+        out += " -- cycle;\n";
+    }
+    const auto add_runs = [&](const std::vector<GraphVertex>& curve, std::string_view colour) {
+        for (const std::vector<GraphVertex>& run : curve_runs(g, curve)) {
+            out += "\\addplot[" + std::string(colour) + ", thick, mark=none] coordinates {";
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                out += (i % 6 == 0 ? "\n  " : " ") + std::string("(") + x_text(run[i].x) + "," +
+                       y_text(run[i].y) + ")";
+            }
+            out += "};\n";
+        }
+    };
+    add_runs(g.curve, "blue!70!black");
+    for (const std::vector<GraphVertex>& other : g.other_curves) {
+        add_runs(other, "orange!80!black");
     }
     for (const GraphSegment& l : g.lines) {
         out += "\\draw[green!50!black, semithick] (axis cs:" + x_text(l.from.x) + "," +

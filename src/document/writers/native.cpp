@@ -45,6 +45,18 @@ void write_graph(std::string& out, const Graph& g, int depth) {
     out += "graph x " + number_text(g.x.low) + " to " + number_text(g.x.high) + ", y " +
            number_text(g.y.low) + " to " + number_text(g.y.high) + ", " +
            std::to_string(g.curve.size()) + " vertices\n";
+    for (const std::vector<GraphVertex>& other : g.other_curves) {
+        indent(out, depth + 1);
+        out += "other curve, " + std::to_string(other.size()) + " vertices\n";
+    }
+    for (const GraphRegion& region : g.regions) {
+        indent(out, depth + 1);
+        out += std::string(region.below ? "region below:" : "region above:");
+        for (const GraphVertex& v : region.outline) {
+            out += " (" + number_text(v.x) + "|" + number_text(v.y) + ")";
+        }
+        out += '\n';
+    }
     for (const GraphSegment& l : g.lines) {
         indent(out, depth + 1);
         out += "line (" + number_text(l.from.x) + "|" + number_text(l.from.y) + ") to (" +

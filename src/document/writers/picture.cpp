@@ -19,8 +19,20 @@ namespace {
 constexpr double scale = picture_pixels_per_unit;
 
 // The palette: the SVG's colours.
-enum Colour : std::uint8_t { white, frame, grid, black, curve, point, label_text, line };
-constexpr std::array<PaletteColour, 8> palette = {{
+enum Colour : std::uint8_t {
+    white,
+    frame,
+    grid,
+    black,
+    curve,
+    point,
+    label_text,
+    line,
+    other_curve,
+    area_above,
+    area_below
+};
+constexpr std::array<PaletteColour, 11> palette = {{
     {0xFF, 0xFF, 0xFF},
     {0x55, 0x55, 0x55},
     {0xDD, 0xDD, 0xDD},
@@ -29,6 +41,9 @@ constexpr std::array<PaletteColour, 8> palette = {{
     {0xB0, 0x00, 0x00},
     {0x33, 0x33, 0x33},
     {0x1F, 0x7A, 0x1F},
+    {0xC0, 0x5A, 0x00},
+    {0xC4, 0xDB, 0xF0},  // the SVG's tints over white
+    {0xF7, 0xD4, 0xC7},
 }};
 
 // Glyphs of 5 × 7 dots for the signs a graph's texts hold, each row's
@@ -120,6 +135,34 @@ public:
                 const double ex = px - (x1 + t * dx);
                 const double ey = py - (y1 + t * dy);
                 if (ex * ex + ey * ey <= r * r) {
+                    dot(x, y, c);
+                }
+            }
+        }
+    }
+
+    // A closed polygon filled: each pixel whose centre lies inside it (by
+    // the crossings of its row with the edges, even–odd).
+    void polygon(const std::vector<std::pair<double, double>>& corners, Colour c) {
+        if (corners.size() < 3) {
+            return;
+        }
+        for (int y = 0; y < height_; ++y) {
+            const double py = y + 0.5;
+            std::vector<double> crossings;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const auto& [x1, y1] = corners[i];
+                const auto& [x2, y2] = corners[(i + 1) % corners.size()];
+                if ((y1 <= py) != (y2 <= py)) {
+                    crossings.push_back(x1 + (py - y1) / (y2 - y1) * (x2 - x1));
+                }
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                const int from = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
+                const int to =
+                    std::min(width_ - 1, static_cast<int>(std::floor(crossings[i + 1] - 0.5)));
+                for (int x = from; x <= to; ++x) {
                     dot(x, y, c);
                 }
             }
@@ -226,6 +269,17 @@ std::string graph_png(const Graph& g) {
     const double top = plot_top * scale;
     const double bottom = (plot_top + plot_height) * scale;
     const int text_dots = static_cast<int>(std::lround(text_size * scale / 9.0));  // dot size
+    // The shaded areas first, under the grid, the axes and the curves; each
+    // cut to the plot.
+    for (const GraphRegion& region : g.regions) {
+        std::vector<std::pair<double, double>> corners(region.outline.size());
+        std::transform(
+            region.outline.begin(), region.outline.end(), corners.begin(),
+            [&](const GraphVertex& p) {
+                return std::pair{std::clamp(u(p.x), left, right), std::clamp(v(p.y), top, bottom)};
+            });
+        r.polygon(corners, region.below ? area_below : area_above);
+    }
     for (const GraphTick& t : g.x_ticks) {
         r.line(u(t.at), top, u(t.at), bottom, 0.6 * scale, grid);
         r.text(u(t.at), bottom + (5.0 + text_size / 2.0) * scale, LabelPlace::Anchor::middle,
@@ -252,33 +306,39 @@ std::string graph_png(const Graph& g) {
         r.text(u(0.0) + 5.0 * scale, top + (text_size / 2.0 + 2.0) * scale,
                LabelPlace::Anchor::start, g.y_name, text_dots, black);
     }
-    // The curve within the plot: each segment cut at the plot's top and
+    // Each curve within the plot: each segment cut at the plot's top and
     // bottom.
-    for (std::size_t i = 1; i < g.curve.size(); ++i) {
-        double x1 = u(g.curve[i - 1].x);
-        double y1 = v(g.curve[i - 1].y);
-        double x2 = u(g.curve[i].x);
-        double y2 = v(g.curve[i].y);
-        if (!std::isfinite(y1) || !std::isfinite(y2)) {
-            continue;
-        }
-        const auto cut = [&](double edge, bool below) {
-            const auto outside = [&](double y) { return below ? y > edge : y < edge; };
-            if (outside(y1) && outside(y2)) {
-                return false;
+    const auto draw_curve = [&](const std::vector<GraphVertex>& vertices, Colour colour) {
+        for (std::size_t i = 1; i < vertices.size(); ++i) {
+            double x1 = u(vertices[i - 1].x);
+            double y1 = v(vertices[i - 1].y);
+            double x2 = u(vertices[i].x);
+            double y2 = v(vertices[i].y);
+            if (!std::isfinite(y1) || !std::isfinite(y2)) {
+                continue;
             }
-            if (outside(y1)) {
-                x1 += (edge - y1) / (y2 - y1) * (x2 - x1);
-                y1 = edge;
-            } else if (outside(y2)) {
-                x2 = x1 + (edge - y1) / (y2 - y1) * (x2 - x1);
-                y2 = edge;
+            const auto cut = [&](double edge, bool below) {
+                const auto outside = [&](double y) { return below ? y > edge : y < edge; };
+                if (outside(y1) && outside(y2)) {
+                    return false;
+                }
+                if (outside(y1)) {
+                    x1 += (edge - y1) / (y2 - y1) * (x2 - x1);
+                    y1 = edge;
+                } else if (outside(y2)) {
+                    x2 = x1 + (edge - y1) / (y2 - y1) * (x2 - x1);
+                    y2 = edge;
+                }
+                return true;
+            };
+            if (cut(top, false) && cut(bottom, true)) {
+                r.line(x1, y1, x2, y2, 1.8 * scale, colour);
             }
-            return true;
-        };
-        if (cut(top, false) && cut(bottom, true)) {
-            r.line(x1, y1, x2, y2, 1.8 * scale, curve);
         }
+    };
+    draw_curve(g.curve, curve);
+    for (const std::vector<GraphVertex>& other : g.other_curves) {
+        draw_curve(other, other_curve);
     }
     // The straight lines, already cut at the window's edges.
     for (const GraphSegment& l : g.lines) {

@@ -24,7 +24,7 @@ void append_number(std::string& out, double value) {
 // outside the picture even where f grows beyond any window.
 class CurveWriter {
 public:
-    explicit CurveWriter(std::string& out) : out_(out) {}
+    CurveWriter(std::string& out, std::string_view css_class) : out_(out), class_(css_class) {}
 
     void add_segment(PixelPoint from, PixelPoint to) {
         const std::optional<SegmentPart> part = within_band(from.v, to.v, plot_top, plot_bottom);
@@ -57,7 +57,9 @@ public:
 
 private:
     void open_run(PixelPoint start) {
-        out_ += "<polyline class=\"curve\" points=\"";
+        out_ += "<polyline class=\"";
+        out_ += class_;
+        out_ += "\" points=\"";
         run_open_ = true;
         first_vertex_ = true;
         add_vertex(start);
@@ -74,6 +76,7 @@ private:
     }
 
     std::string& out_;
+    std::string_view class_;
     bool run_open_ = false;
     bool first_vertex_ = true;
 };
@@ -153,8 +156,9 @@ void append_axes(std::string& out, const Graph& graph, const PlotMapping& map) {
     }
 }
 
-void append_curve(std::string& out, const std::vector<PixelPoint>& vertices) {
-    CurveWriter writer(out);
+void append_curve(std::string& out, const std::vector<PixelPoint>& vertices,
+                  std::string_view css_class = "curve") {
+    CurveWriter writer(out, css_class);
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         writer.add_segment(vertices[i - 1], vertices[i]);
     }
@@ -195,6 +199,10 @@ std::string graph_style() {
         "svg .axis { stroke: #000; stroke-width: 1.1; }\n"
         "svg .curve { fill: none; stroke: #0050a0; stroke-width: 1.8; stroke-linejoin: round; }\n"
         "svg .line { stroke: #1f7a1f; stroke-width: 1.2; }\n"
+        "svg .other { stroke: #c05a00; }\n"
+        "svg .area { stroke: none; }\n"
+        "svg .above { fill: #9cc3e6; fill-opacity: 0.6; }\n"
+        "svg .below { fill: #f2b8a2; fill-opacity: 0.6; }\n"
         "svg .point { fill: #b00000; }\n"
         "svg text { font-size: ";
     append_number(style, text_size);
@@ -225,7 +233,25 @@ void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix) {
     append_axes(out, graph, map);
     const std::vector<PixelPoint> curve = curve_vertices(graph, map);
     out += "<g clip-path=\"url(#" + clip_id + ")\">\n";
+    for (const GraphRegion& region : graph.regions) {
+        out += region.below ? "<polygon class=\"area below\" points=\""
+                            : "<polygon class=\"area above\" points=\"";
+        for (std::size_t i = 0; i < region.outline.size(); ++i) {
+            out += i == 0 ? "" : " ";
+            append_number(out, map.u(region.outline[i].x));
+            out += ',';
+            append_number(out, map.v(region.outline[i].y));
+        }
+        out += "\"/>\n";
+    }
     append_curve(out, curve);
+    for (const std::vector<GraphVertex>& other : graph.other_curves) {
+        std::vector<PixelPoint> vertices(other.size());
+        std::transform(other.begin(), other.end(), vertices.begin(), [&](const GraphVertex& v) {
+            return PixelPoint{map.u(v.x), map.v(v.y)};
+        });
+        append_curve(out, vertices, "curve other");
+    }
     for (const GraphSegment& l : graph.lines) {
         append_line(out, "line", map.u(l.from.x), map.v(l.from.y), map.u(l.to.x), map.v(l.to.y));
     }

@@ -1,0 +1,63 @@
+// The graph's picture as libpng reads it: each shaded area in its tint,
+// under the curves; a further curve and a straight line in their colours.
+
+#include "document/writers/picture.hpp"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/writers/plot.hpp"
+
+namespace {
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+struct Picture {
+    int width = 0;
+    std::vector<std::uint8_t> pixels;
+    [[nodiscard]] Rgb at(double u, double v) const {
+        // From the plot's units to pixels, as the picture is scaled.
+        const double scale = static_cast<double>(width) / document::picture_width;
+        const auto x = static_cast<std::size_t>(u * scale);
+        const auto y = static_cast<std::size_t>(v * scale);
+        const std::size_t i = 3 * (y * static_cast<std::size_t>(width) + x);
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+};
+
+Picture read_png(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_NE(0, png_image_begin_read_from_memory(&image, file.data(), file.size()));
+    image.format = PNG_FORMAT_RGB;
+    Picture p;
+    p.width = static_cast<int>(image.width);
+    p.pixels.resize(PNG_IMAGE_SIZE(image));
+    EXPECT_NE(0, png_image_finish_read(&image, nullptr, p.pixels.data(), 0, nullptr));
+    return p;
+}
+
+TEST(Picture, AreasInTheirTintsCurvesAndLinesInTheirColours) {
+    document::Graph g;
+    g.x = {-2.0, 2.0};
+    g.y = {-2.0, 2.0};
+    g.regions.push_back({{{-1.5, 0.0}, {-1.5, -1.5}, {-0.5, -1.5}, {-0.5, 0.0}}, true});
+    g.regions.push_back({{{0.5, 0.0}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.0}}, false});
+    g.other_curves.push_back({{-2.0, 1.0}, {2.0, 1.0}});
+    g.lines.push_back({{1.0, -2.0}, {1.0, 2.0}});
+    const Picture p = read_png(document::graph_png(g));
+    const document::PlotMapping map{{g.x, g.y}};
+    // The SVG's tints over white, its orange and its green.
+    EXPECT_EQ((Rgb{0xF7, 0xD4, 0xC7}), p.at(map.u(-1.0), map.v(-0.75)));  // below the axis
+    EXPECT_EQ((Rgb{0xC4, 0xDB, 0xF0}), p.at(map.u(0.75), map.v(0.5)));    // above it
+    EXPECT_EQ((Rgb{0xFF, 0xFF, 0xFF}), p.at(map.u(1.75), map.v(-1.25)));  // outside both
+    EXPECT_EQ((Rgb{0xC0, 0x5A, 0x00}), p.at(map.u(-1.0), map.v(1.0)));    // the further curve
+    EXPECT_EQ((Rgb{0x1F, 0x7A, 0x1F}), p.at(map.u(1.0), map.v(-1.0)));    // the line
+}
+
+}  // namespace
