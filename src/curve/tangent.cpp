@@ -369,16 +369,20 @@ TangentGivens nice_givens(const PolynomialDiscussion& d, TangentGivens typed) {
     return typed;
 }
 
-std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGivens& givens) {
+std::vector<int> tangent_route(const PolynomialDiscussion& d, const TangentGivens& givens,
+                               bool inflections) {
     std::vector<int> route;
     if (givens.at) {
         const Tangency t = tangent_at(d.f, surd_of(*givens.at));
         add_line_route(route, t.tangent);
         add_line_route(route, normal_of(t));
     }
-    add_solving_route(route, d.flex);
+    route.push_back(inflections ? 1 : 0);
+    if (inflections) {
+        add_solving_route(route, d.flex);
+    }
     for (const CurvePoint& p : d.inflections) {
-        if (p.type == PointType::no_inflection) {
+        if (!inflections || p.type == PointType::no_inflection) {
             continue;
         }
         route.push_back(p.x.exact ? number_kind(p.x.value) : 3);

@@ -98,9 +98,10 @@ struct TangentGivens {
 // that cannot be nice is taken as it comes (see `nice`).
 [[nodiscard]] TangentGivens nice_givens(const PolynomialDiscussion& d, TangentGivens typed = {});
 
-// What makes two tangent tasks equally hard: for each asked thing, the kind
-// of its numbers (whole, fraction, root) and the counts of its solutions.
+// What makes two tangent tasks equally hard: for each given there is (and
+// the inflection points, where their tangents are asked), the kind of its
+// numbers (whole, fraction, root) and the counts of its solutions.
 [[nodiscard]] std::vector<int> tangent_route(const PolynomialDiscussion& d,
-                                             const TangentGivens& givens);
+                                             const TangentGivens& givens, bool inflections);
 
 }  // namespace curve

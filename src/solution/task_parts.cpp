@@ -63,8 +63,28 @@ void add_lines(document::Graph& graph, const std::vector<StraightLine>& lines) {
 
 std::vector<int> route_with_givens(Parts parts, const curve::PolynomialDiscussion& d,
                                    const Givens& completed) {
-    return parts.any_with_givens() ? curve::tangent_route(d, completed.tangent)
-                                   : std::vector<int>{};
+    if (!parts.any_with_givens()) {
+        return {};
+    }
+    // Only what the parts asked use counts.
+    curve::TangentGivens asked = completed.tangent;
+    if (!parts.has(Part::tangent) && !parts.has(Part::normal)) {
+        asked.at.reset();
+    }
+    if (!parts.has(Part::slope)) {
+        asked.slope.reset();
+    }
+    if (!parts.has(Part::touching)) {
+        asked.line_slope.reset();
+        asked.line_intercept.reset();
+    }
+    if (!parts.has(Part::from_outside)) {
+        asked.from.reset();
+    }
+    if (!parts.has(Part::x_axis_angle)) {
+        asked.zero.reset();
+    }
+    return curve::tangent_route(d, asked, parts.has(Part::inflection_tangent));
 }
 
 }  // namespace solution

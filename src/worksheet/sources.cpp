@@ -454,10 +454,17 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                 done[i] = true;
             }
         }
-        std::vector<curve::BuiltExercise> pool =
+        const std::vector<curve::BuiltExercise> built =
             built_pool(task_kind_degrees(task_kind), options.values, kind);
-        std::erase_if(pool,
-                      [&](const curve::BuiltExercise& e) { return !is_of_kind(task_kind, e); });
+        // The first ones of the kind, in the pool's order from plain to rich:
+        // where telling the kind is costly, enough of them for any sheet.
+        std::vector<curve::BuiltExercise> pool;
+        const std::size_t most = task_kind_pool_limit(task_kind);
+        for (auto e = built.begin(); e != built.end() && pool.size() < most; ++e) {
+            if (is_of_kind(task_kind, *e)) {
+                pool.push_back(*e);
+            }
+        }
         const std::string source = task_kind_source(task_kind);
         if (pool.size() < positions.size()) {
             std::string said = source + " gibt es ";

@@ -1,6 +1,7 @@
 #include "worksheet/task_choice.hpp"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "console/shown_text.hpp"
@@ -117,6 +118,11 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
             break;
     }
     return {};
+}
+
+std::size_t task_kind_pool_limit(TaskKind kind) {
+    constexpr std::size_t most_tangent_tasks = 1500;
+    return kind == TaskKind::tangent ? most_tangent_tasks : std::numeric_limits<std::size_t>::max();
 }
 
 bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {

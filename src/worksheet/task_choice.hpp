@@ -64,6 +64,12 @@ inline constexpr std::array<TaskKind, 8> task_kinds = {
 // Whether every given of a tangent task can be chosen nice for f.
 [[nodiscard]] bool has_nice_tangents(const curve::RationalPolynomial& f);
 
+// How many built exercises of the kind are looked for at most: all, but
+// for tangent tasks, whose givens take long to choose: the first 1500 of
+// the about 5000 cubics, from plain to rich, find equal versions about as
+// often as all of them do, in half the time.
+[[nodiscard]] std::size_t task_kind_pool_limit(TaskKind kind);
+
 // Whether a built exercise is of the kind.
 [[nodiscard]] bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e);
 
