@@ -306,10 +306,11 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
                 graph->marks.begin(), graph->marks.end(),
                 [&](const document::GraphMark& m) { return m.x == mark.x && m.y == mark.y; });
             const std::size_t bracket = mark.label.find('(');
-            if (same_place != graph->marks.end() && bracket != std::string::npos) {
-                same_place->label.insert(
-                    same_place->label.find('('),
-                    std::string(wording::letters_between) + mark.label.substr(0, bracket));
+            const std::size_t shared_bracket =
+                same_place == graph->marks.end() ? std::string::npos : same_place->label.find('(');
+            if (bracket != std::string::npos && shared_bracket != std::string::npos) {
+                same_place->label.insert(shared_bracket, std::string(wording::letters_between) +
+                                                             mark.label.substr(0, bracket));
                 continue;
             }
             graph->marks.push_back(std::move(mark));
