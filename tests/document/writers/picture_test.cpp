@@ -46,14 +46,15 @@ TEST(Picture, AreasInTheirTintsCurvesAndLinesInTheirColours) {
     document::Graph g;
     g.x = {-2.0, 2.0};
     g.y = {-2.0, 2.0};
-    g.regions.push_back({{{-1.5, 0.0}, {-1.5, -1.5}, {-0.5, -1.5}, {-0.5, 0.0}}, true});
+    // A triangle below the axis, a square above it.
+    g.regions.push_back({{{-1.5, 0.0}, {-1.0, -1.5}, {-0.5, 0.0}}, true});
     g.regions.push_back({{{0.5, 0.0}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.0}}, false});
     g.other_curves.push_back({{-2.0, 1.0}, {2.0, 1.0}});
     g.lines.push_back({{1.0, -2.0}, {1.0, 2.0}});
     const Picture p = read_png(document::graph_png(g));
     const document::PlotMapping map{{g.x, g.y}};
     // The SVG's tints over white, its orange and its green.
-    EXPECT_EQ((Rgb{0xF7, 0xD4, 0xC7}), p.at(map.u(-1.0), map.v(-0.75)));  // below the axis
+    EXPECT_EQ((Rgb{0xF7, 0xD4, 0xC7}), p.at(map.u(-1.0), map.v(-0.5)));   // below the axis
     EXPECT_EQ((Rgb{0xC4, 0xDB, 0xF0}), p.at(map.u(0.75), map.v(0.5)));    // above it
     EXPECT_EQ((Rgb{0xFF, 0xFF, 0xFF}), p.at(map.u(1.75), map.v(-1.25)));  // outside both
     EXPECT_EQ((Rgb{0xC0, 0x5A, 0x00}), p.at(map.u(-1.0), map.v(1.0)));    // the further curve
