@@ -92,11 +92,13 @@ TEST(GraphParts, LatexAndNativeHoldTheSameParts) {
                 std::string::npos,
                 out.find("\\draw[green!50!black, semithick] (axis cs:-2,-2) -- (axis cs:2,2)"));
         } else {
-            EXPECT_NE(std::string::npos, out.find("other curve, 3 vertices")) << out;
+            // Each inside the graph, one step further in than it.
+            EXPECT_NE(std::string::npos, out.find("\n    graph x -2.00 to 2.00")) << out;
+            EXPECT_NE(std::string::npos, out.find("\n      other curve, 3 vertices\n")) << out;
             EXPECT_NE(std::string::npos,
-                      out.find("region below: (-1.00|0.00) (0.00|-1.00) (1.00|0.00)"));
-            EXPECT_NE(std::string::npos, out.find("region above: (1.00|0.00)"));
-            EXPECT_NE(std::string::npos, out.find("line (-2.00|-2.00) to (2.00|2.00)"));
+                      out.find("\n      region below: (-1.00|0.00) (0.00|-1.00) (1.00|0.00)\n"));
+            EXPECT_NE(std::string::npos, out.find("\n      region above: (1.00|0.00)"));
+            EXPECT_NE(std::string::npos, out.find("\n      line (-2.00|-2.00) to (2.00|2.00)\n"));
         }
     }
 }

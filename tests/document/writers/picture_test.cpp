@@ -50,6 +50,8 @@ TEST(Picture, AreasInTheirTintsCurvesAndLinesInTheirColours) {
     g.regions.push_back({{{-1.5, 0.0}, {-1.0, -1.5}, {-0.5, 0.0}}, true});
     g.regions.push_back({{{0.5, 0.0}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.0}}, false});
     g.other_curves.push_back({{-2.0, 1.0}, {2.0, 1.0}});
+    // The curve just above the window: cut away, nothing drawn in the margin.
+    g.curve = {{-2.0, 2.1}, {2.0, 2.1}};
     g.lines.push_back({{1.0, -2.0}, {1.0, 2.0}});
     const Picture p = read_png(document::graph_png(g));
     const document::PlotMapping map{{g.x, g.y}};
@@ -57,6 +59,7 @@ TEST(Picture, AreasInTheirTintsCurvesAndLinesInTheirColours) {
     EXPECT_EQ((Rgb{0xF7, 0xD4, 0xC7}), p.at(map.u(-1.0), map.v(-0.5)));   // below the axis
     EXPECT_EQ((Rgb{0xC4, 0xDB, 0xF0}), p.at(map.u(0.75), map.v(0.5)));    // above it
     EXPECT_EQ((Rgb{0xFF, 0xFF, 0xFF}), p.at(map.u(1.75), map.v(-1.25)));  // outside both
+    EXPECT_EQ((Rgb{0xFF, 0xFF, 0xFF}), p.at(map.u(0.0), map.v(2.1)));     // above the plot
     EXPECT_EQ((Rgb{0xC0, 0x5A, 0x00}), p.at(map.u(-1.0), map.v(1.0)));    // the further curve
     EXPECT_EQ((Rgb{0x1F, 0x7A, 0x1F}), p.at(map.u(1.0), map.v(-1.0)));    // the line
 }
