@@ -923,3 +923,23 @@ TEST(Sheet, APointOnTheGraphIsSaidToBeOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// P(0|0) of the tangent is the zero N(0|0) the discussion marks: one mark,
+// one label for both.
+TEST(Sheet, ATangentPointAtAZeroSharesItsMark) {
+    worksheet::SheetContent content = own_tangent_task(true, false);
+    worksheet::SheetExercise& e = content.groups[0][0];
+    e.givens = {};
+    e.givens.tangent.at = curve::rational(0);
+    solution::Parts parts;
+    parts.add(solution::Part::zeros);
+    parts.add(solution::Part::tangent);
+    e.parts = parts;
+    const std::string dump = native_sheet_of(content);
+    EXPECT_NE(std::string::npos, dump.find("mark N, P(0|0) at 0.00, 0.00")) << dump;
+    EXPECT_EQ(std::string::npos, dump.find("mark P(0|0)")) << dump;
+}
+
+}  // namespace
