@@ -65,10 +65,8 @@ TEST(GraphParts, LatexAndNativeHoldTheSameParts) {
             latex ? document::make_writer(document::Format::latex)
                   : std::make_unique<document::native::SheetWriter>();
         std::string out;
-        document::Head head;
-        head.title = "T";
-        head.language = "de";
-        writer->begin(out, head);
+        // The head as written, its texts empty: only the graph is looked at.
+        writer->begin(out, document::Head{});
         document::Section section;
         section.kind = document::Section::Kind::solutions;
         writer->begin_section(out, section);
