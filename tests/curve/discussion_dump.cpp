@@ -8,23 +8,14 @@
 // after each polynomial.
 
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "curve/polynomial_discussion.hpp"
+#include "support/dump_numbers.hpp"
 
 namespace {
 
-std::string text(const curve::Rational& x) { return x.numerator.str() + "/" + x.denominator.str(); }
-
-curve::Rational parse(const std::string& word) {
-    const std::size_t slash = word.find('/');
-    if (slash == std::string::npos) {
-        return curve::rational(curve::BigInteger(word));
-    }
-    return curve::rational(curve::BigInteger(word.substr(0, slash)),
-                           curve::BigInteger(word.substr(slash + 1)));
-}
+using support::text;
 
 void write_root(const char* what, char kind, const curve::RealRoot& r, const curve::Surd* y,
                 const curve::BigInteger* y_hundredths) {
@@ -52,12 +43,7 @@ void write_root(const char* what, char kind, const curve::RealRoot& r, const cur
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::istringstream words(line);
-        curve::RationalPolynomial p;
-        std::string word;
-        for (std::size_t k = 0; k < p.terms.size() && words >> word; ++k) {
-            p.terms[k] = parse(word);
-        }
+        const curve::RationalPolynomial p = support::read_polynomial(line);
         const curve::PolynomialDiscussion d = curve::discuss(p);
         for (const curve::RealRoot& r : d.zeros.roots) {
             write_root("zero", 'N', r, nullptr, nullptr);

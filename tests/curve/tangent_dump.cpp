@@ -13,31 +13,18 @@
 // and "end" after each polynomial.
 
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "curve/polynomial_discussion.hpp"
 #include "curve/tangent.hpp"
+#include "support/dump_numbers.hpp"
 
 namespace {
 
-std::string text(const curve::Rational& x) { return x.numerator.str() + "/" + x.denominator.str(); }
-
-std::string text(const curve::Surd& x) {
-    return text(x.rational_part) + " " + text(x.root_factor) + " " + x.radicand.str();
-}
+using support::text;
 
 std::string maybe(const std::optional<curve::Rational>& v) { return v ? text(*v) : "-"; }
 std::string maybe(const std::optional<curve::Surd>& v) { return v ? text(*v) : "- - -"; }
-
-curve::Rational parse(const std::string& word) {
-    const std::size_t slash = word.find('/');
-    if (slash == std::string::npos) {
-        return curve::rational(curve::BigInteger(word));
-    }
-    return curve::rational(curve::BigInteger(word.substr(0, slash)),
-                           curve::BigInteger(word.substr(slash + 1)));
-}
 
 void write_roots(const char* what, const curve::Solving& s) {
     for (const curve::RealRoot& r : s.roots) {
@@ -54,12 +41,7 @@ void write_roots(const char* what, const curve::Solving& s) {
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::istringstream words(line);
-        curve::RationalPolynomial p;
-        std::string word;
-        for (std::size_t k = 0; k < p.terms.size() && words >> word; ++k) {
-            p.terms[k] = parse(word);
-        }
+        const curve::RationalPolynomial p = support::read_polynomial(line);
         const curve::PolynomialDiscussion d = curve::discuss(p);
         const curve::TangentGivens g = curve::nice_givens(d);
         std::cout << "givens " << maybe(g.at) << ' ' << maybe(g.slope) << ' ' << maybe(g.line_slope)
