@@ -99,6 +99,27 @@ Formula together(Formula inner) {
     return f;
 }
 
+Formula definite_integral(Formula lower, Formula upper, Formula integrand,
+                          std::string_view variable) {
+    Formula f;
+    Node node{Atom::integral, std::string(variable), {}};
+    node.parts.push_back(std::move(lower));
+    node.parts.push_back(std::move(upper));
+    node.parts.push_back(std::move(integrand));
+    f.nodes.push_back(std::move(node));
+    return f;
+}
+
+Formula evaluation(Formula antiderivative, Formula lower, Formula upper) {
+    Formula f;
+    Node node{Atom::evaluation, {}, {}};
+    node.parts.push_back(std::move(antiderivative));
+    node.parts.push_back(std::move(lower));
+    node.parts.push_back(std::move(upper));
+    f.nodes.push_back(std::move(node));
+    return f;
+}
+
 Formula bracketed(const Formula& inner) { return open() + inner + close(); }
 
 Formula math(std::string_view plain) {
@@ -208,6 +229,19 @@ std::string shifted_text(const Formula& f, bool up) {
     return (up ? "^" : "_") + in_brackets(plain_text(f));
 }
 
+// A bound of an integral or an evaluation: a whole number raised or
+// lowered with its minus ("₋¹"), anything else as shifted_text.
+std::string bound_text(const Formula& f, bool up) {
+    if (f.nodes.size() == 2 && f.nodes.front().atom == Atom::sign &&
+        f.nodes.front().text == "\u2212") {
+        const std::string digits = shifted_text(Formula{{f.nodes.back()}}, up);
+        if (digits.front() != '^' && digits.front() != '_') {
+            return std::string(up ? text::raised_minus : text::lowered_minus) + digits;
+        }
+    }
+    return shifted_text(f, up);
+}
+
 }  // namespace
 
 std::string plain_text(const Formula& f) {
@@ -259,6 +293,14 @@ std::string plain_text(const Formula& f) {
                 break;
             case Atom::together:
                 out += plain_text(n.parts[0]);
+                break;
+            case Atom::integral:
+                out += "\u222B" + bound_text(n.parts[0], false) + bound_text(n.parts[1], true) +
+                       " " + plain_text(n.parts[2]) + " d" + n.text;
+                break;
+            case Atom::evaluation:
+                out += "[" + plain_text(n.parts[0]) + "]" + bound_text(n.parts[1], false) +
+                       bound_text(n.parts[2], true);
                 break;
         }
     }

@@ -15,21 +15,23 @@ namespace document {
 struct Formula;
 
 enum class Atom : unsigned char {
-    number,     // digits, perhaps with a decimal comma: "12", "1,25"
-    name,       // a variable, function or constant: "x", "f′", "D", "ℝ", "∞"
-    relation,   // "=", "<", "≠", "≈", "⇒", "⇔", "→" between two sides
-    operation,  // "+", "−", "·", "±", "/" or "|" between two operands
-    sign,       // "−", "+" or "±" in front of its operand
-    open,       // a bracket that opens: "(", "[", or "]" of ]a; b]
-    close,      // a bracket that closes: ")", "]", or "[" of [a; b[
-    separator,  // "," or ";" between the items of a list, "|" of a point
-    words,      // words within a formula: "für", "oder", "jedes"
-    fraction,   // parts: numerator, denominator
-    small,      // a fraction in small glyphs, ¹⁄₂, as a coefficient
-    root,       // parts: the radicand
-    power,      // parts: base, exponent
-    index,      // parts: base, index (x₁,₂)
-    together,   // parts: what is never cut at a line's end, an interval
+    number,      // digits, perhaps with a decimal comma: "12", "1,25"
+    name,        // a variable, function or constant: "x", "f′", "D", "ℝ", "∞"
+    relation,    // "=", "<", "≠", "≈", "⇒", "⇔", "→" between two sides
+    operation,   // "+", "−", "·", "±", "/" or "|" between two operands
+    sign,        // "−", "+" or "±" in front of its operand
+    open,        // a bracket that opens: "(", "[", or "]" of ]a; b]
+    close,       // a bracket that closes: ")", "]", or "[" of [a; b[
+    separator,   // "," or ";" between the items of a list, "|" of a point
+    words,       // words within a formula: "für", "oder", "jedes"
+    fraction,    // parts: numerator, denominator
+    small,       // a fraction in small glyphs, ¹⁄₂, as a coefficient
+    root,        // parts: the radicand
+    power,       // parts: base, exponent
+    index,       // parts: base, index (x₁,₂)
+    together,    // parts: what is never cut at a line's end, an interval
+    integral,    // text: the variable; parts: lower bound, upper bound, integrand
+    evaluation,  // parts: F(x), lower bound, upper bound: [F(x)] from a to b
 };
 
 struct Node {
@@ -67,6 +69,12 @@ struct Formula {
 
 // A formula kept on one line.
 [[nodiscard]] Formula together(Formula inner);
+
+// ∫ from lower to upper of integrand d(variable), and the bracket of an
+// antiderivative's evaluation [F(x)] with its bounds below and above.
+[[nodiscard]] Formula definite_integral(Formula lower, Formula upper, Formula integrand,
+                                        std::string_view variable = "x");
+[[nodiscard]] Formula evaluation(Formula antiderivative, Formula lower, Formula upper);
 
 // A formula in brackets: "(" inner ")".
 [[nodiscard]] Formula bracketed(const Formula& inner);

@@ -16,6 +16,7 @@ inline constexpr std::array<std::string_view, 10> lowered_digits = {
     "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
     "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
 inline constexpr std::string_view raised_minus = "\u207B";
+inline constexpr std::string_view lowered_minus = "\u208B";
 inline constexpr char32_t raised_minus_code = U'\u207B';
 
 // The value of a raised digit, or −1 for any other character.

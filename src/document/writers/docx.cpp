@@ -80,6 +80,21 @@ std::string math_parts(const Formula& f) {
             case Atom::together:
                 out += math_parts(n.parts[0]);
                 break;
+            case Atom::integral:
+                out +=
+                    "<m:nary><m:naryPr><m:chr m:val=\"\u222B\"/><m:limLoc "
+                    "m:val=\"subSup\"/></m:naryPr><m:sub>" +
+                    math_parts(n.parts[0]) + "</m:sub><m:sup>" + math_parts(n.parts[1]) +
+                    "</m:sup><m:e>" + math_parts(n.parts[2]) + upright_run("\u2009d") +
+                    math_run(n.text) + "</m:e></m:nary>";
+                break;
+            case Atom::evaluation:
+                out +=
+                    "<m:sSubSup><m:e><m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr "
+                    "m:val=\"]\"/></m:dPr><m:e>" +
+                    math_parts(n.parts[0]) + "</m:e></m:d></m:e><m:sub>" + math_parts(n.parts[1]) +
+                    "</m:sub><m:sup>" + math_parts(n.parts[2]) + "</m:sup></m:sSubSup>";
+                break;
         }
     }
     return out;

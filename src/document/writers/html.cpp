@@ -57,6 +57,10 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .ableitungen { margin: 0; }
 /* A formula breaks only between its steps: each step is kept on a line. */
 .intervall, .klammer, .formel { white-space: nowrap; }
+/* An integral's bounds and an evaluation's, stacked beside the sign. */
+.integral { font-size: 135%; vertical-align: -0.1em; }
+.grenzen { display: inline-flex; flex-direction: column; vertical-align: middle;
+           font-size: 70%; line-height: 1.1; margin: 0 0.25em 0 0.05em; }
 /* A formula's words and MathML for screen readers, out of sight; the text
    shown is hidden from them instead. */
 .vorgelesen { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0;
@@ -111,6 +115,12 @@ void append_small_digits(std::string& out, const Formula& f, bool up) {
 }
 
 std::string in_brackets(const std::string& inner) { return "(" + inner + ")"; }
+
+// The bounds of an integral or an evaluation, the upper over the lower.
+std::string bounds(const Formula& lower, const Formula& upper) {
+    return "<span class=\"grenzen\"><span>" + formula_text(upper) + "</span><span>" +
+           formula_text(lower) + "</span></span>";
+}
 
 }  // namespace
 
@@ -167,6 +177,13 @@ std::string formula_text(const Formula& f) {
                 break;
             case Atom::together:
                 out += "<span class=\"intervall\">" + formula_text(n.parts[0]) + "</span>";
+                break;
+            case Atom::integral:
+                out += "<span class=\"integral\">\u222B</span>" + bounds(n.parts[0], n.parts[1]) +
+                       formula_text(n.parts[2]) + "\u2009d" + n.text;
+                break;
+            case Atom::evaluation:
+                out += "[" + formula_text(n.parts[0]) + "]" + bounds(n.parts[1], n.parts[2]);
                 break;
         }
     }

@@ -275,6 +275,14 @@ std::string formula_text(const Formula& f) {
             case Atom::together:
                 out += formula_text(n.parts[0]);
                 break;
+            case Atom::integral:
+                out += "\\int_" + argument(n.parts[0]) + "^" + argument(n.parts[1]) + " " +
+                       formula_text(n.parts[2]) + "\\,\\mathrm{d}" + n.text;
+                break;
+            case Atom::evaluation:
+                out += "\\Big[" + formula_text(n.parts[0]) + "\\Big]_" + argument(n.parts[1]) +
+                       "^" + argument(n.parts[2]);
+                break;
         }
     }
     return out;

@@ -99,6 +99,26 @@ void append_parts(std::string& out, const Formula& f) {
                 append_group(out, n.parts[1]);
                 out += n.atom == Atom::power ? "</msup>" : "</msub>";
                 break;
+            case Atom::integral:
+                out += "<msubsup><mo>\u222B</mo>";
+                append_group(out, n.parts[0]);
+                append_group(out, n.parts[1]);
+                out += "</msubsup>";
+                append_parts(out, n.parts[2]);
+                out += "<mspace width=\"0.17em\"/>";
+                element(out, "mi", "d", " mathvariant=\"normal\"");
+                element(out, "mi", n.text);
+                break;
+            case Atom::evaluation:
+                out += "<msubsup><mrow>";
+                element(out, "mo", "[", " form=\"prefix\"");
+                append_parts(out, n.parts[0]);
+                element(out, "mo", "]", " form=\"postfix\"");
+                out += "</mrow>";
+                append_group(out, n.parts[1]);
+                append_group(out, n.parts[2]);
+                out += "</msubsup>";
+                break;
             case Atom::together:
                 out += "<mrow>";
                 append_parts(out, n.parts[0]);

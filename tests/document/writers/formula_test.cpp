@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "document/document.hpp"
+#include "document/writers/docx.hpp"
 #include "document/writers/html.hpp"
 #include "document/writers/latex.hpp"
+#include "document/writers/mathml.hpp"
 
 namespace {
 
@@ -92,6 +94,48 @@ TEST(Formula, EachWriterSetsEveryAtom) {
         EXPECT_EQ(c.html, document::html::formula_text(c.formula));
         EXPECT_EQ(c.latex, document::latex::formula_text(c.formula));
         EXPECT_EQ(c.plain, document::plain_text(c.formula));
+    }
+}
+
+// ∫₋₁² (x² − 1) dx = [⅓x³ − x]₋₁²: the integral sign and the evaluation
+// bracket are structures with their bounds in every writer, not text.
+TEST(Formula, IntegralAndEvaluationKeepTheirBounds) {
+    const Formula lower = document::sign("\u2212") + document::number("1");
+    const Formula upper = document::number("2");
+    const Formula f = document::definite_integral(lower, upper, math("f(x)")) +
+                      document::relation("=") +
+                      document::evaluation(math("F(x)"), lower, document::number("2"));
+    EXPECT_EQ("\u222B\u208B\u2081\u00B2 f(x) dx = [F(x)]\u208B\u2081\u00B2",
+              document::plain_text(f));
+    // Bounds that are no whole number are bracketed, above and below.
+    EXPECT_EQ("[F(x)]_(1/2)^(\u221A3)",
+              document::plain_text(document::evaluation(
+                  math("F(x)"), document::fraction(document::number("1"), document::number("2")),
+                  document::root(document::number("3")))));
+    EXPECT_EQ(
+        "<span class=\"integral\">\u222B</span><span class=\"grenzen\"><span>2</span><span>"
+        "\u22121</span></span>f(x)\u2009dx = [F(x)]<span class=\"grenzen\"><span>2</span>"
+        "<span>\u22121</span></span>",
+        document::html::formula_text(f));
+    EXPECT_EQ("\\int_{-1}^{2} f(x)\\,\\mathrm{d}x = \\Big[F(x)\\Big]_{-1}^{2}",
+              document::latex::formula_text(f));
+    const std::string mathml = document::mathml::formula_xml(f);
+    EXPECT_NE(std::string::npos,
+              mathml.find("<msubsup><mo>\u222B</mo><mrow><mo form=\"prefix\">\u2212</mo><mn>1</mn>"
+                          "</mrow><mn>2</mn></msubsup>"))
+        << mathml;
+    EXPECT_NE(std::string::npos, mathml.find("<mi mathvariant=\"normal\">d</mi><mi>x</mi>"))
+        << mathml;
+    EXPECT_NE(std::string::npos, mathml.find("<msubsup><mrow><mo form=\"prefix\">[</mo>"))
+        << mathml;
+    const std::string office = document::docx::formula_xml(f);
+    for (const char* part :
+         {"<m:nary><m:naryPr><m:chr m:val=\"\u222B\"/><m:limLoc m:val=\"subSup\"/></m:naryPr>"
+          "<m:sub><m:r><m:t xml:space=\"preserve\">\u2212</m:t></m:r><m:r><m:t "
+          "xml:space=\"preserve\">1</m:t></m:r></m:sub><m:sup><m:r><m:t "
+          "xml:space=\"preserve\">2</m:t></m:r></m:sup>",
+          "<m:sSubSup><m:e><m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/></m:dPr>"}) {
+        EXPECT_NE(std::string::npos, office.find(part)) << office;
     }
 }
 
