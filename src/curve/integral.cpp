@@ -109,7 +109,7 @@ std::optional<std::pair<Rational, Rational>> nice_interval(const PolynomialDiscu
                 value_at(d.f, rational(a + width)).is_zero()) {
                 continue;
             }
-            const Area area = area_between(d.f, low, high);
+            const Area area = area_between(d.zeros, low, high);
             const bool sides_change =
                 std::adjacent_find(area.pieces.begin(), area.pieces.end(),
                                    [](const AreaPiece& x, const AreaPiece& y) {
@@ -346,13 +346,17 @@ void split_area(Area& area, const RationalPolynomial& h, const RealRoot& a, cons
 
 }  // namespace
 
-Area area_between(const RationalPolynomial& h, const RealRoot& a, const RealRoot& b) {
+Area area_between(const Solving& zeros, const RealRoot& a, const RealRoot& b) {
     Area area;
-    area.zeros = solve(h);
+    area.zeros = zeros;
     std::copy_if(area.zeros.roots.begin(), area.zeros.roots.end(), std::back_inserter(area.splits),
                  [&](const RealRoot& r) { return root_less(a, r) && root_less(r, b); });
-    split_area(area, h, a, b);
+    split_area(area, zeros.p, a, b);
     return area;
+}
+
+Area area_between(const RationalPolynomial& h, const RealRoot& a, const RealRoot& b) {
+    return area_between(solve(h), a, b);
 }
 
 std::optional<Area> enclosed_area(const RationalPolynomial& h) {
@@ -414,7 +418,7 @@ std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGiv
     if (givens.bounds) {
         // Whether the integral runs over a sign change, and its value's kind.
         const Area over =
-            area_between(d.f, bound_at(givens.bounds->first), bound_at(givens.bounds->second));
+            area_between(d.zeros, bound_at(givens.bounds->first), bound_at(givens.bounds->second));
         route.push_back(static_cast<int>(over.splits.size()));
         route.push_back(value_kind(over.integral));
         add_kind(route, bound_at(givens.bounds->first));
@@ -430,10 +434,10 @@ std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGiv
     }
     route.push_back(givens.interval ? 1 : 0);
     if (givens.interval) {
-        add_area(
-            route,
-            area_between(d.f, bound_at(givens.interval->first), bound_at(givens.interval->second)),
-            true);
+        add_area(route,
+                 area_between(d.zeros, bound_at(givens.interval->first),
+                              bound_at(givens.interval->second)),
+                 true);
     }
     route.push_back(givens.other ? 1 : 0);
     if (givens.other) {

@@ -86,6 +86,8 @@ struct Area {
     IntegralValue integral;         // ∫ from a to b of h, for comparison
 };
 [[nodiscard]] Area area_between(const RationalPolynomial& h, const RealRoot& a, const RealRoot& b);
+// The same with h = 0 solved already (zeros.p is h).
+[[nodiscard]] Area area_between(const Solving& zeros, const RealRoot& a, const RealRoot& b);
 
 // The area the graph of h encloses with the x-axis: between its smallest and
 // its largest zero. None where h has fewer than two zeros (or is 0).

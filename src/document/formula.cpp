@@ -1,5 +1,6 @@
 #include "document/formula.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/digits.hpp"
@@ -195,6 +196,12 @@ bool radicand_bracketed_in_a_line(const Formula& radicand) {
                                           radicand.nodes.front().atom != Atom::name);
 }
 
+bool fraction_part_bracketed_in_a_line(const Formula& part) {
+    return std::any_of(part.nodes.begin(), part.nodes.end(), [](const Node& n) {
+        return n.atom == Atom::operation || n.atom == Atom::relation;
+    });
+}
+
 bool blank_before(const Formula& f, std::size_t i) {
     if (i == 0) {
         return false;
@@ -270,7 +277,11 @@ std::string plain_text(const Formula& f) {
                 out += n.text == "|" ? "" : " ";
                 break;
             case Atom::fraction: {
-                const std::string quotient = plain_text(n.parts[0]) + "/" + plain_text(n.parts[1]);
+                const auto part = [](const Formula& p) {
+                    return fraction_part_bracketed_in_a_line(p) ? in_brackets(plain_text(p))
+                                                                : plain_text(p);
+                };
+                const std::string quotient = part(n.parts[0]) + "/" + part(n.parts[1]);
                 out += fraction_bracketed_in_a_line(f, i) ? in_brackets(quotient) : quotient;
                 break;
             }

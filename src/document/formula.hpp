@@ -87,6 +87,8 @@ struct Formula {
 [[nodiscard]] bool fraction_bracketed_in_a_line(const Formula& f, std::size_t i);
 [[nodiscard]] bool base_bracketed_in_a_line(const Formula& base);
 [[nodiscard]] bool radicand_bracketed_in_a_line(const Formula& radicand);
+// And a numerator or denominator that is a sum: "xⁿ⁺¹/(n + 1)".
+[[nodiscard]] bool fraction_part_bracketed_in_a_line(const Formula& part);
 
 // Whether a relation or words at node i of a line stand after a blank: not
 // at the front of a formula or a bracket, nor after what already ends with

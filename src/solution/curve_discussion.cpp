@@ -607,6 +607,11 @@ constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
     {worked_part_with_givens, brief_part_with_givens},  // touching
     {worked_part_with_givens, brief_part_with_givens},  // from outside
     {worked_part_with_givens, brief_part_with_givens},  // angle with the x-axis
+    {worked_part_with_givens, brief_part_with_givens},  // antiderivative
+    {worked_part_with_givens, brief_part_with_givens},  // integral
+    {worked_part_with_givens, brief_part_with_givens},  // area with the x-axis
+    {worked_part_with_givens, brief_part_with_givens},  // area over an interval
+    {worked_part_with_givens, brief_part_with_givens},  // area between two graphs
     {worked_sketch, brief_sketch},
 }};
 static_assert(parts_in_their_order(), "a row of part_steps for each part, in their order");
@@ -617,9 +622,11 @@ std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& 
                                              bool brief, const curve::FactoredForm& factored,
                                              QuadraticFormula formula, const Givens& givens) {
     std::vector<document::Block> out;
-    if (!brief &&
-        (parts.has(Part::extrema) || parts.has(Part::inflections) ||
-         parts.has(Part::monotonicity) || parts.has(Part::curvature) || parts.any_with_givens())) {
+    if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
+                   parts.has(Part::monotonicity) || parts.has(Part::curvature) ||
+                   std::any_of(textbook_order.begin(), textbook_order.end(), [&](Part part) {
+                       return is_tangent_part(part) && parts.has(part);
+                   }))) {
         out.push_back(document::heading(3, text(wording::derivatives_heading)));
         out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
                                            math(math("f\u2033(x) =") + own_function_formula(d.f2)),

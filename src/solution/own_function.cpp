@@ -19,14 +19,13 @@ Formula unsigned_number(const curve::BigInteger& n) {
     return document::number(curve::magnitude(n).str());
 }
 
-}  // namespace
-
 // "½x⁴ − 2x² + 6" in the unknown: fractions as written fractions, the usual
 // order and signs.
-document::Formula own_function_formula(const RationalPolynomial& p, std::string_view unknown) {
+template <typename Terms>
+Formula terms_formula(const Terms& terms, std::string_view unknown) {
     Formula f;
-    for (std::size_t k = p.terms.size(); k-- > 0;) {
-        const Rational& c = p.terms[k];
+    for (std::size_t k = terms.size(); k-- > 0;) {
+        const Rational& c = terms[k];
         if (c.is_zero()) {
             continue;
         }
@@ -45,6 +44,16 @@ document::Formula own_function_formula(const RationalPolynomial& p, std::string_
         f += power_of(unknown, k);
     }
     return f.empty() ? document::number("0") : f;
+}
+
+}  // namespace
+
+document::Formula own_function_formula(const RationalPolynomial& p, std::string_view unknown) {
+    return terms_formula(p.terms, unknown);
+}
+
+document::Formula own_function_formula(const curve::Antiderivative& p, std::string_view unknown) {
+    return terms_formula(p.terms, unknown);
 }
 
 SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "curve/integral.hpp"
 #include "curve/polynomial_discussion.hpp"
 #include "document/formula.hpp"
 #include "solution/points.hpp"
@@ -15,6 +16,9 @@ namespace solution {
 
 // The same as a formula, in the unknown given ("z" for a substitution).
 [[nodiscard]] document::Formula own_function_formula(const curve::RationalPolynomial& p,
+                                                     std::string_view unknown = "x");
+// An antiderivative's, of degree up to 5.
+[[nodiscard]] document::Formula own_function_formula(const curve::Antiderivative& p,
                                                      std::string_view unknown = "x");
 
 // The points for the graph, ordered from left to right, each label exact to

@@ -31,21 +31,33 @@ enum class Part : unsigned char {
     touching,            // that a given line touches the graph
     from_outside,        // the tangents through a point off the graph
     x_axis_angle,        // the angle at which the graph cuts the x-axis
-    sketch,              // Graph skizzieren
+    // Integrals and areas of the same function.
+    antiderivative,  // an antiderivative F
+    integral,        // ∫ from a to b of f(x) dx
+    area,            // the area the graph encloses with the x-axis
+    interval_area,   // the area with the x-axis over an interval with a sign change
+    area_between,    // the area between the graphs of f and a given g
+    sketch,          // Graph skizzieren
 };
 
-inline constexpr std::array<Part, 17> textbook_order = {
-    Part::domain,    Part::symmetry, Part::infinity,     Part::y_intercept,
-    Part::zeros,     Part::extrema,  Part::inflections,  Part::monotonicity,
-    Part::curvature, Part::tangent,  Part::normal,       Part::inflection_tangent,
-    Part::slope,     Part::touching, Part::from_outside, Part::x_axis_angle,
-    Part::sketch,
+inline constexpr std::array<Part, 22> textbook_order = {
+    Part::domain,         Part::symmetry, Part::infinity,     Part::y_intercept,
+    Part::zeros,          Part::extrema,  Part::inflections,  Part::monotonicity,
+    Part::curvature,      Part::tangent,  Part::normal,       Part::inflection_tangent,
+    Part::slope,          Part::touching, Part::from_outside, Part::x_axis_angle,
+    Part::antiderivative, Part::integral, Part::area,         Part::interval_area,
+    Part::area_between,   Part::sketch,
 };
 
 // Whether a part is about tangents, the first kind of task beside the
 // curve discussion.
 [[nodiscard]] constexpr bool is_tangent_part(Part part) {
     return part >= Part::tangent && part <= Part::x_axis_angle;
+}
+
+// Whether a part is about antiderivatives, integrals and areas.
+[[nodiscard]] constexpr bool is_integral_part(Part part) {
+    return part >= Part::antiderivative && part <= Part::area_between;
 }
 
 // Whether a part belongs to the curve discussion (the sketch among them);
@@ -76,6 +88,9 @@ public:
     // The tangent and the normal at a point: what a tangent task asks
     // where no part is named.
     [[nodiscard]] static Parts tangent_standard();
+    // The antiderivative, an integral and the area with the x-axis: what an
+    // area task asks where no part is named.
+    [[nodiscard]] static Parts area_standard();
 
     [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
     void add(Part part) { mask_ |= bit(part); }

@@ -550,25 +550,12 @@ void add_tangent_steps(StepList& steps, Part part, const curve::PolynomialDiscus
 
 namespace {
 
-// A coordinate in a graph's label: whole, or to two decimals.
-std::string label_number(const Surd& v) {
-    if (v.is_rational() && v.rational_part.is_whole()) {
-        return whole_number_text(v.rational_part.numerator);
-    }
-    return hundredths_text(curve::hundredths_of(v));
-}
-
 // Two roots of different radicands are equal only where both are rational.
 bool same_number(const Surd& a, const Surd& b) {
     if (!a.is_rational() && !b.is_rational() && a.radicand != b.radicand) {
         return false;
     }
     return curve::sign(a - b) == 0;
-}
-
-document::GraphMark mark_of(std::string_view letter, const Surd& x, const Surd& y) {
-    return {curve::to_double(x), curve::to_double(y),
-            std::string(letter) + "(" + label_number(x) + "|" + label_number(y) + ")"};
 }
 
 }  // namespace
@@ -647,7 +634,7 @@ PartDrawing tangent_drawing(Parts parts, const curve::PolynomialDiscussion& d,
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto& [x, y] = places[i];
-        drawing.points.push_back(mark_of(letters[i], x, y));
+        drawing.points.push_back(mark_at(letters[i], x, y));
         drawing.on_curve.push_back(curve::sign(curve::value_at(d.f, x) - y) == 0);
     }
     return drawing;

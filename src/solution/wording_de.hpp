@@ -218,7 +218,7 @@ struct PartWords {
     std::string_view heading;
     std::string_view subtask;
 };
-inline constexpr std::array<PartWords, 17> part_words = {{
+inline constexpr std::array<PartWords, 22> part_words = {{
     {"ihren Definitionsbereich", "Definitionsbereich",
      "Geben Sie den Definitionsbereich von f an."},
     {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie."},
@@ -241,6 +241,15 @@ inline constexpr std::array<PartWords, 17> part_words = {{
     {"eine ber\u00FChrende Gerade", "Ber\u00FChrung", ""},
     {"Tangenten von au\u00DFen", "Tangenten durch einen Punkt", ""},
     {"den Schnittwinkel mit der x-Achse", "Schnittwinkel mit der x-Achse", ""},
+    // The parts of integrals and areas; those with givens name them (see
+    // integral_subtasks below).
+    {"eine Stammfunktion", "Stammfunktion", "Bestimmen Sie eine Stammfunktion F von f."},
+    {"ein Integral", "Integral", ""},
+    {"die Fl\u00E4che mit der x-Achse", "Fl\u00E4che mit der x-Achse",
+     "Berechnen Sie den Inhalt der Fl\u00E4che, die der Graph von f mit der x-Achse "
+     "einschlie\u00DFt."},
+    {"die Fl\u00E4che \u00FCber einem Intervall", "Fl\u00E4che \u00FCber einem Intervall", ""},
+    {"die Fl\u00E4che zwischen zwei Graphen", "Fl\u00E4che zwischen zwei Graphen", ""},
     {"", "Graph", "Skizzieren Sie den Graphen von f."},
 }};
 // The formula within a part's words, set as one: "x → ±∞".
@@ -336,6 +345,70 @@ inline constexpr std::string_view flat_zero =
 inline constexpr std::string_view no_exact_zero =
     "f hat keine Nullstelle, deren Steigung sich exakt angeben l\u00E4sst.";
 inline constexpr std::string_view not_a_zero = "{1} ist keine Nullstelle von f: {2}";
+
+// ---- Integrals and areas ---------------------------------------------------
+
+// The sub-tasks, with their givens: {1} the integral, the interval, or g.
+inline constexpr std::string_view integral_subtask = "Berechnen Sie {1}.";
+inline constexpr std::string_view interval_area_subtask =
+    "Berechnen Sie den Inhalt der Fl\u00E4che, die der Graph von f \u00FCber dem Intervall {1} "
+    "mit der x-Achse einschlie\u00DFt.";
+inline constexpr std::string_view area_between_subtask =
+    "Berechnen Sie den Inhalt der Fl\u00E4che, die die Graphen von f und g mit {1} "
+    "einschlie\u00DFen.";
+
+// The names: F, the difference h = f − g and its H, the area, the
+// intersections S₁, S₂ …, the area's unit.
+inline constexpr std::string_view antiderivative_name = "F";
+inline constexpr std::string_view difference_name = "h";
+inline constexpr std::string_view difference_antiderivative_name = "H";
+inline constexpr std::string_view area_name = "A";
+inline constexpr std::string_view intersection_letter = "S";
+inline constexpr std::string_view area_unit = "FE";  // Flächeneinheiten
+
+// The steps; {1} … as each says.
+inline constexpr std::string_view power_rule =
+    "Nach der Potenzregel hat x\u207F die Stammfunktion {1}:";
+inline constexpr std::string_view any_constant =
+    "Auch {1} mit einer beliebigen Zahl C ist eine Stammfunktion; f\u00FCr Integrale "
+    "gen\u00FCgt C = 0.";
+inline constexpr std::string_view values_at_bounds = "{1} und {2}";
+inline constexpr std::string_view area_borders_are_zeros =
+    "Die Fl\u00E4che reicht von der kleinsten bis zur gr\u00F6\u00DFten Nullstelle von f.";
+inline constexpr std::string_view zeros_inside =
+    "Im Intervall {1} wechselt f das Vorzeichen bei {2}.";
+inline constexpr std::string_view no_zero_inside =
+    "Im Intervall {1} hat f keine Nullstelle: der Graph bleibt auf einer Seite der x-Achse.";
+inline constexpr std::string_view pieces_between =
+    "Die Fl\u00E4che wird an {1} geteilt; jedes St\u00FCck wird einzeln integriert:";
+// {1} the integral and its value.
+inline constexpr std::string_view integral_is_not_the_area =
+    "Das Integral {1} ist nicht der Fl\u00E4cheninhalt: St\u00FCcke unterhalb der x-Achse "
+    "z\u00E4hlen darin negativ und heben St\u00FCcke oberhalb teilweise auf.";
+inline constexpr std::string_view integral_is_the_area =
+    "Der Graph liegt ganz {1} der x-Achse: der Fl\u00E4cheninhalt ist der Betrag des "
+    "Integrals.";
+inline constexpr std::string_view above_word = "oberhalb";
+inline constexpr std::string_view below_word = "unterhalb";
+inline constexpr std::string_view intersection_condition = "Die Graphen schneiden sich, wo {1}:";
+inline constexpr std::string_view difference_function = "Die Differenzfunktion: {1}";
+inline constexpr std::string_view intersections_found = "Schnittpunkte: {1}";
+inline constexpr std::string_view area_result = "{1}";
+inline constexpr std::string_view no_enclosed_area =
+    "f hat weniger als zwei Nullstellen: der Graph schlie\u00DFt mit der x-Achse keine "
+    "Fl\u00E4che ein.";
+inline constexpr std::string_view graph_is_axis_no_area =
+    "Der Graph von f ist die x-Achse selbst: er schlie\u00DFt mit ihr keine Fl\u00E4che ein.";
+inline constexpr std::string_view graphs_are_the_same =
+    "Die Graphen von f und g sind gleich: sie schlie\u00DFen keine Fl\u00E4che ein.";
+inline constexpr std::string_view too_few_intersections =
+    "Die Graphen schneiden sich an weniger als zwei Stellen: sie schlie\u00DFen keine "
+    "Fl\u00E4che ein.";
+// After the follow-on errors where an area part is asked; {1} "Punkte" or "BE".
+inline constexpr std::string_view area_follow_on_errors =
+    " Das gilt auch f\u00FCr die Fl\u00E4chen: Wer mit falschen Nullstellen oder "
+    "Schnittstellen folgerichtig teilt und integriert, erh\u00E4lt die {1} der Teilintegrale "
+    "und der Summe.";
 
 // ---- The sheet around the exercises ------------------------------------------
 

@@ -37,10 +37,13 @@ struct ClassTest {
 // inflection points 4, monotonicity and curvature 2 each; the tangent at a
 // point 4 (the point, the slope, the form, the line), the normal 5 (the
 // same and its slope), the inflection tangent 5, the places of a slope 4,
-// a touching line 5, the tangents from outside 6, the angle 3; the sketch 3
-// (axes, points, course). `--punkte` sets any of them.
-inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2,
-                                                               4, 5, 5, 4, 5, 6, 3, 3};
+// a touching line 5, the tangents from outside 6, the angle 3; the
+// antiderivative 2, an integral 3 (the bracket, the values, the
+// difference), the area with the x-axis 6 (the zeros, the pieces, the
+// sum), over an interval 6, between two graphs 7 (the intersections too);
+// the sketch 3 (axes, points, course). `--punkte` sets any of them.
+inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2, 4, 5,
+                                                               5, 4, 5, 6, 3, 2, 3, 6, 6, 7, 3};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
 
 // Points as the test counts them: "4 P." or "4 BE"; long, "4 Punkte" or

@@ -104,7 +104,7 @@ constexpr std::array<std::pair<document::Format, std::string_view>, 3> format_de
 }};
 
 // How the help names each part beside its points, in the order of the parts.
-constexpr std::array<std::string_view, textbook_order.size()> part_short_names = {
+constexpr auto part_short_names = std::to_array<std::string_view>({
     "Definitionsbereich",
     "Symmetrie",
     "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
@@ -121,8 +121,14 @@ constexpr std::array<std::string_view, textbook_order.size()> part_short_names =
     "Ber\u00FChrung",
     "Tangenten von au\u00DFen",
     "Schnittwinkel",
-    "Graph"};
-static_assert(solution::parts_in_their_order());
+    "Stammfunktion",
+    "Integral",
+    "Fl\u00E4che",
+    "Fl\u00E4che \u00FCber einem Intervall",
+    "Fl\u00E4che zwischen zwei Graphen",
+    "Graph"});
+static_assert(part_short_names.size() == textbook_order.size() &&
+              solution::parts_in_their_order());
 
 std::size_t columns(std::string_view utf8) {
     std::size_t count = 0;
@@ -226,6 +232,8 @@ std::string kinds_line() {
     names[1] += " (Grad)";
     names[static_cast<std::size_t>(TaskKind::tangent)] +=
         " (3. Grades, ohne Teile: tangente,normale)";
+    names[static_cast<std::size_t>(TaskKind::area)] +=
+        " (3. oder 4. Grades, ohne Teile: stammfunktion,integral,flaeche)";
     names.back() += " (die n\u00E4chste --funktion jeder Gruppe)";
     return option_lines("      --aufgabe=ART[:TEILE]",
                         "die n\u00E4chste Aufgabe des Blatts, statt --grad und -n (mehrmals "

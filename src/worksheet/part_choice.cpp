@@ -27,7 +27,7 @@ std::string valid_names() {
     return names +
            "alle (die ganze Kurvendiskussion au\u00DFer graph; statt kruemmung auch "
            "kr\u00FCmmung, statt beruehrung auch ber\u00FChrung, statt von-aussen auch "
-           "von-au\u00DFen)";
+           "von-au\u00DFen, statt flaeche auch fl\u00E4che)";
 }
 
 // The other spellings of a part's name: with the umlaut or ß.
@@ -36,10 +36,13 @@ struct OtherName {
     // cppcheck-suppress unusedStructMember
     Part part;
 };
-constexpr std::array<OtherName, 3> other_names = {{
+constexpr std::array<OtherName, 6> other_names = {{
     {"kr\u00FCmmung", Part::curvature},
     {"ber\u00FChrung", Part::touching},
     {"von-au\u00DFen", Part::from_outside},
+    {"fl\u00E4che", Part::area},
+    {"fl\u00E4che-intervall", Part::interval_area},
+    {"fl\u00E4che-zwischen", Part::area_between},
 }};
 
 std::optional<Part> part_named(std::string_view name) {
@@ -65,12 +68,27 @@ std::optional<curve::Rational> given_number(std::string_view text) {
     return read.polynomial.terms[0];
 }
 
-// The given after "=" of a tangent part, into the givens; a German message
-// where it is wrong.
+// Two numbers a|b with a < b: an integral's bounds or an interval.
+std::optional<std::pair<curve::Rational, curve::Rational>> given_bounds(std::string_view value) {
+    const std::size_t bar = value.find('|');
+    if (bar == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<curve::Rational> a = given_number(value.substr(0, bar));
+    const std::optional<curve::Rational> b = given_number(value.substr(bar + 1));
+    if (!a || !b || !curve::less(*a, *b)) {
+        return std::nullopt;
+    }
+    return std::pair{*a, *b};
+}
+
+// The given after "=" of a part with givens, into the givens; a German
+// message where it is wrong.
 std::string read_given(Part part, std::string_view value, std::string_view option,
-                       curve::TangentGivens& givens) {  // the tangent parts' givens
+                       solution::Givens& all) {
     const std::string shown = in_quotes(value, shown_value_length);
     const std::string where = " in " + std::string(option);
+    curve::TangentGivens& givens = all.tangent;
     switch (part) {
         case Part::tangent:
         case Part::normal:
@@ -117,10 +135,31 @@ std::string read_given(Part part, std::string_view value, std::string_view optio
             givens.from = curve::PlanePoint{*x, *y};
             return "";
         }
+        case Part::integral:
+        case Part::interval_area: {
+            const auto bounds = given_bounds(value);
+            if (!bounds) {
+                return "statt " + shown + where + " werden zwei Grenzen a|b mit a < b erwartet, " +
+                       "etwa " + std::string(part_name(part)) + "=-1|2";
+            }
+            (part == Part::integral ? all.integral.bounds : all.integral.interval) = bounds;
+            return "";
+        }
+        case Part::area_between: {
+            const FunctionText read = parse_function(value);
+            if (!read.error.empty()) {
+                return "statt " + shown + where +
+                       " wird eine Funktion g erwartet, etwa flaeche-zwischen=x+2 f\u00FCr "
+                       "g(x) = x + 2";
+            }
+            all.integral.other = read.polynomial;
+            return "";
+        }
         default:
             return "der Teil " + in_quotes(part_name(part), shown_value_length) + where +
                    " hat keine Vorgabe nach \u201E=\u201C; Vorgaben haben tangente, normale, "
-                   "steigung, beruehrung, von-aussen und schnittwinkel";
+                   "steigung, beruehrung, von-aussen, schnittwinkel, integral, "
+                   "flaeche-intervall und flaeche-zwischen";
     }
 }
 
@@ -149,8 +188,7 @@ PartsChoice parse_parts(std::string_view typed, std::string_view option) {
         } else if (const std::optional<Part> part = part_named(bare)) {
             parts.add(*part);
             if (equals != std::string_view::npos) {
-                std::string error =
-                    read_given(*part, name.substr(equals + 1), option, givens.tangent);
+                std::string error = read_given(*part, name.substr(equals + 1), option, givens);
                 if (!error.empty()) {
                     return {std::nullopt, {}, false, std::move(error)};
                 }

@@ -288,10 +288,28 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     const solution::PartDrawing drawing =
         solution::drawing_with_givens(parts, d, givens_of(exercise, d));
-    for (const document::GraphMark& p : drawing.points) {
+    const auto hold = [&](double x, double y) {
         if (solution.inside.count < solution.inside.points.size()) {
-            solution.inside.points[solution.inside.count++] = {p.x, p.y};
+            solution.inside.points[solution.inside.count++] = {x, y};
         }
+    };
+    for (const document::GraphMark& p : drawing.points) {
+        hold(p.x, p.y);
+    }
+    // The shaded pieces' outer borders, on the curve, inside the window (the
+    // zeros and intersections between them are held already).
+    if (!drawing.shaded.empty()) {
+        using Piece = solution::ShadedPiece;
+        const double from =
+            std::min_element(drawing.shaded.begin(), drawing.shaded.end(),
+                             [](const Piece& a, const Piece& b) { return a.from < b.from; })
+                ->from;
+        const double to =
+            std::max_element(drawing.shaded.begin(), drawing.shaded.end(),
+                             [](const Piece& a, const Piece& b) { return a.to < b.to; })
+                ->to;
+        hold(from, solution::value_of(solution, from));
+        hold(to, solution::value_of(solution, to));
     }
     std::optional<document::Graph> graph = graph_of(solution, marked_points(parts));
     if (graph) {
@@ -316,6 +334,8 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
             graph->marks.push_back(std::move(mark));
         }
         solution::add_lines(*graph, drawing.lines);
+        solution::add_curves_and_areas(*graph, drawing,
+                                       [&](double x) { return solution::value_of(solution, x); });
     }
     return graph;
 }
@@ -476,11 +496,21 @@ private:
         if (content_.test.on) {
             section.task =
                 document::phrase(wording::follow_on_errors, {points_word(content_.test)});
-            if (std::any_of(exercises.begin(), exercises.end(), [&](const SheetExercise& e) {
-                    return parts_of(content_, e).any_with_givens();
-                })) {
+            // Where a kind of part with givens is asked, the rule for it too.
+            const auto asked = [&](bool (*of_kind)(Part)) {
+                return std::any_of(exercises.begin(), exercises.end(), [&](const SheetExercise& e) {
+                    const Parts parts = parts_of(content_, e);
+                    return std::any_of(textbook_order.begin(), textbook_order.end(),
+                                       [&](Part part) { return of_kind(part) && parts.has(part); });
+                });
+            };
+            if (asked(solution::is_tangent_part)) {
                 section.task += document::phrase(wording::tangent_follow_on_errors,
                                                  {points_word(content_.test)});
+            }
+            if (asked(solution::is_integral_part)) {
+                section.task +=
+                    document::phrase(wording::area_follow_on_errors, {points_word(content_.test)});
             }
         }
         begin(section);

@@ -21,7 +21,7 @@ struct KindText {
 };
 
 // In the order of the kinds.
-constexpr std::array<KindText, 8> kind_texts = {{
+constexpr std::array<KindText, 9> kind_texts = {{
     {TaskKind::cubic, "3", "unter den Funktionen 3. Grades", "3. Grades"},
     {TaskKind::quartic, "4", "unter den Funktionen 4. Grades", "4. Grades"},
     {TaskKind::three_zeros, "drei-nullstellen",
@@ -32,6 +32,8 @@ constexpr std::array<KindText, 8> kind_texts = {{
      "biquadratisch"},
     {TaskKind::tangent, "tangente", "unter den Funktionen f\u00FCr Tangentenaufgaben",
      "3. Grades, Tangenten"},
+    {TaskKind::area, "flaeche", "unter den Funktionen f\u00FCr Fl\u00E4chenaufgaben",
+     "3. oder 4. Grades, Fl\u00E4chen"},
     {TaskKind::own, "eigene", "unter den eigenen Funktionen", "eigene Funktion"},
 }};
 static_assert(kind_texts.size() == task_kinds.size());
@@ -47,8 +49,25 @@ std::string kind_names() {
 
 }  // namespace
 
-bool has_nice_tangents(const curve::RationalPolynomial& f) {
-    return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}));
+namespace {
+
+// The parts whose givens a kind chooses: every one of its kind of part.
+Parts parts_with_givens_of(TaskKind kind) {
+    Parts parts;
+    for (const Part part : textbook_order) {
+        if (kind == TaskKind::tangent ? solution::is_tangent_part(part)
+                                      : solution::is_integral_part(part)) {
+            parts.add(part);
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool has_nice_givens(TaskKind kind, const curve::RationalPolynomial& f) {
+    return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}),
+                              parts_with_givens_of(kind));
 }
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {
@@ -87,6 +106,9 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
     if (choice.kind == TaskKind::tangent && !choice.parts) {
         choice.parts = Parts::tangent_standard();
     }
+    if (choice.kind == TaskKind::area && !choice.parts) {
+        choice.parts = Parts::area_standard();
+    }
     return {choice, ""};
 }
 
@@ -113,6 +135,7 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
         case TaskKind::biquadratic:
             return {4};
         case TaskKind::saddle:
+        case TaskKind::area:
             return {3, 4};
         case TaskKind::own:
             break;
@@ -121,8 +144,10 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
 }
 
 std::size_t task_kind_pool_limit(TaskKind kind) {
-    constexpr std::size_t most_tangent_tasks = 1500;
-    return kind == TaskKind::tangent ? most_tangent_tasks : std::numeric_limits<std::size_t>::max();
+    constexpr std::size_t most_tasks_with_givens = 1500;
+    return kind == TaskKind::tangent || kind == TaskKind::area
+               ? most_tasks_with_givens
+               : std::numeric_limits<std::size_t>::max();
 }
 
 bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
@@ -141,7 +166,9 @@ bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
         case TaskKind::biquadratic:
             return s.degree == 4 && e.f.terms[1].is_zero() && e.f.terms[3].is_zero();
         case TaskKind::tangent:
-            return s.degree == 3 && has_nice_tangents(e.f);
+            return s.degree == 3 && has_nice_givens(kind, e.f);
+        case TaskKind::area:
+            return (s.degree == 3 || s.degree == 4) && has_nice_givens(kind, e.f);
         case TaskKind::own:
             break;
     }

@@ -23,6 +23,7 @@ enum class TaskKind : unsigned char {
     saddle,       // degree 3 or 4 with a Sattelpunkt
     biquadratic,  // degree 4 with even powers only: solved by substitution
     tangent,      // degree 3, for tangents and normals at nice points
+    area,         // degree 3 or 4, for integrals and areas with nice bounds and zeros
     own,          // the next own function of each group (--funktion)
 };
 
@@ -38,14 +39,16 @@ struct TaskChoiceParse {
 };
 
 // Every kind, in the order the help and the page list them.
-inline constexpr std::array<TaskKind, 8> task_kinds = {
-    TaskKind::cubic,  TaskKind::quartic,     TaskKind::three_zeros, TaskKind::w_shape,
-    TaskKind::saddle, TaskKind::biquadratic, TaskKind::tangent,     TaskKind::own};
+inline constexpr std::array<TaskKind, 9> task_kinds = {
+    TaskKind::cubic,   TaskKind::quartic, TaskKind::three_zeros,
+    TaskKind::w_shape, TaskKind::saddle,  TaskKind::biquadratic,
+    TaskKind::tangent, TaskKind::area,    TaskKind::own};
 
 // "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
-// sattelpunkt, biquadratisch, tangente, eigene; PARTS as for --teile, with
-// givens for an own function only. A tangent task without parts asks the
-// tangent and the normal.
+// sattelpunkt, biquadratisch, tangente, flaeche, eigene; PARTS as for
+// --teile, with givens for an own function only. A tangent task without
+// parts asks the tangent and the normal, an area task the antiderivative,
+// an integral and the area with the x-axis.
 [[nodiscard]] TaskChoiceParse parse_task_choice(std::string_view typed);
 
 // The name on the command line: "w-form".
@@ -61,13 +64,14 @@ inline constexpr std::array<TaskKind, 8> task_kinds = {
 // The degrees a built exercise of the kind may have; none for own ones.
 [[nodiscard]] std::vector<int> task_kind_degrees(TaskKind kind);
 
-// Whether every given of a tangent task can be chosen nice for f.
-[[nodiscard]] bool has_nice_tangents(const curve::RationalPolynomial& f);
+// Whether every given of the kind's parts (a tangent or an area task's)
+// can be chosen nice for f.
+[[nodiscard]] bool has_nice_givens(TaskKind kind, const curve::RationalPolynomial& f);
 
 // How many built exercises of the kind are looked for at most: all, but
-// for tangent tasks, whose givens take long to choose: the first 1500 of
-// the about 5000 cubics, from plain to rich, find equal versions about as
-// often as all of them do, in half the time.
+// for tangent and area tasks, whose givens take long to choose: the first
+// 1500 of the about 5000 cubics, from plain to rich, find equal versions
+// about as often as all of them do, in half the time.
 [[nodiscard]] std::size_t task_kind_pool_limit(TaskKind kind);
 
 // Whether a built exercise is of the kind.

@@ -422,9 +422,11 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
-         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
+         "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
          "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
-         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen, statt flaeche "
+         "auch fl\u00E4che)"},
         {{"-n", "99999999999999999999"},
          "ung\u00FCltige Anzahl \u201E99999999999999999999\u201C: zu gro\u00DF, h\u00F6chstens "
          "18446744073709551615"},
@@ -441,30 +443,36 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
-         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
+         "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
          "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
-         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen, statt flaeche "
+         "auch fl\u00E4che)"},
         {{"--teile="},
          "in --teile fehlt ein Teil; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
-         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
+         "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
          "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
-         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen, statt flaeche "
+         "auch fl\u00E4che)"},
         {{"--aufgabe=5"},
          "ung\u00FCltige Aufgabe \u201E5\u201C (die 1. mit --aufgabe): unbekannte Art "
          "\u201E5\u201C; "
          "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch, "
-         "tangente oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
+         "tangente, flaeche oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
          "--aufgabe=w-form:nullstellen,extrempunkte"},
         {{"--aufgabe=3", "--aufgabe=4:nullstellen,kurven"},
          "ung\u00FCltige Aufgabe \u201E4:nullstellen,kurven\u201C (die 2. mit --aufgabe): "
          "unbekannter Teil \u201Ekurven\u201C in --aufgabe; m\u00F6glich sind "
          "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
-         "steigung, beruehrung, von-aussen, schnittwinkel, graph, alle (die ganze "
+         "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
+         "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
          "Kurvendiskussion au\u00DFer graph; statt kruemmung auch kr\u00FCmmung, statt "
-         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen)"},
+         "beruehrung auch ber\u00FChrung, statt von-aussen auch von-au\u00DFen, statt flaeche "
+         "auch fl\u00E4che)"},
         // A built task's givens are the program's; an own one's must hold.
         {{"--aufgabe=tangente:tangente=2"},
          "ung\u00FCltige Aufgabe \u201Etangente:tangente=2\u201C (die 1. mit --aufgabe): "

@@ -48,7 +48,7 @@ TEST(Parts, TangentPartsReadTheirGivens) {
     ASSERT_TRUE(choice.parts) << choice.error;
     EXPECT_TRUE(choice.given);
     for (const solution::Part p : solution::textbook_order) {
-        EXPECT_EQ(!solution::is_discussion_part(p), choice.parts->has(p)) << solution::part_name(p);
+        EXPECT_EQ(solution::is_tangent_part(p), choice.parts->has(p)) << solution::part_name(p);
     }
     const curve::TangentGivens& g = choice.givens.tangent;
     EXPECT_EQ(curve::rational(2), g.at);

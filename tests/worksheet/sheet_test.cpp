@@ -792,7 +792,7 @@ worksheet::SheetContent own_tangent_task(bool brief, bool test) {
     e.givens.tangent.zero = curve::surd_of(curve::rational(0));
     solution::Parts parts;
     for (const solution::Part p : solution::textbook_order) {
-        if (!solution::is_discussion_part(p)) {
+        if (solution::is_tangent_part(p)) {
             parts.add(p);
         }
     }

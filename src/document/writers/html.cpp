@@ -152,8 +152,11 @@ std::string formula_text(const Formula& f) {
                 out += n.text == "|" ? "" : " ";
                 break;
             case Atom::fraction: {
-                const std::string quotient =
-                    formula_text(n.parts[0]) + "/" + formula_text(n.parts[1]);
+                const auto part = [](const Formula& p) {
+                    return fraction_part_bracketed_in_a_line(p) ? in_brackets(formula_text(p))
+                                                                : formula_text(p);
+                };
+                const std::string quotient = part(n.parts[0]) + "/" + part(n.parts[1]);
                 out += fraction_bracketed_in_a_line(f, i) ? in_brackets(quotient) : quotient;
                 break;
             }
