@@ -329,6 +329,11 @@ IntegralValue definite_integral(const Antiderivative& F, const RealRoot& a, cons
 
 namespace {
 
+// Only where h changes its sign does a piece end: at a zero of odd
+// multiplicity. At a double zero the graph touches the axis and stays on
+// its side.
+bool changes_sign(const RealRoot& r) { return r.multiplicity % 2 == 1; }
+
 // The area split at `area.splits`, which lie strictly between a and b.
 void split_area(Area& area, const RationalPolynomial& h, const RealRoot& a, const RealRoot& b) {
     const Antiderivative F = antiderivative(h);
@@ -349,8 +354,9 @@ void split_area(Area& area, const RationalPolynomial& h, const RealRoot& a, cons
 Area area_between(const Solving& zeros, const RealRoot& a, const RealRoot& b) {
     Area area;
     area.zeros = zeros;
-    std::copy_if(area.zeros.roots.begin(), area.zeros.roots.end(), std::back_inserter(area.splits),
-                 [&](const RealRoot& r) { return root_less(a, r) && root_less(r, b); });
+    std::copy_if(
+        area.zeros.roots.begin(), area.zeros.roots.end(), std::back_inserter(area.splits),
+        [&](const RealRoot& r) { return changes_sign(r) && root_less(a, r) && root_less(r, b); });
     split_area(area, zeros.p, a, b);
     return area;
 }
@@ -368,7 +374,7 @@ std::optional<Area> enclosed_area(const RationalPolynomial& h) {
     }
     // Not compared with themselves: a root found numerically is told from
     // another only.
-    area.splits.assign(roots.begin() + 1, roots.end() - 1);
+    std::copy_if(roots.begin() + 1, roots.end() - 1, std::back_inserter(area.splits), changes_sign);
     split_area(area, h, roots.front(), roots.back());
     return area;
 }

@@ -75,12 +75,13 @@ struct AreaPiece {
 };
 
 // The area between h's graph and the x-axis from a to b (a < b): split at
-// every zero of h strictly inside, each piece's integral, and the sum of
+// every zero of h strictly inside where h changes its sign (of odd
+// multiplicity), each piece's integral, and the sum of
 // their absolute values. For the area between two graphs h is f − g. The
 // borders ascend (else std::domain_error).
 struct Area {
     Solving zeros;                  // h = 0
-    std::vector<RealRoot> splits;   // its roots strictly between a and b
+    std::vector<RealRoot> splits;   // its sign changes strictly between a and b
     std::vector<AreaPiece> pieces;  // one more than splits
     IntegralValue total;            // the sum of |piece|
     IntegralValue integral;         // ∫ from a to b of h, for comparison

@@ -254,8 +254,15 @@ void worked_interval_area(StepList& steps, const curve::PolynomialDiscussion& d,
     if (!brief) {
         add_zeros(steps, d, formula, group);
         steps.weigh_next(group, 1);
+        const bool zero_inside =
+            std::any_of(d.zeros.roots.begin(), d.zeros.roots.end(), [&](const RealRoot& r) {
+                return curve::root_less(area.pieces.front().from, r) &&
+                       curve::root_less(r, area.pieces.back().to);
+            });
         if (area.splits.empty()) {
-            steps.add(document::phrase(wording::no_zero_inside, {math(shown)}));
+            steps.add(document::phrase(
+                zero_inside ? wording::no_sign_change_inside : wording::no_zero_inside,
+                {math(shown)}));
         } else {
             Line at;
             for (std::size_t i = 0; i < area.splits.size(); ++i) {

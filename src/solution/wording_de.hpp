@@ -377,6 +377,8 @@ inline constexpr std::string_view area_borders_are_zeros =
     "Die Fl\u00E4che reicht von der kleinsten bis zur gr\u00F6\u00DFten Nullstelle von f.";
 inline constexpr std::string_view zeros_inside =
     "Im Intervall {1} wechselt f das Vorzeichen bei {2}.";
+inline constexpr std::string_view no_sign_change_inside =
+    "Im Intervall {1} wechselt f das Vorzeichen nicht: der Graph ber\u00FChrt die x-Achse nur.";
 inline constexpr std::string_view no_zero_inside =
     "Im Intervall {1} hat f keine Nullstelle: der Graph bleibt auf einer Seite der x-Achse.";
 inline constexpr std::string_view pieces_between =

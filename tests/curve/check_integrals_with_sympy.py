@@ -6,7 +6,7 @@ is f, and F(0) = 0), the definite integral over the chosen whole bounds and
 between the outer zeros (also where they are roots r + s·√d), and each area
 the program computes (over the chosen interval, enclosed with the x-axis,
 between f and the chosen line g): its splits are exactly SymPy's real roots
-inside, each piece is the integral between its borders on the side it
+inside where the function changes its sign, each piece is the integral between its borders on the side it
 names, the total is the sum of the pieces' absolute values, and its two
 decimals round it. Where the program calls the givens nice they must be:
 whole bounds, an interval holding a sign change with rational zeros, a line
@@ -79,11 +79,14 @@ def hundredths(v):
     return int(sympy.sign(scaled) * sympy.floor(abs(scaled) + sympy.Rational(1, 2)))
 
 
-def real_roots(expr):
+def real_roots(expr, sign_changes=False):
+    """The distinct real roots, ascending; or those where expr changes its
+    sign, of odd multiplicity."""
     p = sympy.Poly(sympy.expand(expr), x)
     if p.is_zero or p.degree() <= 0:
         return []
-    return sorted(set(sympy.real_roots(p)), key=lambda r: float(r))
+    every = sympy.real_roots(p)  # each as often as its multiplicity
+    return sorted({r for r in every if not sign_changes or every.count(r) % 2 == 1}, key=lambda r: float(r))
 
 
 def equal(a, b):
@@ -102,7 +105,7 @@ def check_area(where, h, low, high, area, failures):
     splits = [w for w in area if w[0] == "split"]
     pieces = [w for w in area if w[0] == "piece"]
     total = [w for w in area if w[0] == "total"][0]
-    inside = [r for r in real_roots(h) if low < r < high] if not sympy.expand(h) == 0 else []
+    inside = [r for r in real_roots(h, True) if low < r < high] if not sympy.expand(h) == 0 else []
     if len(splits) != len(inside):
         failures.append(f"{where}: {len(splits)} splits, SymPy {len(inside)} zeros in ]{low}; {high}[")
         return

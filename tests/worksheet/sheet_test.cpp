@@ -943,3 +943,162 @@ TEST(Sheet, ATangentPointAtAZeroSharesItsMark) {
 }
 
 }  // namespace
+
+namespace {
+
+// f(x) = x³ − 4x, worked by hand: F(x) = ¼x⁴ − 2x²; ∫₀² f(x) dx = F(2) = −4;
+// with the x-axis, between the zeros −2, 0 and 2, the pieces 4 and −4, so
+// A = 8; over [−1; 3], split at 0 and 2, the pieces 7/4, −4 and 25/4, so
+// A = 12 while the integral is 4; with g(x) = 5x, h(x) = x³ − 9x meets at
+// −3, 0 and 3, H(x) = ¼x⁴ − 9/2·x², the pieces ±81/4, so A = 81/2.
+worksheet::SheetContent own_area_task(bool brief, bool test) {
+    curve::RationalPolynomial f;
+    f.terms[1] = curve::rational(-4);
+    f.terms[3] = curve::rational(1);
+    worksheet::SheetExercise e{{0, 0, 0}, 0, f};
+    e.givens.integral.bounds = std::pair{curve::rational(0), curve::rational(2)};
+    e.givens.integral.interval = std::pair{curve::rational(-1), curve::rational(3)};
+    curve::RationalPolynomial g;
+    g.terms[1] = curve::rational(5);
+    e.givens.integral.other = g;
+    solution::Parts parts;
+    for (const solution::Part p : solution::textbook_order) {
+        if (solution::is_integral_part(p)) {
+            parts.add(p);
+        }
+    }
+    e.parts = parts;
+    worksheet::SheetContent content{
+        "T", {{e}}, brief ? worksheet::SolutionStyle::brief : worksheet::SolutionStyle::worked};
+    content.test.on = test;
+    return content;
+}
+
+TEST(Sheet, AreaPartsGiveWhatIsWorkedByHand) {
+    const std::string dump = native_sheet_of(own_area_task(false, false));
+    for (const std::string_view expected : {
+             "Berechnen Sie $\u222B\u2080\u00B2 f(x) dx$.",
+             "\u00FCber dem Intervall $[\u22121; 3]$",
+             "mit $g(x) = 5x$ einschlie\u00DFen",
+             "$F(x) = \u00B9\u2044\u2084x\u2074 \u2212 2x\u00B2$",
+             "$\u222B\u2080\u00B2 f(x) dx = [\u00B9\u2044\u2084x\u2074 \u2212 "
+             "2x\u00B2]\u2080\u00B2$",
+             "$= F(2) \u2212 F(0) = (\u22124) \u2212 0 = \u22124$",
+             "$A = |4| + |\u22124| = 8 FE $",
+             "$\u222B\u208B\u2081\u2070 f(x) dx = F(0) \u2212 F(\u22121) = 7/4 = 1,75$",
+             "$\u222B\u2082\u00B3 f(x) dx = F(3) \u2212 F(2) = 25/4 = 6,25$",
+             "$A = |7/4| + |\u22124| + |25/4| = 12 FE $",
+             "Das Integral $\u222B\u208B\u2081\u00B3 f(x) dx = 4$ ist nicht der Fl\u00E4cheninhalt",
+             "$f(x) = g(x) \u21D4 h(x) = f(x) \u2212 g(x) = x\u00B3 \u2212 9x = 0$",
+             "$S\u2081(\u22123|\u221215)$, $S\u2082(0|0)$, $S\u2083(3|15)$",
+             "$H(x) = \u00B9\u2044\u2084x\u2074 \u2212 \u2079\u2044\u2082x\u00B2$",
+             "$A = |81/4| + |\u221281/4| = 81/2 FE = 40,5 FE $",
+         }) {
+        EXPECT_NE(std::string::npos, dump.find(expected)) << expected << "\n" << dump;
+    }
+    // The key's graph draws g and shades the pieces, above the x-axis or g
+    // and below: the enclosed area's two, the interval's three, the two
+    // between f and g (f above g on [−3; 0]).
+    const auto count = [&](std::string_view what) {
+        std::size_t n = 0;
+        for (std::size_t at = dump.find(what); at != std::string::npos;
+             at = dump.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(1u, count("other curve"));
+    EXPECT_EQ(4u, count("region above"));
+    EXPECT_EQ(3u, count("region below"));
+}
+
+TEST(Sheet, AreaPartsShareOutTheirPoints) {
+    for (const bool brief : {false, true}) {
+        const std::string dump = native_sheet_of(own_area_task(brief, true));
+        const std::size_t solutions = dump.find("section solutions");
+        ASSERT_NE(std::string::npos, solutions);
+        std::istringstream lines(dump.substr(solutions));
+        std::vector<std::pair<int, int>> promised_and_given;
+        for (std::string line; std::getline(lines, line);) {
+            const auto points_in = [&](std::string_view open) {
+                return std::stoi(line.substr(line.rfind(open) + open.size()));
+            };
+            if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
+                promised_and_given.emplace_back(points_in("("), 0);
+            } else if (line.find("step [") != std::string::npos) {
+                ASSERT_FALSE(promised_and_given.empty()) << line;
+                promised_and_given.back().second += points_in("[");
+            }
+        }
+        EXPECT_EQ(5u, promised_and_given.size());
+        for (const auto& [promised, given] : promised_and_given) {
+            EXPECT_EQ(promised, given) << dump;
+        }
+        EXPECT_NE(std::string::npos, dump.find("Das gilt auch f\u00FCr die Fl\u00E4chen"));
+        // Areas need no derivatives.
+        EXPECT_EQ(std::string::npos, dump.find("f\u2032(x) ="));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where there is no area to find, each part says why, and no sheet claims
+// one: no zeros, the zero function, g equal to f, g not meeting f twice;
+// only the area over the interval stays where f is not 0 there.
+TEST(Sheet, AreaPartsSayWhereThereIsNoArea) {
+    struct Case {
+        std::array<int, 3> f;  // a0, a1, a2
+        std::array<int, 3> g;
+        std::vector<std::string_view> expected;
+        std::size_t regions;  // the interval's piece alone, where f is not 0
+    };
+    const std::vector<Case> cases = {
+        {{1, 0, 1},
+         {1, 0, 1},
+         {"weniger als zwei Nullstellen", "hat f keine Nullstelle",
+          "Der Graph liegt ganz oberhalb der x-Achse", "Die Graphen von f und g sind gleich"},
+         1},
+        {{0, 0, 0},
+         {0, 1, 0},
+         {"die x-Achse selbst: er schlie\u00DFt mit ihr keine Fl\u00E4che ein",
+          "$\u222B\u208B\u2081\u00B2 f(x) dx = [0]\u208B\u2081\u00B2$"},
+         0},
+        {{0, 0, 1},
+         {-5, 2, 0},
+         {"an weniger als zwei Stellen", "wechselt f das Vorzeichen nicht"},
+         1},
+    };
+    for (const Case& c : cases) {
+        curve::RationalPolynomial f;
+        curve::RationalPolynomial g;
+        for (std::size_t k = 0; k < 3; ++k) {
+            f.terms[k] = curve::rational(c.f[k]);
+            g.terms[k] = curve::rational(c.g[k]);
+        }
+        worksheet::SheetExercise e{{0, 0, 0}, 0, f};
+        e.givens.integral.bounds = std::pair{curve::rational(-1), curve::rational(2)};
+        e.givens.integral.interval = e.givens.integral.bounds;
+        e.givens.integral.other = g;
+        solution::Parts parts;
+        for (const solution::Part p : solution::textbook_order) {
+            if (solution::is_integral_part(p)) {
+                parts.add(p);
+            }
+        }
+        e.parts = parts;
+        const std::string dump = native_sheet_of({"T", {{e}}, worksheet::SolutionStyle::worked});
+        for (const std::string_view expected : c.expected) {
+            EXPECT_NE(std::string::npos, dump.find(expected)) << expected << "\n" << dump;
+        }
+        std::size_t regions = 0;
+        for (std::size_t at = dump.find("region"); at != std::string::npos;
+             at = dump.find("region", at + 1)) {
+            ++regions;
+        }
+        EXPECT_EQ(c.regions, regions) << dump;
+    }
+}
+
+}  // namespace
