@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <stdexcept>
+#include <tuple>
 
 #include "curve/route.hpp"
 
@@ -60,7 +61,7 @@ bool within(const Rational& q, long long bound) { return !less(rational(bound), 
 // small denominator, not too large.
 bool simple(const RootSum& x, long long bound) {
     return x.is_rational() && within(x.rational_part, bound) &&
-           !less(rational(12), rational(x.rational_part.denominator));
+           !less(rational(30), rational(x.rational_part.denominator));
 }
 
 bool rational_zeros(const Solving& s) {
@@ -161,11 +162,6 @@ std::optional<RationalPolynomial> nice_other(const PolynomialDiscussion& d) {
     return std::nullopt;
 }
 
-// The kind of a root's number (exact or not), pushed to a route.
-void add_kind(std::vector<int>& route, const RealRoot& r) {
-    route.push_back(static_cast<int>(kind_of(r)));
-}
-
 // 0 whole, 1 a fraction, 2 with roots, 3 found numerically.
 int value_kind(const IntegralValue& v) {
     if (!v.exact) {
@@ -193,14 +189,24 @@ void add_area(std::vector<int>& route, const Area& area, bool solved) {
     if (solved) {
         add_solving(route, area.zeros);
     }
-    route.push_back(static_cast<int>(area.pieces.size()));
-    for (const AreaPiece& piece : area.pieces) {
-        route.push_back(piece.side);
-        route.push_back(value_kind(piece.integral));
+    // The pieces as a set: a function and its mirror image or negative
+    // are solved alike, whichever piece comes first or lies above.
+    std::vector<std::pair<bool, int>> pieces;
+    std::transform(area.pieces.begin(), area.pieces.end(), std::back_inserter(pieces),
+                   [](const AreaPiece& p) {
+                       return std::pair{p.side == 0, value_kind(p.integral)};
+                   });
+    std::sort(pieces.begin(), pieces.end());
+    route.push_back(static_cast<int>(pieces.size()));
+    for (const auto& [flat, kind] : pieces) {
+        route.push_back(flat ? 1 : 0);
+        route.push_back(kind);
     }
-    for (const RealRoot& r : area.splits) {
-        add_kind(route, r);
-    }
+    std::vector<int> kinds;
+    std::transform(area.splits.begin(), area.splits.end(), std::back_inserter(kinds),
+                   [](const RealRoot& r) { return static_cast<int>(kind_of(r)); });
+    std::sort(kinds.begin(), kinds.end());
+    route.insert(route.end(), kinds.begin(), kinds.end());
     route.push_back(value_kind(area.total));
 }
 
@@ -417,6 +423,93 @@ IntegralGivens nice_integral_givens(const PolynomialDiscussion& d, IntegralGiven
     return typed;
 }
 
+namespace {
+
+// (x − z₁)(x − z₂)… times a, expanded.
+RationalPolynomial from_zeros(long long a, const std::vector<int>& zeros) {
+    RationalPolynomial p;
+    p.terms[0] = rational(a);
+    for (const int z : zeros) {
+        RationalPolynomial next;
+        for (std::size_t k = 0; k < p.terms.size(); ++k) {
+            next.terms[k] = p.terms[k] * rational(-z);
+            if (k > 0) {
+                next.terms[k] = next.terms[k] + p.terms[k - 1];
+            }
+        }
+        p = next;
+    }
+    return p;
+}
+
+// Every ascending choice of `count` zeros from low to high, two distinct
+// at least.
+void zero_choices(int low, int high, std::size_t count, std::vector<int>& chosen,
+                  std::vector<std::vector<int>>& out) {
+    if (chosen.size() == count) {
+        if (chosen.front() != chosen.back()) {
+            out.push_back(chosen);
+        }
+        return;
+    }
+    for (int z = chosen.empty() ? low : chosen.back(); z <= high; ++z) {
+        chosen.push_back(z);
+        zero_choices(low, high, count, chosen, out);
+        chosen.pop_back();
+    }
+}
+
+std::vector<BuiltExercise> build_area_exercises() {
+    std::vector<BuiltExercise> built;
+    const auto add = [&](long long a, const std::vector<int>& zeros) {
+        const RationalPolynomial f = from_zeros(a, zeros);
+        const bool small = std::all_of(f.terms.begin(), f.terms.end(),
+                                       [](const Rational& c) { return within(c, largest_number); });
+        if (small) {
+            // Its profile: the degree alone. What makes two area tasks
+            // equally hard (the zeros, the pieces, their numbers) is their
+            // route; where a part of the discussion is asked too, its route
+            // holds the shape.
+            built.push_back({f, Shape{f.degree(), 0, 0, 0, 0, 0}});
+        }
+    };
+    // Cubics with zeros from −5 to 5 and a leading ±1, ±2 or ±3; quartics
+    // with zeros from −4 to 4 and a leading 1 or −1.
+    for (const auto& [count, reach, leading] :
+         {std::tuple{std::size_t{3}, 5, std::vector<long long>{1, -1, 2, -2, 3, -3}},
+          std::tuple{std::size_t{4}, 4, std::vector<long long>{1, -1}}}) {
+        std::vector<std::vector<int>> choices;
+        std::vector<int> chosen;
+        zero_choices(-reach, reach, count, chosen, choices);
+        for (const std::vector<int>& zeros : choices) {
+            for (const long long a : leading) {
+                add(a, zeros);
+            }
+        }
+    }
+    // Plain first: the smaller the coefficients, the earlier.
+    const auto size = [](const BuiltExercise& e) {
+        Rational sum;
+        for (const Rational& c : e.f.terms) {
+            sum = sum + absolute(c);
+        }
+        return sum;
+    };
+    std::stable_sort(built.begin(), built.end(),
+                     [&](const BuiltExercise& x, const BuiltExercise& y) {
+                         return x.f.degree() < y.f.degree() ||
+                                (x.f.degree() == y.f.degree() && less(size(x), size(y)));
+                     });
+    return built;
+}
+
+}  // namespace
+
+const std::vector<BuiltExercise>& area_exercises() {
+    static const std::vector<BuiltExercise> built = build_area_exercises();
+    return built;
+}
+
 std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGivens& givens,
                                 bool enclosed) {
     std::vector<int> route;
@@ -427,8 +520,14 @@ std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGiv
             area_between(d.zeros, bound_at(givens.bounds->first), bound_at(givens.bounds->second));
         route.push_back(static_cast<int>(over.splits.size()));
         route.push_back(value_kind(over.integral));
-        add_kind(route, bound_at(givens.bounds->first));
-        add_kind(route, bound_at(givens.bounds->second));
+        // And F at each bound, as the bracket is evaluated.
+        const Antiderivative F = antiderivative(d.f);
+        for (const Rational& bound : {givens.bounds->first, givens.bounds->second}) {
+            route.push_back(
+                value_kind(definite_integral(F, bound_at(Rational{}), bound_at(bound))));
+        }
+        route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->first))));
+        route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->second))));
     }
     route.push_back(enclosed ? 1 : 0);
     if (enclosed) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "curve/built_exercises.hpp"
 #include "curve/equation.hpp"
 #include "curve/polynomial.hpp"
 #include "curve/polynomial_discussion.hpp"
@@ -117,6 +118,14 @@ struct IntegralGivens {
 // between; and whether the area f encloses with the x-axis is nice too.
 [[nodiscard]] IntegralGivens nice_integral_givens(const PolynomialDiscussion& d,
                                                   IntegralGivens typed = {});
+
+// Functions for area tasks, nice by construction: a·(x − p)(x − q)(x − r)
+// with a = ±1, ±2, ±3 and zeros from −5 to 5, and ±(x − p)(x − q)(x − r)(x − s)
+// with zeros from −4 to 4 (two distinct at least, so that the graph
+// encloses an area), their coefficients up to `largest_number`, the plain
+// ones first (small coefficients), each once. Each one's shape holds its
+// degree alone.
+[[nodiscard]] const std::vector<BuiltExercise>& area_exercises();
 
 // What makes two area tasks equally hard, for the givens there are (and
 // the enclosed area, where asked): the number of pieces, the sides they

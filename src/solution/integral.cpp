@@ -216,7 +216,7 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticF
     steps.weigh_next(group, 1);
     add_solving(steps, d.zeros, "f", wording::zeros_word, formula, group);
     if (!d.zeros.roots.empty()) {
-        steps.add(text(wording::zeros_result) += roots_summary(d.zeros, ""));
+        steps.add(text(wording::zeros_result) += roots_summary(d.zeros, wording::zero_word));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "console/standard_streams.hpp"
 #include "curve/built_exercises.hpp"
 #include "curve/family.hpp"
+#include "curve/integral.hpp"
 #include "curve/route.hpp"
 #include "curve/tangent.hpp"
 #include "document/formula.hpp"
@@ -454,8 +455,11 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                 done[i] = true;
             }
         }
+        // Area tasks have functions of their own, built from whole zeros.
         const std::vector<curve::BuiltExercise> built =
-            built_pool(task_kind_degrees(task_kind), options.values, kind);
+            task_kind == TaskKind::area
+                ? curve::area_exercises()
+                : built_pool(task_kind_degrees(task_kind), options.values, kind);
         // The first ones of the kind, in the pool's order from plain to rich:
         // where telling the kind is costly, enough of them for any sheet.
         std::vector<curve::BuiltExercise> pool;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the exact integral mathematics against SymPy, an independent
-computer algebra system, over textbook polynomials of degree 2 to 4 and
-polynomials with any small coefficients: the antiderivative (its derivative
+computer algebra system, over textbook polynomials of degree 2 to 4,
+polynomials with any small coefficients and the functions of area tasks: the antiderivative (its derivative
 is f, and F(0) = 0), the definite integral over the chosen whole bounds and
 between the outer zeros (also where they are roots r + s·√d), and each area
 the program computes (over the chosen interval, enclosed with the x-axis,
@@ -11,7 +11,7 @@ names, the total is the sum of the pieces' absolute values, and its two
 decimals round it. Where the program calls the givens nice they must be:
 whole bounds, an interval holding a sign change with rational zeros, a line
 g with whole coefficients meeting f at whole places only, and the areas
-small fractions.
+small fractions (at most 30ths, up to 100).
 
 Usage: check_integrals_with_sympy.py DUMP_PROGRAM
 Exit 77 (skipped) without SymPy, unless AUFGABEN_REQUIRE_SYMPY=1."""
@@ -204,7 +204,7 @@ def check(f, block, failures):
         if not all(r.is_rational for r in zeros):
             failures.append(f"{where}: zeros {zeros} of a nice task")
         for name, v in (("interval", interval_area), ("enclosed", enclosed), ("between", between)):
-            if v is None or not v.is_rational or v.q > 12:
+            if v is None or not v.is_rational or v.q > 30 or abs(v) > 100:
                 failures.append(f"{where}: the {name} area {v} is no simple fraction")
 
 
@@ -226,6 +226,25 @@ def main():
         failures.append(f"{len(blocks)} answers for {len(found)} polynomials")
     for p, b in zip(found, blocks):
         check(p, b, failures)
+    # The functions of area tasks, each after its coefficients: every
+    # fourth of them, the plain ones and the rich, so that the check takes
+    # about a minute.
+    output = subprocess.run([dump, "built"], capture_output=True, text=True, check=True,
+                            timeout=300).stdout
+    built = built_nice = 0
+    for chunk in output.split("poly ")[1::4]:
+        lines = chunk.splitlines()
+        f = sympy.Poly(sum(rational(c) * x**k for k, c in enumerate(lines[0].split())), x)
+        block = [line.split() for line in lines[1:] if line != "end"]
+        before = nice_count[0]
+        check(f, block, failures)
+        built += 1
+        built_nice += nice_count[0] - before
+        if any(not rational(c).is_integer for c in lines[0].split()) or len(real_roots(f.as_expr())) < 2:
+            failures.append(f"the area task's function {f.as_expr()} is not built from whole zeros")
+    print(f"{built} functions of area tasks, {built_nice} with nice givens")
+    if built_nice < 250:
+        failures.append("too few area tasks with nice givens")
     for failure in failures[:40]:
         print(failure)
     print(f"{len(found)} polynomials ({nice_count[0]} with nice givens), {len(failures)} disagreements")

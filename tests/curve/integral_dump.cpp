@@ -11,10 +11,13 @@
 //   split exact R S D | split numeric LOW HIGH
 //   piece SIDE VALUE
 //   total VALUE HUNDREDTHS, integral VALUE
-// and "end" after each polynomial.
+// and "end" after each polynomial. With the argument "built" it reads
+// nothing and writes the same for every function of area tasks, each
+// after a line "poly A0 … A4".
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "curve/integral.hpp"
 #include "curve/polynomial_discussion.hpp"
@@ -51,12 +54,8 @@ void write_area(const char* what, const curve::Area& area) {
               << " integral " << text(area.integral) << '\n';
 }
 
-}  // namespace
-
-int main() {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        const curve::RationalPolynomial p = support::read_polynomial(line);
+void dump(const curve::RationalPolynomial& p) {
+    {
         const curve::PolynomialDiscussion d = curve::discuss(p);
         const curve::IntegralGivens g = curve::nice_integral_givens(d);
         std::cout << "givens " << text(g.bounds->first) << ' ' << text(g.bounds->second) << ' '
@@ -92,6 +91,27 @@ int main() {
             write_area("between", *between);
         }
         std::cout << "end\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // "built": the functions of area tasks, each first as "poly a0 … a4".
+    if (argc > 1 && std::string_view(argv[1]) == "built") {
+        for (const curve::BuiltExercise& e : curve::area_exercises()) {
+            std::cout << "poly";
+            for (const curve::Rational& c : e.f.terms) {
+                std::cout << ' ' << text(c);
+            }
+            std::cout << '\n';
+            dump(e.f);
+        }
+        return 0;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        dump(support::read_polynomial(line));
     }
     return 0;
 }

@@ -45,6 +45,11 @@ KEYWORDS = [
     ("keine Tangente", "no-tangent"),
     ("keinen Wendepunkt", "no-inflection-point"),
     ("berührt die x-Achse", "flat-zero"),
+    ("wird an", "split"),
+    ("ist nicht der Flächeninhalt", "integral-is-not-the-area"),
+    ("der Betrag des Integrals", "integral-is-the-area"),
+    ("keine Fläche", "no-area"),
+    ("wechselt f das Vorzeichen nicht", "no-sign-change"),
 ]
 
 
@@ -98,9 +103,22 @@ def discriminant_sign(line):
     return ({"> 0": "D>0", "= 0": "D=0", "< 0": "D<0"}[m.group(1)],) if m else ()
 
 
+def value_kinds(line):
+    """The kinds of the values of an integral or an area, "∫₀² f(x) dx = …
+    = −21/4 = −5,25", "A = |4| + |−4| = 8 FE": each number after "="."""
+    if not (line.startswith("∫") or line.startswith("A =") or line.startswith("= ") or
+            re.match(r"[FH]\((?!x\))", line)):
+        return ()
+    # Each number after the first "=", in any order (the pieces of an area
+    # may come in either), the arguments of F(…) and H(…) and the
+    # antiderivative in its bracket left out.
+    rest = re.sub(r"[FH]\([^)]*\)|\[[^\]]*\]", "", line).split("=", 1)[-1]
+    return tuple(sorted(kind(v) for v in re.findall(r"−?\d[\d,/√⁄]*", rest)))
+
+
 def step_token(line):
     words = (tuple(name for word, name in KEYWORDS if word in line) + line_kinds(line) +
-             discriminant_sign(line))
+             discriminant_sign(line) + value_kinds(line))
     kinds = tuple(sorted((p[0] if p[0] in "SW" else "E", kind(p[1]), kind(p[2]))
                          for p in points(line)))
     zero_kinds = tuple(sorted(kind(z) for z in zeros(line))) if line.startswith("Nullstellen:") else ()
@@ -114,6 +132,8 @@ DOCUMENTED_POINTS = {
     "Monotonie": 2, "Krümmung": 2, "Graph": 3,
     "Tangente": 4, "Normale": 5, "Wendetangente": 5, "Stellen mit vorgegebener Steigung": 4,
     "Berührung": 5, "Tangenten durch einen Punkt": 6, "Schnittwinkel mit der x-Achse": 3,
+    "Stammfunktion": 2, "Integral": 3, "Fläche mit der x-Achse": 6,
+    "Fläche über einem Intervall": 6, "Fläche zwischen zwei Graphen": 7,
 }
 
 
@@ -134,6 +154,8 @@ def points_of(page):
                 parts.append((m.group(1), int(m.group(2)), steps))
                 for li in re.findall(r"<li>(.*?)</li>", part, flags=re.S):
                     line = plain(li)
+                    if m.group(1) != "Nullstellen":
+                        continue  # an area's zeros are no sample of the discussion's
                     if line.startswith("Nullstellen:"):
                         zero_count = len(zeros(line))
                     elif line.startswith("Keine Nullstellen") or "keine Nullstelle" in line:
