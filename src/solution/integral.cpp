@@ -165,7 +165,8 @@ void worked_antiderivative(StepList& steps, const curve::PolynomialDiscussion& d
     if (!brief) {
         steps.add(document::phrase(
             wording::power_rule,
-            {math(document::fraction(document::power(document::name("x"), math("n + 1")),
+            {math(document::power(document::name("x"), document::name("n"))),
+             math(document::fraction(document::power(document::name("x"), math("n + 1")),
                                      math("n + 1")))}));
     }
     steps.weigh_next(group, 2);

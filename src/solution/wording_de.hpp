@@ -368,7 +368,7 @@ inline constexpr std::string_view area_unit = "FE";  // Flächeneinheiten
 
 // The steps; {1} … as each says.
 inline constexpr std::string_view power_rule =
-    "Nach der Potenzregel hat x\u207F die Stammfunktion {1}:";
+    "Nach der Potenzregel hat {1} die Stammfunktion {2}:";
 inline constexpr std::string_view any_constant =
     "Auch {1} mit einer beliebigen Zahl C ist eine Stammfunktion; f\u00FCr Integrale "
     "gen\u00FCgt C = 0.";

@@ -246,7 +246,9 @@ std::string kinds_line() {
                             "mit Dezimalpunkt), sonst w\u00E4hlt das Programm sie: tangente=2 "
                             "und normale=2 (die Stelle x\u2080), steigung=-1/2, "
                             "beruehrung=3x-2 (die Gerade y = 3x \u2212 2), von-aussen=0|-2 (der "
-                            "Punkt Q) und schnittwinkel=3 (die Nullstelle), etwa "
+                            "Punkt Q), schnittwinkel=3 (die Nullstelle), integral=-1|2 (die "
+                            "Grenzen), flaeche-intervall=-1|2 (das Intervall) und "
+                            "flaeche-zwischen=x+2 (die zweite Funktion g), etwa "
                             "--aufgabe='eigene:tangente=1,von-aussen=0|2'");
 }
 

@@ -288,8 +288,17 @@ std::optional<document::Graph> key_graph(const SheetExercise& exercise, SheetSol
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     const solution::PartDrawing drawing =
         solution::drawing_with_givens(parts, d, givens_of(exercise, d));
+    // Each place once, so that the few kept are the ones that matter; the
+    // points of the discussion (the zeros at an area's borders among them)
+    // are held already.
     const auto hold = [&](double x, double y) {
-        if (solution.inside.count < solution.inside.points.size()) {
+        const auto in = [&](const auto& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const solution::SheetPoint& p) { return p.x == x && p.y == y; });
+        };
+        const bool known = in(solution.inside) || in(solution.zeros) || in(solution.extrema) ||
+                           in(solution.inflections);
+        if (!known && solution.inside.count < solution.inside.points.size()) {
             solution.inside.points[solution.inside.count++] = {x, y};
         }
     };

@@ -150,6 +150,14 @@ const sets = [
   args: () => ['--aufgabe=tangente:tangente,normale,von-aussen', '--aufgabe=3:nullstellen,wendetangente',
     '--aufgabe=eigene:tangente=1/2,schnittwinkel', '--funktion=A:x^3 - 3x', '--funktion=B:x^2 - 4',
     '--zufall=7', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit'] },
+  { name: 'area tasks in rows, with an own function\'s givens', fields: {
+    gruppen: '2', klassenarbeit: 'ja', startwert: '5' },
+  rows: [['flaeche', 'stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen'],
+    ['eigene', 'flaeche-intervall=-1|3,flaeche-zwischen=5x', 'x^3 - 4x', 'x^4 - 5x^2 + 4']],
+  args: () => ['--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen',
+    '--aufgabe=eigene:flaeche-intervall=-1|3,flaeche-zwischen=5x', '--funktion=A:x^3 - 4x',
+    '--funktion=B:x^4 - 5x^2 + 4', '--zufall=5', '--titel=Kurvendiskussion', '--gruppen=2',
+    '--klassenarbeit'] },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },

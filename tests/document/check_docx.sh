@@ -35,6 +35,10 @@ sheets=(
     "--aufgabe=drei-nullstellen:nullstellen,graph --aufgabe=eigene:alle,graph --aufgabe=sattelpunkt --funktion=x^3/3-x --funktion=B:0,25x^4-2x^2 --gruppen=2 --klassenarbeit --be --zufall=2"
     # Tangents: every part, beside a discussion, and an own function's givens.
     "--aufgabe=tangente:tangente,normale,wendetangente,steigung,beruehrung,von-aussen,schnittwinkel --aufgabe=3:nullstellen,extrempunkte,wendetangente,graph --aufgabe=eigene:tangente=1/2,normale,schnittwinkel --funktion=x^3-3x --funktion=B:x^2-4 --gruppen=2 --klassenarbeit --zufall=3"
+    # Areas: every part, beside a discussion, an own function's givens with
+    # roots of two radicands, and the brief solutions.
+    "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --aufgabe=flaeche:nullstellen,extrempunkte,flaeche --aufgabe=eigene:flaeche,flaeche-intervall=-1|3,flaeche-zwischen=5x,integral=-1/2|2 --funktion=x^3-4x --funktion=B:x^4-5x^2+6 --gruppen=2 --klassenarbeit --zufall=5"
+    "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --kurz --zufall=8"
 )
 title='Test & <Probe> "ü" مرحبا'
 failed=0

@@ -8,7 +8,8 @@ coordinates) has vertices, each within the axis' window, and every marked
 point is one of them (the curve is sampled through the points). On the
 students' pages a picture is an empty grid to sketch in: neither curve nor
 point. A point off the curve (the point Q that tangents pass through) lies
-on one of the lines drawn. Exits 1 on the first fault.
+on one of the lines drawn. Each shaded area lies within the window. Exits 1
+on the first fault.
 """
 import re
 import sys
@@ -59,7 +60,16 @@ def main():
                 if abs(cross) < 1e-3:
                     return True
             return False
-        for x, y in re.findall(r"\\fill\[[^\]]*\] \(axis cs:(-?[\d.]+),(-?[\d.]+)\)", picture):
+        for path in re.findall(r"\\fill\[[^\]]*opacity[^\]]*\] (.*?);", picture, re.S):
+            for x, y in re.findall(r"\(axis cs:(-?[\d.]+),(-?[\d.]+)\)", path):
+                if not (window["xmin"] <= float(x) <= window["xmax"] and
+                        window["ymin"] - 1e-9 * abs(window["ymin"]) <= float(y) <=
+                        window["ymax"] + 1e-9 * abs(window["ymax"])):
+                    print(f"graph {number}: a shaded area reaches ({x}, {y}) outside the window",
+                          file=sys.stderr)
+                    return 1
+        # The marks, each a filled circle (a shaded area is a filled path).
+        for x, y in re.findall(r"\\fill\[[^\]]*\] \(axis cs:(-?[\d.]+),(-?[\d.]+)\) circle", picture):
             if (x, y) not in vertices and not on_a_line(float(x), float(y)):
                 print(f"graph {number}: the point ({x}, {y}) is not on its curve", file=sys.stderr)
                 return 1
