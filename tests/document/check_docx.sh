@@ -48,6 +48,13 @@ for options in "${sheets[@]}"; do
     read -r -a words <<<"$options"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.docx"
+    # Each integral the HTML shows is an Office Math n-ary object in Word.
+    integrals=$( (grep -o '<span class="integral">' "sheet$n.html" || true) | wc -l)
+    objects=$(python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("word/document.xml").decode().count("<m:nary>"))' "sheet$n.docx")
+    if [[ $objects -ne $integrals ]]; then
+        echo "the Word file of sheet $n ($options) has $objects integrals, its HTML $integrals" >&2
+        failed=1
+    fi
     sections=$(grep -c '^<section' "sheet$n.html")
     if ! python3 "$source_dir/tests/document/read_docx.py" "sheet$n.docx" "sheet$n.xml.txt" \
         "$title" "$sections"; then

@@ -54,6 +54,12 @@ for options in "${sheets[@]}"; do
     read -r -a words <<<"$options"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.html"
     "$sheet_program" "${words[@]}" --titel="$title" -o "sheet$n.tex"
+    # Each integral the HTML shows is one in LaTeX too, with its bounds.
+    integrals=$( (grep -o '<span class="integral">' "sheet$n.html" || true) | wc -l)
+    if [[ $( (grep -o '\\int_{' "sheet$n.tex" || true) | wc -l) -ne $integrals ]]; then
+        echo "sheet $n ($options) sets other integrals than its HTML's $integrals" >&2
+        failed=1
+    fi
     python3 "$source_dir/tests/document/latex_graphs.py" "sheet$n.tex" >/dev/null || {
         echo "a graph of sheet $n ($options) misses its points" >&2
         failed=1
