@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1010,6 +1011,26 @@ TEST(Sheet, AreaPartsGiveWhatIsWorkedByHand) {
     EXPECT_EQ(1u, count("other curve"));
     EXPECT_EQ(4u, count("region above"));
     EXPECT_EQ(3u, count("region below"));
+    // Each shaded piece spans exactly the borders its solution names.
+    std::multiset<std::pair<double, double>> spans;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("region ") == std::string::npos) {
+            continue;
+        }
+        double low = 1e9;
+        double high = -1e9;
+        std::istringstream vertices(line.substr(line.find(':') + 1));
+        for (std::string vertex; vertices >> vertex;) {
+            const double x = std::stod(vertex.substr(1));
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        spans.emplace(low, high);
+    }
+    EXPECT_EQ((std::multiset<std::pair<double, double>>{
+                  {-3, 0}, {-2, 0}, {-1, 0}, {0, 2}, {0, 2}, {0, 3}, {2, 3}}),
+              spans);
 }
 
 TEST(Sheet, AreaPartsShareOutTheirPoints) {
