@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 #include <stdexcept>
 #include <tuple>
 
@@ -215,7 +216,7 @@ void add_area(std::vector<int>& route, const Area& area, bool solved) {
 Antiderivative antiderivative(const RationalPolynomial& f) {
     Antiderivative F;
     for (std::size_t k = 0; k < f.terms.size(); ++k) {
-        F.terms[k + 1] = f.terms[k] / rational(static_cast<long long>(k + 1));
+        F.terms[k + 1] = f.terms[k] / rational(static_cast<long long>(k) + 1);
     }
     return F;
 }
@@ -299,7 +300,7 @@ BigInteger decimals_of(const RootSum& x, int places) {
             low = low + term_low;
             high = high + term_high;
         }
-        const BigInteger at_low = rounded(low * scale);
+        BigInteger at_low = rounded(low * scale);
         if (at_low == rounded(high * scale)) {
             return at_low;
         }
@@ -465,7 +466,9 @@ std::vector<BuiltExercise> build_area_exercises() {
         const RationalPolynomial f = from_zeros(a, zeros);
         const bool small = std::all_of(f.terms.begin(), f.terms.end(),
                                        [](const Rational& c) { return within(c, largest_number); });
-        if (small) {
+        // Only those whose every given is nice, which takes a discussion
+        // each: once, when the functions are first asked for.
+        if (small && nice_integral_givens(discuss(f)).nice) {
             // Its profile: the degree alone. What makes two area tasks
             // equally hard (the zeros, the pieces, their numbers) is their
             // route; where a part of the discussion is asked too, its route
@@ -489,11 +492,9 @@ std::vector<BuiltExercise> build_area_exercises() {
     }
     // Plain first: the smaller the coefficients, the earlier.
     const auto size = [](const BuiltExercise& e) {
-        Rational sum;
-        for (const Rational& c : e.f.terms) {
-            sum = sum + absolute(c);
-        }
-        return sum;
+        return std::accumulate(
+            e.f.terms.begin(), e.f.terms.end(), Rational{},
+            [](const Rational& sum, const Rational& c) { return sum + absolute(c); });
     };
     std::stable_sort(built.begin(), built.end(),
                      [&](const BuiltExercise& x, const BuiltExercise& y) {
@@ -522,10 +523,11 @@ std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGiv
         route.push_back(value_kind(over.integral));
         // And F at each bound, as the bracket is evaluated.
         const Antiderivative F = antiderivative(d.f);
-        for (const Rational& bound : {givens.bounds->first, givens.bounds->second}) {
-            route.push_back(
-                value_kind(definite_integral(F, bound_at(Rational{}), bound_at(bound))));
-        }
+        const std::array<Rational, 2> bounds = {givens.bounds->first, givens.bounds->second};
+        std::transform(
+            bounds.begin(), bounds.end(), std::back_inserter(route), [&](const Rational& bound) {
+                return value_kind(definite_integral(F, bound_at(Rational{}), bound_at(bound)));
+            });
         route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->first))));
         route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->second))));
     }

@@ -122,7 +122,8 @@ struct IntegralGivens {
 // Functions for area tasks, nice by construction: a·(x − p)(x − q)(x − r)
 // with a = ±1, ±2, ±3 and zeros from −5 to 5, and ±(x − p)(x − q)(x − r)(x − s)
 // with zeros from −4 to 4 (two distinct at least, so that the graph
-// encloses an area), their coefficients up to `largest_number`, the plain
+// encloses an area), their coefficients up to `largest_number` and every
+// given of an area task nice for them (nice_integral_givens), the plain
 // ones first (small coefficients), each once. Each one's shape holds its
 // degree alone.
 [[nodiscard]] const std::vector<BuiltExercise>& area_exercises();

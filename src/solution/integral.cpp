@@ -71,7 +71,9 @@ Formula operand_formula(const RootSum& v) {
 // known) and its decimals where it is no whole number, with "=" where two
 // decimals are all it has. `unit` follows each number ("FE").
 Formula value_with_decimals(const IntegralValue& v, std::string_view unit = {}) {
-    const auto with_unit = [&](Formula f) { return unit.empty() ? f : f + document::words(unit); };
+    const auto with_unit = [&](const Formula& f) {
+        return unit.empty() ? f : f + document::words(unit);
+    };
     const curve::BigInteger hundredths = curve::decimals_of(v.value, 2);
     if (!v.exact) {
         return document::relation(APPROX) + with_unit(hundredths_formula(hundredths));
@@ -132,7 +134,7 @@ void add_pieces(StepList& steps, const Area& area, std::string_view function,
                 std::string_view antiderivative_name, bool brief, int group) {
     if (!brief) {
         add_antiderivative(steps, antiderivative_name, curve::antiderivative(area.zeros.p), group);
-        if (area.splits.size() > 0) {
+        if (!area.splits.empty()) {
             Line at;
             for (std::size_t i = 0; i < area.splits.size(); ++i) {
                 if (i > 0) {

@@ -104,31 +104,30 @@ constexpr std::array<std::pair<document::Format, std::string_view>, 3> format_de
 }};
 
 // How the help names each part beside its points, in the order of the parts.
-constexpr auto part_short_names = std::to_array<std::string_view>({
-    "Definitionsbereich",
-    "Symmetrie",
-    "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
-    "y-Achse",
-    "Nullstellen",
-    "Extrempunkte",
-    "Wendepunkte",
-    "Monotonie",
-    "Kr\u00FCmmung",
-    "Tangente",
-    "Normale",
-    "Wendetangente",
-    "Steigung",
-    "Ber\u00FChrung",
-    "Tangenten von au\u00DFen",
-    "Schnittwinkel",
-    "Stammfunktion",
-    "Integral",
-    "Fl\u00E4che",
-    "Fl\u00E4che \u00FCber einem Intervall",
-    "Fl\u00E4che zwischen zwei Graphen",
-    "Graph"});
-static_assert(part_short_names.size() == textbook_order.size() &&
-              solution::parts_in_their_order());
+constexpr auto part_short_names =
+    std::to_array<std::string_view>({"Definitionsbereich",
+                                     "Symmetrie",
+                                     "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
+                                     "y-Achse",
+                                     "Nullstellen",
+                                     "Extrempunkte",
+                                     "Wendepunkte",
+                                     "Monotonie",
+                                     "Kr\u00FCmmung",
+                                     "Tangente",
+                                     "Normale",
+                                     "Wendetangente",
+                                     "Steigung",
+                                     "Ber\u00FChrung",
+                                     "Tangenten von au\u00DFen",
+                                     "Schnittwinkel",
+                                     "Stammfunktion",
+                                     "Integral",
+                                     "Fl\u00E4che",
+                                     "Fl\u00E4che \u00FCber einem Intervall",
+                                     "Fl\u00E4che zwischen zwei Graphen",
+                                     "Graph"});
+static_assert(part_short_names.size() == textbook_order.size() && solution::parts_in_their_order());
 
 std::size_t columns(std::string_view utf8) {
     std::size_t count = 0;

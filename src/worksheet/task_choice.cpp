@@ -49,25 +49,14 @@ std::string kind_names() {
 
 }  // namespace
 
-namespace {
-
-// The parts whose givens a kind chooses: every one of its kind of part.
-Parts parts_with_givens_of(TaskKind kind) {
-    Parts parts;
+bool has_nice_tangents(const curve::RationalPolynomial& f) {
+    Parts tangents;
     for (const Part part : textbook_order) {
-        if (kind == TaskKind::tangent ? solution::is_tangent_part(part)
-                                      : solution::is_integral_part(part)) {
-            parts.add(part);
+        if (solution::is_tangent_part(part)) {
+            tangents.add(part);
         }
     }
-    return parts;
-}
-
-}  // namespace
-
-bool has_nice_givens(TaskKind kind, const curve::RationalPolynomial& f) {
-    return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}),
-                              parts_with_givens_of(kind));
+    return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}), tangents);
 }
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {
@@ -166,9 +155,10 @@ bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
         case TaskKind::biquadratic:
             return s.degree == 4 && e.f.terms[1].is_zero() && e.f.terms[3].is_zero();
         case TaskKind::tangent:
-            return s.degree == 3 && has_nice_givens(kind, e.f);
+            return s.degree == 3 && has_nice_tangents(e.f);
         case TaskKind::area:
-            return (s.degree == 3 || s.degree == 4) && has_nice_givens(kind, e.f);
+            // Its own functions, each with nice givens already.
+            return s.degree == 3 || s.degree == 4;
         case TaskKind::own:
             break;
     }

@@ -64,9 +64,8 @@ inline constexpr std::array<TaskKind, 9> task_kinds = {
 // The degrees a built exercise of the kind may have; none for own ones.
 [[nodiscard]] std::vector<int> task_kind_degrees(TaskKind kind);
 
-// Whether every given of the kind's parts (a tangent or an area task's)
-// can be chosen nice for f.
-[[nodiscard]] bool has_nice_givens(TaskKind kind, const curve::RationalPolynomial& f);
+// Whether every given of a tangent task can be chosen nice for f.
+[[nodiscard]] bool has_nice_tangents(const curve::RationalPolynomial& f);
 
 // How many built exercises of the kind are looked for at most: all, but
 // for tangent and area tasks, whose givens take long to choose: the first

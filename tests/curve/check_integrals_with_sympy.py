@@ -226,7 +226,8 @@ def main():
         failures.append(f"{len(blocks)} answers for {len(found)} polynomials")
     for p, b in zip(found, blocks):
         check(p, b, failures)
-    # The functions of area tasks, each after its coefficients: every
+    # The functions of area tasks, each after its coefficients, every one
+    # with nice givens: every
     # fourth of them, the plain ones and the rich, so that the check takes
     # about a minute.
     output = subprocess.run([dump, "built"], capture_output=True, text=True, check=True,
@@ -243,7 +244,7 @@ def main():
         if any(not rational(c).is_integer for c in lines[0].split()) or len(real_roots(f.as_expr())) < 2:
             failures.append(f"the area task's function {f.as_expr()} is not built from whole zeros")
     print(f"{built} functions of area tasks, {built_nice} with nice givens")
-    if built_nice < 250:
+    if built_nice < 250 or built_nice < built:
         failures.append("too few area tasks with nice givens")
     for failure in failures[:40]:
         print(failure)

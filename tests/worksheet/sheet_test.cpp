@@ -923,6 +923,19 @@ TEST(Sheet, APointOnTheGraphIsSaidToBeOnIt) {
         << dump;
 }
 
+// Q(0|40) shares its x with the zero N(0|0), not its place: the window
+// still holds it, high above the curve's points.
+TEST(Sheet, APointAboveAZeroIsHeldInTheWindow) {
+    worksheet::SheetContent content = own_tangent_task(true, false);
+    content.groups[0][0].givens.tangent.from =
+        curve::PlanePoint{curve::rational(0), curve::rational(40)};
+    const std::string dump = native_sheet_of(content);
+    const std::size_t graph = dump.find("graph x ");
+    ASSERT_NE(std::string::npos, graph) << dump;
+    const std::size_t to = dump.find(" to ", dump.find(", y ", graph));
+    EXPECT_LT(40.0, std::stod(dump.substr(to + 4))) << dump.substr(graph, 80);
+}
+
 }  // namespace
 
 namespace {
@@ -981,6 +994,7 @@ TEST(Sheet, AreaPartsGiveWhatIsWorkedByHand) {
              "Berechnen Sie $\u222B\u2080\u00B2 f(x) dx$.",
              "\u00FCber dem Intervall $[\u22121; 3]$",
              "mit $g(x) = 5x$ einschlie\u00DFen",
+             "Nach der Potenzregel hat $x^(n)$ die Stammfunktion $x^(n + 1)/(n + 1)$:",
              "$F(x) = \u00B9\u2044\u2084x\u2074 \u2212 2x\u00B2$",
              "$\u222B\u2080\u00B2 f(x) dx = [\u00B9\u2044\u2084x\u2074 \u2212 "
              "2x\u00B2]\u2080\u00B2$",
@@ -1031,6 +1045,9 @@ TEST(Sheet, AreaPartsGiveWhatIsWorkedByHand) {
     EXPECT_EQ((std::multiset<std::pair<double, double>>{
                   {-3, 0}, {-2, 0}, {-1, 0}, {0, 2}, {0, 2}, {0, 3}, {2, 3}}),
               spans);
+    // The outline runs along the curve to its border, f(3) = 15, and back
+    // along the axis.
+    EXPECT_NE(std::string::npos, dump.find("(3.00|15.00) (3.00|0.00)"));
 }
 
 TEST(Sheet, AreaPartsShareOutTheirPoints) {

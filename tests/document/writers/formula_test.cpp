@@ -86,6 +86,9 @@ TEST(Formula, EachWriterSetsEveryAtom) {
          "f(x) \\to 0\\text{ f\u00FCr }x \\to \\pm\\infty",
          "f(x) \u2192 0 f\u00FCr x \u2192 \u00B1\u221E"},
         {math("x < 0"), "x &lt; 0", "x < 0", "x < 0"},
+        // A sum over or under a fraction's bar is bracketed in a line.
+        {document::fraction(math("n + 1"), math("2n")), "(n + 1)/2n", "\\frac{n + 1}{2n}",
+         "(n + 1)/2n"},
         {document::small_fraction(document::number("1"), document::number("2")) +
              document::power(document::name("x"), document::number("4")),
          "\u00B9\u2044\u2082x\u2074", "\\tfrac{1}{2}x^4", "\u00B9\u2044\u2082x\u2074"},
