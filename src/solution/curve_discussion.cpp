@@ -661,6 +661,10 @@ void note_weights(const std::vector<document::Block>& blocks, StepWeights* weigh
     std::vector<document::WeightedStep> found;
     std::size_t steps = 0;
     document::collect_weights(blocks, found, steps);
+    // Steps written for no part's points (no_points) are left out.
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const document::WeightedStep& w) { return w.weight.group < 0; }),
+                found.end());
     std::transform(
         found.begin(), found.end(), std::back_inserter(*weights),
         [](const document::WeightedStep& w) {

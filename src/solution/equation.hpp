@@ -22,6 +22,11 @@ namespace solution {
 // factoring out, each guessed root and its division, the substitution, the
 // formula, each root bracketed. Unnamed, the equation is not written again
 // first.
+//
+// With `no_points` for the group the steps are written without weights:
+// where the solving is one piece of a larger task, which weighs its result
+// as a whole.
+inline constexpr int no_points = -1;
 void add_solving(document::StepList& steps, const curve::Solving& s, std::string_view name,
                  std::string_view root_word, QuadraticFormula formula, int group,
                  bool named = true);

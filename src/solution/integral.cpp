@@ -213,12 +213,14 @@ void worked_integral(StepList& steps, const curve::PolynomialDiscussion& d,
              document::operation(MINUS) + operand_formula(lower.value) + value_with_decimals(v)));
 }
 
-// The zeros of f, solved as in the discussion, and listed.
+// The zeros of f, solved as in the discussion, and listed. The way to them
+// weighs 2 as a whole, on the list, whatever the method: the pieces and
+// their sum always earn their share.
 void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticFormula formula,
                int group) {
-    steps.weigh_next(group, 1);
-    add_solving(steps, d.zeros, "f", wording::zeros_word, formula, group);
+    add_solving(steps, d.zeros, "f", wording::zeros_word, formula, no_points);
     if (!d.zeros.roots.empty()) {
+        steps.weigh_next(group, 2);
         steps.add(text(wording::zeros_result) += roots_summary(d.zeros, wording::zero_word));
     }
 }
@@ -327,7 +329,7 @@ void worked_area_between(StepList& steps, const curve::PolynomialDiscussion& d,
             wording::intersection_condition,
             {math(math("f(x) = g(x) \u21D4") + of_x(name) + document::relation("=") +
                   math("f(x) \u2212 g(x) =") + own_function_formula(h) + math("= 0"))}));
-        add_solving(steps, meetings, name, wording::places_word, formula, group, false);
+        add_solving(steps, meetings, name, wording::places_word, formula, no_points, false);
     }
     const std::optional<Area> area = curve::enclosed_area(h);
     if (!area) {
@@ -344,7 +346,7 @@ void worked_area_between(StepList& steps, const curve::PolynomialDiscussion& d,
             }
             found.math(intersection_point(d, roots[i], i, roots.size()));
         }
-        steps.weigh_next(group, 1);
+        steps.weigh_next(group, 2);  // the way to them, as a whole (see add_zeros)
         steps.add(document::phrase(wording::intersections_found, {found}));
     }
     add_pieces(steps, *area, name, wording::difference_antiderivative_name, brief, group);

@@ -39,11 +39,13 @@ struct ClassTest {
 // same and its slope), the inflection tangent 5, the places of a slope 4,
 // a touching line 5, the tangents from outside 6, the angle 3; the
 // antiderivative 2, an integral 3 (the bracket, the values, the
-// difference), the area with the x-axis 6 (the zeros, the pieces, the
-// sum), over an interval 6, between two graphs 7 (the intersections too);
+// difference), the area with the x-axis 6 (the zeros 2, the antiderivative,
+// each piece and the sum 1), over an interval 9 (the sign changes too, and
+// up to four pieces), between two graphs 8 (the equation 1, the
+// intersections 2, up to three pieces);
 // the sketch 3 (axes, points, course). `--punkte` sets any of them.
 inline constexpr std::array<int, part_count> default_points = {1, 1, 1, 1, 4, 5, 4, 2, 2, 4, 5,
-                                                               5, 4, 5, 6, 3, 2, 3, 6, 6, 7, 3};
+                                                               5, 4, 5, 6, 3, 2, 3, 6, 9, 8, 3};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
 
 // Points as the test counts them: "4 P." or "4 BE"; long, "4 Punkte" or

@@ -133,7 +133,7 @@ DOCUMENTED_POINTS = {
     "Tangente": 4, "Normale": 5, "Wendetangente": 5, "Stellen mit vorgegebener Steigung": 4,
     "Berührung": 5, "Tangenten durch einen Punkt": 6, "Schnittwinkel mit der x-Achse": 3,
     "Stammfunktion": 2, "Integral": 3, "Fläche mit der x-Achse": 6,
-    "Fläche über einem Intervall": 6, "Fläche zwischen zwei Graphen": 7,
+    "Fläche über einem Intervall": 9, "Fläche zwischen zwei Graphen": 8,
 }
 
 

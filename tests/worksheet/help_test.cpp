@@ -61,8 +61,8 @@ TEST(Help, NamesWhatTheTablesHold) {
         "Definitionsbereich, Symmetrie, Verhalten f\u00FCr x \u2192 \u00B1\u221E und y-Achse 1, "
         "Nullstellen 4, Extrempunkte 5, Wendepunkte 4, Monotonie und Kr\u00FCmmung 2, Tangente 4, "
         "Normale und Wendetangente 5, Steigung 4, Ber\u00FChrung 5, Tangenten von au\u00DFen 6, "
-        "Schnittwinkel 3, Stammfunktion 2, Integral 3, Fl\u00E4che und Fl\u00E4che \u00FCber "
-        "einem Intervall 6, Fl\u00E4che zwischen zwei Graphen 7, Graph 3",
+        "Schnittwinkel 3, Stammfunktion 2, Integral 3, Fl\u00E4che 6, Fl\u00E4che \u00FCber "
+        "einem Intervall 9, Fl\u00E4che zwischen zwei Graphen 8, Graph 3",
         worksheet::default_points_text());
     EXPECT_NE(std::string::npos, help.find("(Vorgabe: 12)"));
     EXPECT_NE(std::string::npos, help.find("(Vorgabe: 85,70,55,40,20)"));

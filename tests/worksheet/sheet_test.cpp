@@ -1072,6 +1072,18 @@ TEST(Sheet, AreaPartsShareOutTheirPoints) {
         for (const auto& [promised, given] : promised_and_given) {
             EXPECT_EQ(promised, given) << dump;
         }
+        // Every piece and every area earns its share, however long the way
+        // to the zeros was.
+        std::istringstream again(dump.substr(solutions));
+        bool earns = false;
+        for (std::string line; std::getline(again, line);) {
+            if (line.find("step") != std::string::npos) {
+                earns = line.find("step [") != std::string::npos;
+            } else if (line.find("line: $A = ") != std::string::npos ||
+                       line.find("line: $\u222B") != std::string::npos) {
+                EXPECT_TRUE(earns) << line;
+            }
+        }
         EXPECT_NE(std::string::npos, dump.find("Das gilt auch f\u00FCr die Fl\u00E4chen"));
         // Areas need no derivatives.
         EXPECT_EQ(std::string::npos, dump.find("f\u2032(x) ="));
