@@ -133,10 +133,8 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
 }
 
 std::size_t task_kind_pool_limit(TaskKind kind) {
-    constexpr std::size_t most_tasks_with_givens = 1500;
-    return kind == TaskKind::tangent || kind == TaskKind::area
-               ? most_tasks_with_givens
-               : std::numeric_limits<std::size_t>::max();
+    constexpr std::size_t most_tangent_tasks = 1500;
+    return kind == TaskKind::tangent ? most_tangent_tasks : std::numeric_limits<std::size_t>::max();
 }
 
 bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {

@@ -68,9 +68,10 @@ inline constexpr std::array<TaskKind, 9> task_kinds = {
 [[nodiscard]] bool has_nice_tangents(const curve::RationalPolynomial& f);
 
 // How many built exercises of the kind are looked for at most: all, but
-// for tangent and area tasks, whose givens take long to choose: the first
-// 1500 of the about 5000 cubics, from plain to rich, find equal versions
-// about as often as all of them do, in half the time.
+// for tangent tasks, whose givens take long to choose: the first 1500 of
+// the about 5000 cubics, from plain to rich, find equal versions about as
+// often as all of them do, in half the time. (Area tasks have functions of
+// their own, chosen for their givens once.)
 [[nodiscard]] std::size_t task_kind_pool_limit(TaskKind kind);
 
 // Whether a built exercise is of the kind.
