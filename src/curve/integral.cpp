@@ -17,8 +17,6 @@ namespace {
 // order of the square of the width, far below any decimal shown.
 constexpr unsigned numeric_bits = 96;
 
-Rational absolute(const Rational& q) { return sign(q) < 0 ? -q : q; }
-
 // A rational number strictly between two distinct roots a < b.
 Rational rational_between(const RealRoot& a, const RealRoot& b) {
     if (!root_less(a, b)) {
@@ -55,8 +53,6 @@ IntegralValue absolute(const IntegralValue& v, int side) {
 IntegralValue operator+(const IntegralValue& x, const IntegralValue& y) {
     return {x.exact && y.exact, x.value + y.value};
 }
-
-bool within(const Rational& q, long long bound) { return !less(rational(bound), absolute(q)); }
 
 // A number a student handles at ease in an area: whole or a fraction of a
 // small denominator, not too large.

@@ -174,6 +174,10 @@ bool less(const Rational& x, const Rational& y) {
     return x.numerator * y.denominator < y.numerator * x.denominator;
 }
 
+Rational absolute(const Rational& x) { return sign(x) < 0 ? -x : x; }
+
+bool within(const Rational& x, long long bound) { return !less(rational(bound), absolute(x)); }
+
 BigInteger floor_of(const Rational& x) {
     BigInteger q = x.numerator / x.denominator;  // towards 0
     if (x.numerator < 0 && q * x.denominator != x.numerator) {

@@ -62,6 +62,9 @@ struct Rational {
 // −1, 0 or 1.
 [[nodiscard]] int sign(const Rational& x);
 [[nodiscard]] bool less(const Rational& x, const Rational& y);
+[[nodiscard]] Rational absolute(const Rational& x);
+// |x| ≤ bound.
+[[nodiscard]] bool within(const Rational& x, long long bound);
 // The largest whole number ≤ x, and the smallest ≥ x.
 [[nodiscard]] BigInteger floor_of(const Rational& x);
 [[nodiscard]] BigInteger ceiling_of(const Rational& x);

@@ -21,9 +21,6 @@ bool rational_roots(const Solving& s, bool whole) {
 
 // Beyond these, a given number, and a number found from it, is no longer
 // one a student handles at ease.
-bool within(const Rational& q, long long bound) {
-    return !less(rational(bound), q) && !less(q, rational(-bound));
-}
 bool handy(const Rational& q) { return within(q, 30); }
 bool moderate(const Rational& q) { return within(q, 60); }
 

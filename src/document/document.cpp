@@ -92,6 +92,14 @@ std::string phrase_words(std::string_view pattern, std::initializer_list<Place> 
 }
 Line math(Formula formula) { return Line{}.math(std::move(formula)); }
 
+std::string plain_text(const Line& line) {
+    std::string out;
+    for (const Inline& piece : line.pieces) {
+        out += piece.is_formula ? plain_text(piece.formula) : piece.text;
+    }
+    return out;
+}
+
 Block heading(int level, Line line, int group) {
     Block b;
     b.kind = Block::Kind::heading;

@@ -38,6 +38,8 @@ struct Line {
 
 [[nodiscard]] Line text(std::string_view words);
 [[nodiscard]] Line math(Formula formula);
+// A line as plain text, its formulas as plain_text sets them: for messages.
+[[nodiscard]] std::string plain_text(const Line& line);
 
 // A place of a phrase: words, which join the words around them, or a
 // formula or line of its own. Made implicitly, so that a phrase's places are

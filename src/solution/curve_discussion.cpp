@@ -590,7 +590,8 @@ struct PartSteps {
     void (*worked)(StepList&, const PartInput&);
     void (*brief)(StepList&, const PartInput&);
 };
-constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
+constexpr auto part_steps = std::to_array<PartSteps>({
+    {worked_part_with_givens, brief_part_with_givens},  // the function from its properties
     {worked_domain, brief_domain},
     {worked_symmetry, brief_symmetry},
     {worked_infinity, brief_infinity},
@@ -613,8 +614,9 @@ constexpr std::array<PartSteps, textbook_order.size()> part_steps = {{
     {worked_part_with_givens, brief_part_with_givens},  // area over an interval
     {worked_part_with_givens, brief_part_with_givens},  // area between two graphs
     {worked_sketch, brief_sketch},
-}};
-static_assert(parts_in_their_order(), "a row of part_steps for each part, in their order");
+});
+static_assert(part_steps.size() == textbook_order.size() && parts_in_their_order(),
+              "a row of part_steps for each part, in their order");
 
 }  // namespace
 

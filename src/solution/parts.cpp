@@ -10,12 +10,12 @@ namespace {
 
 // The command-line names of the parts, in their order.
 constexpr std::array<std::string_view, textbook_order.size()> part_names = {
-    "definitionsbereich", "symmetrie",    "unendlich",   "y-achse",
-    "nullstellen",        "extrempunkte", "wendepunkte", "monotonie",
-    "kruemmung",          "tangente",     "normale",     "wendetangente",
-    "steigung",           "beruehrung",   "von-aussen",  "schnittwinkel",
-    "stammfunktion",      "integral",     "flaeche",     "flaeche-intervall",
-    "flaeche-zwischen",   "graph"};
+    "steckbrief",        "definitionsbereich", "symmetrie",    "unendlich",
+    "y-achse",           "nullstellen",        "extrempunkte", "wendepunkte",
+    "monotonie",         "kruemmung",          "tangente",     "normale",
+    "wendetangente",     "steigung",           "beruehrung",   "von-aussen",
+    "schnittwinkel",     "stammfunktion",      "integral",     "flaeche",
+    "flaeche-intervall", "flaeche-zwischen",   "graph"};
 static_assert(wording::part_words.size() == textbook_order.size() && parts_in_their_order(),
               "the words of every part, in their order");
 
@@ -55,6 +55,12 @@ Parts Parts::area_standard() {
     parts.add(Part::antiderivative);
     parts.add(Part::integral);
     parts.add(Part::area);
+    return parts;
+}
+
+Parts Parts::reconstruction_standard() {
+    Parts parts;
+    parts.add(Part::reconstruction);
     return parts;
 }
 

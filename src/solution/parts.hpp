@@ -14,7 +14,10 @@
 namespace solution {
 
 enum class Part : unsigned char {
-    domain,  // Definitionsbereich
+    // The function found from properties of its graph: the sub-task before
+    // all others, which then ask about the function it found.
+    reconstruction,  // Steckbrief
+    domain,          // Definitionsbereich
     symmetry,
     infinity,     // the behaviour for x → ±∞
     y_intercept,  // Schnittpunkt mit der y-Achse
@@ -40,13 +43,13 @@ enum class Part : unsigned char {
     sketch,          // Graph skizzieren
 };
 
-inline constexpr std::array<Part, 22> textbook_order = {
-    Part::domain,         Part::symmetry, Part::infinity,     Part::y_intercept,
-    Part::zeros,          Part::extrema,  Part::inflections,  Part::monotonicity,
-    Part::curvature,      Part::tangent,  Part::normal,       Part::inflection_tangent,
-    Part::slope,          Part::touching, Part::from_outside, Part::x_axis_angle,
-    Part::antiderivative, Part::integral, Part::area,         Part::interval_area,
-    Part::area_between,   Part::sketch,
+inline constexpr std::array<Part, 23> textbook_order = {
+    Part::reconstruction,     Part::domain,         Part::symmetry, Part::infinity,
+    Part::y_intercept,        Part::zeros,          Part::extrema,  Part::inflections,
+    Part::monotonicity,       Part::curvature,      Part::tangent,  Part::normal,
+    Part::inflection_tangent, Part::slope,          Part::touching, Part::from_outside,
+    Part::x_axis_angle,       Part::antiderivative, Part::integral, Part::area,
+    Part::interval_area,      Part::area_between,   Part::sketch,
 };
 
 // Whether a part is about tangents, the first kind of task beside the
@@ -64,7 +67,7 @@ inline constexpr std::array<Part, 22> textbook_order = {
 // the others belong to further kinds of task, each asked with its givens
 // (solution/task_parts.hpp).
 [[nodiscard]] constexpr bool is_discussion_part(Part part) {
-    return part <= Part::curvature || part == Part::sketch;
+    return (part >= Part::domain && part <= Part::curvature) || part == Part::sketch;
 }
 
 // Whether the textbook's order is that of the parts' values, so that a table
@@ -91,6 +94,9 @@ public:
     // The antiderivative, an integral and the area with the x-axis: what an
     // area task asks where no part is named.
     [[nodiscard]] static Parts area_standard();
+    // The function from its properties: what a reconstruction task asks
+    // where no part is named.
+    [[nodiscard]] static Parts reconstruction_standard();
 
     [[nodiscard]] bool has(Part part) const { return (mask_ & bit(part)) != 0; }
     void add(Part part) { mask_ |= bit(part); }

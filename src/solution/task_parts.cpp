@@ -5,14 +5,17 @@
 
 #include "solution/integral.hpp"
 #include "solution/numbers.hpp"
+#include "solution/reconstruction.hpp"
 #include "solution/tangent.hpp"
+#include "solution/wording_de.hpp"
 
 namespace solution {
 
 using curve::StraightLine;
 
 Givens completed(const curve::PolynomialDiscussion& d, const Givens& typed) {
-    return {curve::nice_givens(d, typed.tangent), curve::nice_integral_givens(d, typed.integral)};
+    return {curve::nice_givens(d, typed.tangent), curve::nice_integral_givens(d, typed.integral),
+            typed.reconstruction ? typed.reconstruction : curve::nice_conditions(d)};
 }
 
 bool all_nice(const Givens& completed, Parts parts) {
@@ -20,11 +23,22 @@ bool all_nice(const Givens& completed, Parts parts) {
                                       [&](Part p) { return is_tangent_part(p) && parts.has(p); });
     const bool integrals = std::any_of(textbook_order.begin(), textbook_order.end(),
                                        [&](Part p) { return is_integral_part(p) && parts.has(p); });
-    return (!tangents || completed.tangent.nice) && (!integrals || completed.integral.nice);
+    return (!tangents || completed.tangent.nice) && (!integrals || completed.integral.nice) &&
+           (!parts.has(Part::reconstruction) || completed.reconstruction.has_value());
+}
+
+std::optional<document::Line> statement_with_givens(Parts parts, const Givens& completed) {
+    if (!parts.has(Part::reconstruction) || !completed.reconstruction) {
+        return std::nullopt;
+    }
+    return reconstruction_statement(*completed.reconstruction);
 }
 
 document::Line subtask_with_givens(Part part, const curve::PolynomialDiscussion& d,
                                    const Givens& completed) {
+    if (part == Part::reconstruction) {
+        return part_subtask_line(part);
+    }
     if (is_integral_part(part)) {
         return integral_subtask_line(part, d, completed.integral);
     }
@@ -34,6 +48,12 @@ document::Line subtask_with_givens(Part part, const curve::PolynomialDiscussion&
 void add_steps_with_givens(document::StepList& steps, Part part,
                            const curve::PolynomialDiscussion& d, const Givens& completed,
                            bool brief, QuadraticFormula formula, int group) {
+    if (part == Part::reconstruction) {
+        if (completed.reconstruction) {
+            add_reconstruction_steps(steps, *completed.reconstruction, brief, group);
+        }
+        return;
+    }
     if (is_integral_part(part)) {
         add_integral_steps(steps, part, d, completed.integral, brief, formula, group);
         return;
@@ -45,6 +65,20 @@ PartDrawing drawing_with_givens(Parts parts, const curve::PolynomialDiscussion& 
                                 const Givens& completed) {
     PartDrawing drawing = tangent_drawing(parts, d, completed.tangent);
     add_integral_drawing(drawing, parts, d, completed.integral);
+    // The points the properties name, on the graph found.
+    if (parts.has(Part::reconstruction) && completed.reconstruction) {
+        for (const curve::Condition& c : completed.reconstruction->list) {
+            const std::string_view letter =
+                c.kind == curve::ConditionKind::point ? wording::point_letter : std::string_view{};
+            if (!letter.empty() && std::none_of(drawing.points.begin(), drawing.points.end(),
+                                                [&](const document::GraphMark& m) {
+                                                    return m.x == curve::to_double(c.x);
+                                                })) {
+                drawing.points.push_back(mark_at(letter, curve::surd_of(c.x), curve::surd_of(c.y)));
+                drawing.on_curve.push_back(true);
+            }
+        }
+    }
     return drawing;
 }
 
@@ -178,6 +212,11 @@ std::vector<int> route_with_givens(Parts parts, const curve::PolynomialDiscussio
         return {};
     }
     std::vector<int> route = integral_route_of(parts, d, completed.integral);
+    route.push_back(parts.has(Part::reconstruction) && completed.reconstruction ? 1 : 0);
+    if (parts.has(Part::reconstruction) && completed.reconstruction) {
+        const std::vector<int> found = curve::reconstruction_route(*completed.reconstruction);
+        route.insert(route.end(), found.begin(), found.end());
+    }
     // Only what the parts asked use counts.
     curve::TangentGivens asked = completed.tangent;
     if (!parts.has(Part::tangent) && !parts.has(Part::normal)) {

@@ -8,11 +8,13 @@
 // joins them to the sheet.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "curve/integral.hpp"
 #include "curve/polynomial_discussion.hpp"
+#include "curve/reconstruction.hpp"
 #include "curve/tangent.hpp"
 #include "document/document.hpp"
 #include "document/graph.hpp"
@@ -25,6 +27,8 @@ namespace solution {
 struct Givens {
     curve::TangentGivens tangent;
     curve::IntegralGivens integral;
+    // The properties the function is found from.
+    std::optional<curve::Conditions> reconstruction;
 };
 
 // Every given the teacher left out chosen from nice points for d.
@@ -33,6 +37,11 @@ struct Givens {
 // Whether every given chosen for the parts asked is nice, so that a built
 // task of the kind keeps its promise.
 [[nodiscard]] bool all_nice(const Givens& completed, Parts parts);
+
+// What the students' sheet says instead of the function, where a part
+// asks for the function itself: its properties. None where f is given.
+[[nodiscard]] std::optional<document::Line> statement_with_givens(Parts parts,
+                                                                  const Givens& completed);
 
 // The sub-task of such a part with its givens named.
 [[nodiscard]] document::Line subtask_with_givens(Part part, const curve::PolynomialDiscussion& d,

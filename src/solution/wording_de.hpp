@@ -218,7 +218,11 @@ struct PartWords {
     std::string_view heading;
     std::string_view subtask;
 };
-inline constexpr std::array<PartWords, 22> part_words = {{
+inline constexpr std::array<PartWords, 23> part_words = {{
+    // The function from its properties: the properties are the task's own
+    // text (see reconstruction_statement below).
+    {"ihre Funktionsgleichung", "Funktionsgleichung",
+     "Bestimmen Sie die Funktionsgleichung von f."},
     {"ihren Definitionsbereich", "Definitionsbereich",
      "Geben Sie den Definitionsbereich von f an."},
     {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie."},
@@ -443,6 +447,94 @@ inline constexpr std::string_view tangent_follow_on_errors =
     "Funktionswert folgerichtig Steigung und Geradengleichung bestimmt, erh\u00E4lt deren {1}.";
 inline constexpr std::string_view empty_grid_description =
     "Leeres Koordinatensystem f\u00FCr die Skizze des Graphen";
+
+// ---- The function from its properties (Steckbrief) --------------------------
+
+// The students' sheet: {1} the degree, {2} the properties, each a clause of
+// its verb ("hat im Ursprung einen Wendepunkt"), a verb shared with the
+// clause before it said once.
+inline constexpr std::string_view reconstruction_statement =
+    "Der Graph einer ganzrationalen Funktion f {1}. Grades {2}.";
+inline constexpr std::string_view has_verb = "hat";
+inline constexpr std::string_view goes_verb = "geht";
+inline constexpr std::string_view is_verb = "ist";
+inline constexpr std::string_view touches_verb = "ber\u00FChrt";
+// Each property as its clause after the verb; {1} the point, place, slope
+// or line.
+inline constexpr std::string_view through_point = "durch den Punkt {1}";
+inline constexpr std::string_view through_origin = "durch den Ursprung";
+inline constexpr std::string_view zero_at = "bei {1} eine Nullstelle";
+inline constexpr std::string_view touches_axis_at = "die x-Achse bei {1}";
+inline constexpr std::string_view maximum_in = "in {1} einen Hochpunkt";
+inline constexpr std::string_view minimum_in = "in {1} einen Tiefpunkt";
+inline constexpr std::string_view maximum_in_origin = "im Ursprung einen Hochpunkt";
+inline constexpr std::string_view minimum_in_origin = "im Ursprung einen Tiefpunkt";
+inline constexpr std::string_view extreme_place_at = "bei {1} eine Extremstelle";
+inline constexpr std::string_view inflection_in = "in {1} einen Wendepunkt";
+inline constexpr std::string_view inflection_in_origin = "im Ursprung einen Wendepunkt";
+inline constexpr std::string_view inflection_place_at = "bei {1} eine Wendestelle";
+inline constexpr std::string_view saddle_in = "in {1} einen Sattelpunkt";
+inline constexpr std::string_view saddle_in_origin = "im Ursprung einen Sattelpunkt";
+// {1} the place, {2} the slope or the line.
+inline constexpr std::string_view slope_at_place = "an der Stelle {1} die Steigung {2}";
+inline constexpr std::string_view tangent_at = "an der Stelle {1} die Tangente {2}";
+// The names of the unknown coefficients, in the order of the ansatz.
+inline constexpr std::array<std::string_view, 5> coefficient_letters = {"a", "b", "c", "d", "e"};
+// The solution's steps; {1} … as each says.
+inline constexpr std::string_view ansatz_y_axis =
+    "Der Graph ist symmetrisch zur y-Achse, also hat f nur gerade Exponenten.";
+inline constexpr std::string_view ansatz_origin =
+    "Der Graph ist punktsymmetrisch zum Ursprung, also hat f nur ungerade Exponenten.";
+// {1} the condition's point or place, {2} its equation.
+inline constexpr std::string_view condition_equation = "{1}: {2}";
+inline constexpr std::string_view place_name = "Stelle {1}";
+// {1} the numeral of the row.
+inline constexpr std::string_view row_mark = " ({1})";
+inline constexpr std::string_view linear_system = "Das lineare Gleichungssystem:";
+// {1} the row, {2} its equation.
+inline constexpr std::string_view read_from_row = "Aus {1}: {2}";
+// {1} the values, {2} the row, {3} the new row's equation.
+inline constexpr std::string_view substituted_into = "{1} in {2}: {3}";
+// {1} the combination, {2} the new row's equation.
+inline constexpr std::string_view combined_rows = "{1}: {2}";
+inline constexpr std::string_view function_found = "Also: {1}";
+inline constexpr std::string_view check_heading = "Pr\u00FCfung der Art der Punkte:";
+// {1} the test, {2} the kind.
+inline constexpr std::string_view check_holds = "{1} \u21D2 {2} \u2713";
+inline constexpr std::string_view double_zero_kind =
+    "doppelte Nullstelle, der Graph ber\u00FChrt die x-Achse";
+inline constexpr std::string_view extremum_kind = "Extrempunkt";
+inline constexpr std::string_view saddle_kind = "Sattelpunkt";
+inline constexpr std::string_view no_check_needed =
+    "Die Bedingungen nennen keine Art von Punkt, die zu pr\u00FCfen w\u00E4re.";
+// After the follow-on errors where a function is found from its
+// properties; {1} "Punkte" or "BE".
+inline constexpr std::string_view reconstruction_follow_on_errors =
+    " Beim Steckbrief: Wer eine Bedingung falsch aufstellt und das Gleichungssystem folgerichtig "
+    "l\u00F6st, erh\u00E4lt die {1} der Elimination, der Funktion und der Pr\u00FCfung; "
+    "folgende Teilaufgaben werden mit der gefundenen Funktion bewertet.";
+// Why the teacher's conditions give no sheet: {1} … as each says.
+inline constexpr std::string_view too_few_conditions =
+    "zu wenige Bedingungen: {1} Gleichungen f\u00FCr {2} Unbekannte ({3}), die Funktion ist nicht "
+    "eindeutig bestimmt";
+inline constexpr std::string_view too_many_conditions =
+    "zu viele Bedingungen: {1} Gleichungen f\u00FCr {2} Unbekannte ({3}); eine Steckbriefaufgabe "
+    "hat so viele Gleichungen wie Unbekannte";
+inline constexpr std::string_view contradicting_conditions =
+    "die Bedingungen widersprechen sich: keine Funktion {1}. Grades erf\u00FCllt sie alle (die "
+    "Elimination ergibt 0 = {2})";
+inline constexpr std::string_view conditions_not_unique =
+    "die Bedingungen legen keine Funktion fest: eine folgt aus den \u00FCbrigen, {1} bleibt frei";
+inline constexpr std::string_view lower_degree_result =
+    "die Bedingungen ergeben f(x) = {1}, keine Funktion {2}. Grades";
+// {1} the condition, {2} f, {3} what the point is.
+inline constexpr std::string_view claim_fails =
+    "{1} gilt nicht: die Bedingungen ergeben f(x) = {2}, und dort liegt {3}";
+inline constexpr std::string_view is_maximum = "ein Hochpunkt";
+inline constexpr std::string_view is_minimum = "ein Tiefpunkt";
+inline constexpr std::string_view is_saddle = "ein Sattelpunkt";
+inline constexpr std::string_view is_inflection = "ein Wendepunkt";
+inline constexpr std::string_view is_no_special_point = "kein Punkt dieser Art";
 
 // ---- Points and grades --------------------------------------------------------
 

@@ -105,7 +105,8 @@ constexpr std::array<std::pair<document::Format, std::string_view>, 3> format_de
 
 // How the help names each part beside its points, in the order of the parts.
 constexpr auto part_short_names =
-    std::to_array<std::string_view>({"Definitionsbereich",
+    std::to_array<std::string_view>({"Steckbrief",
+                                     "Definitionsbereich",
                                      "Symmetrie",
                                      "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
                                      "y-Achse",
@@ -233,6 +234,9 @@ std::string kinds_line() {
         " (3. Grades, ohne Teile: tangente,normale)";
     names[static_cast<std::size_t>(TaskKind::area)] +=
         " (3. oder 4. Grades, ohne Teile: stammfunktion,integral,flaeche)";
+    names[static_cast<std::size_t>(TaskKind::reconstruction)] +=
+        " (die Funktion aus Eigenschaften ihres Graphen, vor den Teilen ihr Grad 2, 3 oder 4, "
+        "etwa steckbrief:4,nullstellen)";
     names.back() += " (die n\u00E4chste --funktion jeder Gruppe)";
     return option_lines("      --aufgabe=ART[:TEILE]",
                         "die n\u00E4chste Aufgabe des Blatts, statt --grad und -n (mehrmals "

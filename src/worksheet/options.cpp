@@ -13,6 +13,7 @@
 #include "text/utf8.hpp"
 #include "worksheet/command_line.hpp"
 #include "worksheet/sheet.hpp"
+#include "worksheet/typed_conditions.hpp"
 #include "worksheet/typed_function.hpp"
 
 namespace worksheet {
@@ -52,12 +53,13 @@ enum class Id : std::size_t {
     formula,
     task,
     bounds,
+    conditions,
     count_of_ids,  // the number of options: it sizes the tables below
 };
 
 constexpr std::size_t id(Id i) { return static_cast<std::size_t>(i); }
 
-constexpr std::array<OptionSyntax, 30> option_syntax = {{
+constexpr std::array<OptionSyntax, 31> option_syntax = {{
     {id(Id::count), "anzahl", 'n', OptionValue::required},
     {id(Id::all), "alle", '\0', OptionValue::none},
     {id(Id::random), "zufall", '\0', OptionValue::optional},
@@ -88,6 +90,7 @@ constexpr std::array<OptionSyntax, 30> option_syntax = {{
     {id(Id::format), "format", '\0', OptionValue::required},
     {id(Id::formula), "formel", '\0', OptionValue::required},
     {id(Id::task), "aufgabe", '\0', OptionValue::required},
+    {id(Id::conditions), "steckbrief", '\0', OptionValue::required},
 }};
 
 std::string_view name_of(document::Format format) { return document::entry_of(format).name; }
@@ -563,6 +566,8 @@ private:
         const PartsChoice choice = parse_parts(value);
         if (!choice.parts) {
             line_.error = choice.error;
+        } else if (choice.parts->has(Part::reconstruction)) {
+            line_.error = std::string(reconstruction_is_a_kind);
         } else if (choice.given) {
             line_.error =
                 "Vorgaben nach \u201E=\u201C stehen bei der einzelnen Aufgabe, etwa "
@@ -575,9 +580,24 @@ private:
     }
 
     void on_function(const OptionFound& /*found*/, const std::string& value) {
+        add_own(value, "--funktion", [](std::string_view text, std::size_t first_place) {
+            return parse_function(text, first_place);
+        });
+    }
+
+    // A function found from properties of its graph: an own function,
+    // which the sheet states by them.
+    void on_conditions(const OptionFound& /*found*/, const std::string& value) {
+        add_own(value, "--steckbrief", [](std::string_view text, std::size_t /*first_place*/) {
+            return parse_conditions(text);
+        });
+    }
+
+    // Repeatable: each one an exercise, of group A or of the group its
+    // letter names ("B:x^3 - 3x").
+    template <typename Read>
+    void add_own(const std::string& value, std::string_view option, Read read) {
         Options& o = line_.options;
-        // Repeatable: each one an exercise, of group A or of the
-        // group its letter names ("B:x^3 - 3x").
         std::size_t group = 0;
         std::string_view text = value;
         std::size_t first_place = 1;
@@ -593,12 +613,14 @@ private:
             first_place = 3;
         }
         if (parsed.error.empty()) {
-            parsed = parse_function(text, first_place);
+            parsed = read(text, first_place);
         }
         if (!parsed.error.empty()) {
-            line_.error = "ung\u00FCltige Funktion " + in_quotes(value, shown_value_length) +
-                          " (die " + std::to_string(o.functions.size() + 1) +
-                          ". mit --funktion): " + parsed.error;
+            line_.error = (option == "--funktion" ? "ung\u00FCltige Funktion "
+                                                  : "ung\u00FCltiger Steckbrief ") +
+                          in_quotes(value, shown_value_length) + " (die " +
+                          std::to_string(o.functions.size() + 1) + ". mit " + std::string(option) +
+                          "): " + parsed.error;
         } else {
             o.functions.push_back(parsed);
             o.function_groups.push_back(group);
@@ -837,14 +859,14 @@ private:
 
 // Each option's handler, in the order of the ids.
 const std::array<Parser::Handler, id(Id::count_of_ids)> Parser::handlers = {
-    &Parser::on_count,  &Parser::on_all,     &Parser::on_random,      &Parser::on_output,
-    &Parser::on_title,  &Parser::on_help,    &Parser::on_version,     &Parser::on_brief,
-    &Parser::on_zeros,  &Parser::on_extrema, &Parser::on_inflections, &Parser::on_parts,
-    &Parser::on_groups, &Parser::on_shift,   &Parser::on_function,    &Parser::on_degrees,
-    &Parser::on_values, &Parser::on_half,    &Parser::on_class_test,  &Parser::on_minutes,
-    &Parser::on_aids,   &Parser::on_points,  &Parser::on_shares,      &Parser::on_upper_school,
-    &Parser::on_units,  &Parser::on_format,  &Parser::on_formula,     &Parser::on_task,
-    &Parser::on_bounds,
+    &Parser::on_count,  &Parser::on_all,        &Parser::on_random,      &Parser::on_output,
+    &Parser::on_title,  &Parser::on_help,       &Parser::on_version,     &Parser::on_brief,
+    &Parser::on_zeros,  &Parser::on_extrema,    &Parser::on_inflections, &Parser::on_parts,
+    &Parser::on_groups, &Parser::on_shift,      &Parser::on_function,    &Parser::on_degrees,
+    &Parser::on_values, &Parser::on_half,       &Parser::on_class_test,  &Parser::on_minutes,
+    &Parser::on_aids,   &Parser::on_points,     &Parser::on_shares,      &Parser::on_upper_school,
+    &Parser::on_units,  &Parser::on_format,     &Parser::on_formula,     &Parser::on_task,
+    &Parser::on_bounds, &Parser::on_conditions,
 };
 
 }  // namespace

@@ -70,6 +70,19 @@ Line function_line(const SheetExercise& e, bool expanded_too) {
 // its position, else the sheet's.
 Parts parts_of(const SheetContent& c, const SheetExercise& e) { return e.parts.value_or(c.parts); }
 
+// The function's line, or where a part asks for the function itself, the
+// properties it is found from.
+Line stated_function(const SheetExercise& e, Parts parts, bool expanded_too) {
+    if (parts.has(Part::reconstruction)) {
+        const curve::PolynomialDiscussion d = curve::discuss(function_of(e));
+        if (const std::optional<Line> statement =
+                solution::statement_with_givens(parts, solution::completed(d, e.givens))) {
+            return *statement;
+        }
+    }
+    return function_line(e, expanded_too);
+}
+
 // Whether the exercises ask different parts, or parts with givens of their
 // own, so that one task sentence cannot say what each asks.
 bool parts_vary(const SheetContent& c) {
@@ -235,9 +248,11 @@ namespace {
 // the monotonicity, the inflection points for the curvature and their
 // tangents, the zeros for the angle there.
 MarkedPoints marked_points(Parts parts) {
-    return {parts.has(Part::zeros) || parts.has(Part::x_axis_angle),
-            parts.has(Part::extrema) || parts.has(Part::monotonicity),
-            parts.has(Part::inflections) || parts.has(Part::curvature) ||
+    // The function found from its properties shows its points.
+    const bool found = parts.has(Part::reconstruction);
+    return {found || parts.has(Part::zeros) || parts.has(Part::x_axis_angle),
+            found || parts.has(Part::extrema) || parts.has(Part::monotonicity),
+            found || parts.has(Part::inflections) || parts.has(Part::curvature) ||
                 parts.has(Part::inflection_tangent)};
 }
 
@@ -466,8 +481,8 @@ private:
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
-            t.function = function_line(exercises[i], false);
             const Parts parts = parts_of(content_, exercises[i]);
+            t.function = stated_function(exercises[i], parts, false);
             if (lettered_) {
                 t.subtasks = subtask_lines(content_, exercises[i], parts);
             }
@@ -521,16 +536,20 @@ private:
                 section.task +=
                     document::phrase(wording::area_follow_on_errors, {points_word(content_.test)});
             }
+            if (asked([](Part part) { return part == Part::reconstruction; })) {
+                section.task += document::phrase(wording::reconstruction_follow_on_errors,
+                                                 {points_word(content_.test)});
+            }
         }
         begin(section);
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document::Task t;
             t.heading = document::phrase(wording::exercise_heading, {std::to_string(i + 1)});
-            t.function = function_line(exercises[i], true);
+            const Parts parts = parts_of(content_, exercises[i]);
+            t.function = stated_function(exercises[i], parts, true);
             SheetSolution solution;
             t.solution = solution_blocks(exercises[i], content_, solution);
             t.worked = content_.style == SolutionStyle::worked;
-            const Parts parts = parts_of(content_, exercises[i]);
             if (lettered_) {
                 letter_parts(t.solution);
             }

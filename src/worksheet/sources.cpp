@@ -433,6 +433,14 @@ std::string wrong_given(const curve::RationalPolynomial& f, const solution::Give
     return "";
 }
 
+// A function found from the teacher's conditions: found first, then the
+// parts asked of it, where some are.
+Parts found_from_conditions(const std::optional<Parts>& asked) {
+    Parts parts = Parts::reconstruction_standard();
+    parts.add(asked.value_or(Parts{}));
+    return parts;
+}
+
 // The sheet chosen position by position (--aufgabe): the built exercises of
 // each kind drawn together, so that no two positions of a kind share one,
 // and at each position of an own function the next one of each group.
@@ -450,15 +458,17 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         }
         std::vector<std::size_t> positions;
         for (std::size_t i = first; i < tasks.size(); ++i) {
-            if (tasks[i].kind == task_kind) {
+            if (tasks[i].kind == task_kind && tasks[i].degree == tasks[first].degree) {
                 positions.push_back(i);
                 done[i] = true;
             }
         }
-        // Area tasks have functions of their own, built from whole zeros.
+        // Area tasks have functions of their own, built from whole zeros;
+        // so have reconstructions, each degree its own.
         const std::vector<curve::BuiltExercise> built =
-            task_kind == TaskKind::area
-                ? curve::area_exercises()
+            task_kind == TaskKind::area ? curve::area_exercises()
+            : task_kind == TaskKind::reconstruction
+                ? curve::reconstruction_exercises(tasks[first].degree)
                 : built_pool(task_kind_degrees(task_kind), options.values, kind);
         // The first ones of the kind, in the pool's order from plain to rich:
         // where telling the kind is costly, enough of them for any sheet.
@@ -485,9 +495,10 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             tell(said);
             return std::nullopt;
         }
-        // Each kind draws from a stream of its own.
+        // Each kind (and degree) draws from a stream of its own.
         const std::uint64_t seed =
-            rule.seed ^ (quartic_stream * (static_cast<std::uint64_t>(task_kind) + 1));
+            rule.seed ^ (quartic_stream * (static_cast<std::uint64_t>(task_kind) + 1 +
+                                           static_cast<std::uint64_t>(tasks[first].degree) * 16));
         Parts asked;
         for (const std::size_t i : positions) {
             asked.add(tasks[i].parts.value_or(options.parts));
@@ -520,6 +531,14 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                 const FunctionText& f = *own[v][next_own[v]++];
                 groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
                 groups[v][i].givens = tasks[i].givens;
+                if (f.conditions) {
+                    groups[v][i].givens.reconstruction = f.conditions;
+                    groups[v][i].parts = found_from_conditions(
+                        tasks[i].parts        ? tasks[i].parts
+                        : options.parts_given ? std::optional<Parts>(options.parts)
+                                              : std::nullopt);
+                    continue;
+                }
                 const std::string wrong = wrong_given(f.polynomial, tasks[i].givens);
                 if (!wrong.empty()) {
                     tell("Aufgabe " + std::to_string(i + 1) +
@@ -539,8 +558,13 @@ std::optional<Groups> own_source(const Options& options) {
     Groups own(static_cast<std::size_t>(options.groups));
     for (std::size_t i = 0; i < options.functions.size(); ++i) {
         const FunctionText& f = options.functions[i];
-        own[options.function_groups[i]].push_back(
+        SheetExercise& e = own[options.function_groups[i]].emplace_back(
             SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed});
+        if (f.conditions) {
+            e.givens.reconstruction = f.conditions;
+            e.parts = found_from_conditions(
+                options.parts_given ? std::optional<Parts>(options.parts) : std::nullopt);
+        }
     }
     return own;
 }

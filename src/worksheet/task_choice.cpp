@@ -21,7 +21,7 @@ struct KindText {
 };
 
 // In the order of the kinds.
-constexpr std::array<KindText, 9> kind_texts = {{
+constexpr std::array<KindText, 10> kind_texts = {{
     {TaskKind::cubic, "3", "unter den Funktionen 3. Grades", "3. Grades"},
     {TaskKind::quartic, "4", "unter den Funktionen 4. Grades", "4. Grades"},
     {TaskKind::three_zeros, "drei-nullstellen",
@@ -34,6 +34,8 @@ constexpr std::array<KindText, 9> kind_texts = {{
      "3. Grades, Tangenten"},
     {TaskKind::area, "flaeche", "unter den Funktionen f\u00FCr Fl\u00E4chenaufgaben",
      "3. oder 4. Grades, Fl\u00E4chen"},
+    {TaskKind::reconstruction, "steckbrief", "unter den Funktionen f\u00FCr Steckbriefaufgaben",
+     "Steckbrief: Funktion aus Eigenschaften"},
     {TaskKind::own, "eigene", "unter den eigenen Funktionen", "eigene Funktion"},
 }};
 static_assert(kind_texts.size() == task_kinds.size());
@@ -60,7 +62,7 @@ bool has_nice_tangents(const curve::RationalPolynomial& f) {
 }
 
 TaskChoiceParse parse_task_choice(std::string_view typed) {
-    const std::size_t colon = typed.find(':');
+    std::size_t colon = typed.find(':');
     const std::string_view name = typed.substr(0, colon);
     TaskChoice choice;
     bool known = false;
@@ -76,8 +78,29 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
                                   ", dahinter nach einem Doppelpunkt die Teile, etwa "
                                   "--aufgabe=w-form:nullstellen,extrempunkte"};
     }
+    std::string_view list =
+        colon == std::string_view::npos ? std::string_view{} : typed.substr(colon + 1);
+    if (choice.kind == TaskKind::reconstruction) {
+        // The degree first, where it is given.
+        constexpr int usual_degree = 3;
+        choice.degree = usual_degree;
+        const std::string_view first = list.substr(0, list.find(','));
+        if (first.size() == 1 && first[0] >= '0' && first[0] <= '9') {
+            choice.degree = first[0] - '0';
+            if (choice.degree < 2 || choice.degree > 4) {
+                return {std::nullopt,
+                        "einen Steckbrief gibt es f\u00FCr Funktionen 2. bis 4. "
+                        "Grades, nicht " +
+                            in_quotes(first, shown_value_length) + ", etwa --aufgabe=steckbrief:3"};
+            }
+            list.remove_prefix(std::min(list.size(), first.size() + 1));
+            if (list.empty()) {
+                colon = std::string_view::npos;
+            }
+        }
+    }
     if (colon != std::string_view::npos) {
-        const PartsChoice parts = parse_parts(typed.substr(colon + 1), "--aufgabe");
+        const PartsChoice parts = parse_parts(list, "--aufgabe");
         if (!parts.parts) {
             return {std::nullopt, parts.error};
         }
@@ -89,6 +112,9 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
                     "--aufgabe=eigene:tangente=2; bei " +
                         in_quotes(name, shown_value_length) + " w\u00E4hlt das Programm sie"};
         }
+        if (parts.parts->has(Part::reconstruction) && choice.kind != TaskKind::reconstruction) {
+            return {std::nullopt, std::string(reconstruction_is_a_kind)};
+        }
         choice.parts = parts.parts;
         choice.givens = parts.givens;
     }
@@ -97,6 +123,12 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
     }
     if (choice.kind == TaskKind::area && !choice.parts) {
         choice.parts = Parts::area_standard();
+    }
+    if (choice.kind == TaskKind::reconstruction) {
+        // The function is found first; the parts after it ask about it.
+        Parts parts = Parts::reconstruction_standard();
+        parts.add(choice.parts.value_or(Parts{}));
+        choice.parts = parts;
     }
     return {choice, ""};
 }
@@ -126,6 +158,8 @@ std::vector<int> task_kind_degrees(TaskKind kind) {
         case TaskKind::saddle:
         case TaskKind::area:
             return {3, 4};
+        case TaskKind::reconstruction:
+            return {2, 3, 4};
         case TaskKind::own:
             break;
     }
@@ -157,6 +191,8 @@ bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
         case TaskKind::area:
             // Its own functions, each with nice givens already.
             return s.degree == 3 || s.degree == 4;
+        case TaskKind::reconstruction:
+            return s.degree >= 2 && s.degree <= 4;
         case TaskKind::own:
             break;
     }

@@ -16,21 +16,23 @@
 namespace worksheet {
 
 enum class TaskKind : unsigned char {
-    cubic,        // "3": any function of degree 3
-    quartic,      // "4": any function of degree 4
-    three_zeros,  // degree 3 with three zeros
-    w_shape,      // degree 4 with two Tiefpunkte and a Hochpunkt between them
-    saddle,       // degree 3 or 4 with a Sattelpunkt
-    biquadratic,  // degree 4 with even powers only: solved by substitution
-    tangent,      // degree 3, for tangents and normals at nice points
-    area,         // degree 3 or 4, for integrals and areas with nice bounds and zeros
-    own,          // the next own function of each group (--funktion)
+    cubic,           // "3": any function of degree 3
+    quartic,         // "4": any function of degree 4
+    three_zeros,     // degree 3 with three zeros
+    w_shape,         // degree 4 with two Tiefpunkte and a Hochpunkt between them
+    saddle,          // degree 3 or 4 with a Sattelpunkt
+    biquadratic,     // degree 4 with even powers only: solved by substitution
+    tangent,         // degree 3, for tangents and normals at nice points
+    area,            // degree 3 or 4, for integrals and areas with nice bounds and zeros
+    reconstruction,  // degree 2 to 4, found from properties of its graph (Steckbrief)
+    own,             // the next own function of each group (--funktion)
 };
 
 struct TaskChoice {
     TaskKind kind = TaskKind::cubic;
     std::optional<Parts> parts;  // none: the sheet's (--teile)
     solution::Givens givens;     // an own function's, as typed
+    int degree = 0;              // a reconstruction's: 2 to 4
 };
 
 struct TaskChoiceParse {
@@ -39,17 +41,25 @@ struct TaskChoiceParse {
 };
 
 // Every kind, in the order the help and the page list them.
-inline constexpr std::array<TaskKind, 9> task_kinds = {
-    TaskKind::cubic,   TaskKind::quartic, TaskKind::three_zeros,
-    TaskKind::w_shape, TaskKind::saddle,  TaskKind::biquadratic,
-    TaskKind::tangent, TaskKind::area,    TaskKind::own};
+inline constexpr std::array<TaskKind, 10> task_kinds = {
+    TaskKind::cubic,          TaskKind::quartic,     TaskKind::three_zeros, TaskKind::w_shape,
+    TaskKind::saddle,         TaskKind::biquadratic, TaskKind::tangent,     TaskKind::area,
+    TaskKind::reconstruction, TaskKind::own};
 
 // "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
-// sattelpunkt, biquadratisch, tangente, flaeche, eigene; PARTS as for
-// --teile, with givens for an own function only. A tangent task without
-// parts asks the tangent and the normal, an area task the antiderivative,
-// an integral and the area with the x-axis.
+// sattelpunkt, biquadratisch, tangente, flaeche, steckbrief, eigene; PARTS
+// as for --teile, with givens for an own function only. A tangent task
+// without parts asks the tangent and the normal, an area task the
+// antiderivative, an integral and the area with the x-axis. A steckbrief
+// asks for the function first, of the degree that may begin its list
+// ("steckbrief:4,nullstellen"; 3 where none is given).
 [[nodiscard]] TaskChoiceParse parse_task_choice(std::string_view typed);
+
+// Why "steckbrief" is no part of another kind: its function is found from
+// properties chosen for it.
+inline constexpr std::string_view reconstruction_is_a_kind =
+    "steckbrief ist eine eigene Art von Aufgabe: --aufgabe=steckbrief oder "
+    "--aufgabe=steckbrief:GRAD, eigene Bedingungen mit --steckbrief";
 
 // The name on the command line: "w-form".
 [[nodiscard]] std::string_view task_kind_name(TaskKind kind);

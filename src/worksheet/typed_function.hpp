@@ -7,10 +7,12 @@
 // with or without a sign. Expanded, it must have degree 4 at most.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "curve/rational.hpp"
+#include "curve/reconstruction.hpp"
 #include "document/formula.hpp"
 
 namespace worksheet {
@@ -32,6 +34,9 @@ struct FunctionText {
     // Empty when the text is a polynomial of degree 4 at most; else what is
     // wrong, in German, with the place (counted in characters from 1).
     std::string error;
+    // Where the function was found from properties of its graph
+    // (--steckbrief): they, which the sheet states instead of it.
+    std::optional<curve::Conditions> conditions = std::nullopt;
 };
 
 // The text in UTF-8. Places are counted from `first_place`: the text may

@@ -420,7 +420,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         // Right-to-left text stays between its quotes.
         {{"--teile=\u05D0\u05D1"},
          "unbekannter Teil \u201E\u2068\u05D0\u05D1\u2069\u201C in --teile; m\u00F6glich sind "
-         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "steckbrief, definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
          "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
          "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
@@ -441,7 +441,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
         {{""}, "ein leerer Dateiname ist keine Eingabe"},
         {{"--teile=symmetrie,kurven"},
          "unbekannter Teil \u201Ekurven\u201C in --teile; m\u00F6glich sind "
-         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "steckbrief, definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
          "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
          "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
@@ -450,7 +450,7 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "auch fl\u00E4che)"},
         {{"--teile="},
          "in --teile fehlt ein Teil; m\u00F6glich sind "
-         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "steckbrief, definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
          "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
          "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "
@@ -461,12 +461,12 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "ung\u00FCltige Aufgabe \u201E5\u201C (die 1. mit --aufgabe): unbekannte Art "
          "\u201E5\u201C; "
          "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch, "
-         "tangente, flaeche oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
+         "tangente, flaeche, steckbrief oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
          "--aufgabe=w-form:nullstellen,extrempunkte"},
         {{"--aufgabe=3", "--aufgabe=4:nullstellen,kurven"},
          "ung\u00FCltige Aufgabe \u201E4:nullstellen,kurven\u201C (die 2. mit --aufgabe): "
          "unbekannter Teil \u201Ekurven\u201C in --aufgabe; m\u00F6glich sind "
-         "definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
+         "steckbrief, definitionsbereich, symmetrie, unendlich, y-achse, nullstellen, "
          "extrempunkte, wendepunkte, monotonie, kruemmung, tangente, normale, wendetangente, "
          "steigung, beruehrung, von-aussen, schnittwinkel, stammfunktion, integral, flaeche, "
          "flaeche-intervall, flaeche-zwischen, graph, alle (die ganze "

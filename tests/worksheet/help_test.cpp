@@ -58,7 +58,9 @@ TEST(Help, NamesWhatTheTablesHold) {
     }
     EXPECT_NE(std::string::npos, help.find(worksheet::default_points_text()));
     EXPECT_EQ(
-        "Definitionsbereich, Symmetrie, Verhalten f\u00FCr x \u2192 \u00B1\u221E und y-Achse 1, "
+        "Steckbrief 10, Definitionsbereich, Symmetrie, Verhalten f\u00FCr x \u2192 \u00B1\u221E "
+        "und "
+        "y-Achse 1, "
         "Nullstellen 4, Extrempunkte 5, Wendepunkte 4, Monotonie und Kr\u00FCmmung 2, Tangente 4, "
         "Normale und Wendetangente 5, Steigung 4, Ber\u00FChrung 5, Tangenten von au\u00DFen 6, "
         "Schnittwinkel 3, Stammfunktion 2, Integral 3, Fl\u00E4che 6, Fl\u00E4che \u00FCber "
