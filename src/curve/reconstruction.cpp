@@ -23,6 +23,7 @@ std::vector<std::pair<int, Rational>> orders_of(const Condition& c) {
             return {{0, Rational{}}, {1, Rational{}}};
         case Kind::maximum:
         case Kind::minimum:
+        case Kind::extreme_point:
             return {{0, c.y}, {1, Rational{}}};
         case Kind::extreme_place:
             return {{1, Rational{}}};
@@ -83,10 +84,11 @@ BigInteger content_of(const LinearEquation& row) {
     if (!whole_row(row)) {
         return 1;
     }
-    BigInteger g = row.value.numerator;
-    for (const Rational& c : row.coefficients) {
-        g = greatest_common_divisor(g, c.numerator);
-    }
+    const BigInteger g =
+        std::accumulate(row.coefficients.begin(), row.coefficients.end(), row.value.numerator,
+                        [](const BigInteger& sum, const Rational& c) {
+                            return greatest_common_divisor(sum, c.numerator);
+                        });
     return g == 0 ? BigInteger(1) : g;
 }
 
@@ -95,7 +97,7 @@ BigInteger content_of(const LinearEquation& row) {
 bool has_height(ConditionKind kind) {
     using Kind = ConditionKind;
     return kind == Kind::point || kind == Kind::maximum || kind == Kind::minimum ||
-           kind == Kind::inflection || kind == Kind::saddle;
+           kind == Kind::inflection || kind == Kind::saddle || kind == Kind::extreme_point;
 }
 
 std::vector<int> ansatz_powers(int degree, StatedSymmetry symmetry) {
@@ -249,9 +251,9 @@ Elimination eliminate(std::vector<LinearEquation> rows, std::size_t unknowns) {
             // numbers share, so that they stay small.
             step.divisor = unknowns_in(row) > 1 ? content_of(row) : BigInteger(1);
             if (step.divisor != 1) {
-                for (Rational& c : row.coefficients) {
-                    c = c / rational(step.divisor);
-                }
+                std::transform(row.coefficients.begin(), row.coefficients.end(),
+                               row.coefficients.begin(),
+                               [&](const Rational& c) { return c / rational(step.divisor); });
                 row.value = row.value / rational(step.divisor);
             }
             step.row = add_row(std::move(row), false);
@@ -293,6 +295,7 @@ bool claim_holds(const PolynomialDiscussion& d, const Condition& c) {
         case Kind::minimum:
             return p->type == PointType::minimum;
         case Kind::extreme_place:
+        case Kind::extreme_point:
         case Kind::double_zero:
             // A zero the graph touches, not cuts: an extreme point there.
             return p->type == PointType::maximum || p->type == PointType::minimum;
@@ -435,6 +438,7 @@ enum class Feature : unsigned char {
     maximum,
     minimum,
     extremum,  // a Hoch- or Tiefpunkt
+    vertex,    // the same, its kind open: a parabola's Scheitelpunkt
     saddle,
     inflection,
     inflection_slope,  // an inflection point and the slope of its tangent
@@ -453,7 +457,7 @@ const std::vector<Template>& templates() {
     using F = Feature;
     using S = StatedSymmetry;
     static const std::vector<Template> all = {
-        {2, S::none, {F::extremum, F::point}},
+        {2, S::none, {F::vertex, F::point}},
         {2, S::none, {F::zero, F::zero, F::point}},
         {2, S::none, {F::point, F::point, F::point}},
         {2, S::y_axis, {F::point, F::point}},
@@ -517,6 +521,12 @@ std::optional<Conditions> conditions_of(const PolynomialDiscussion& d, const Fea
             case Feature::extremum:
                 found = take(extrema);
                 break;
+            case Feature::vertex:
+                found = take(extrema);
+                if (found) {
+                    c.list.back().kind = Kind::extreme_point;
+                }
+                break;
             case Feature::saddle:
                 found = take(f.saddles);
                 break;
@@ -564,12 +574,11 @@ bool moderate(const Elimination& e) {
 // A number that depends on f alone and spreads the sets taken over the
 // functions: from its coefficients.
 std::size_t spread(const RationalPolynomial& f) {
-    std::size_t h = 0;
-    for (const Rational& c : f.terms) {
-        h = h * 31 + static_cast<std::size_t>(magnitude(c.numerator) % 1009) +
-            (sign(c) < 0 ? 7 : 0);
-    }
-    return h;
+    return std::accumulate(
+        f.terms.begin(), f.terms.end(), std::size_t{0}, [](std::size_t h, const Rational& c) {
+            return h * 31 + static_cast<std::size_t>(magnitude(c.numerator) % 1009) +
+                   (sign(c) < 0 ? 7 : 0);
+        });
 }
 
 }  // namespace
@@ -614,8 +623,8 @@ std::vector<BuiltExercise> build_reconstruction_exercises(int degree) {
         // a·(x − p)² + q: the vertex whole, a whole or a half.
         for (const Rational& a : {rational(1), rational(-1), rational(1, 2), rational(-1, 2),
                                   rational(2), rational(-2), rational(3), rational(-3)}) {
-            for (int p = -4; p <= 4; ++p) {
-                for (int q = -6; q <= 6; ++q) {
+            for (long long p = -4; p <= 4; ++p) {
+                for (long long q = -6; q <= 6; ++q) {
                     RationalPolynomial f;
                     f.terms[2] = a;
                     f.terms[1] = rational(-2 * p) * a;
@@ -627,9 +636,9 @@ std::vector<BuiltExercise> build_reconstruction_exercises(int degree) {
     } else {
         // Whole extreme points; the conditions take whichever points are
         // whole.
-        for (const BuiltExercise& e : built_exercises(degree, Values::class_test)) {
-            candidates.push_back(e.f);
-        }
+        const std::vector<BuiltExercise> table = built_exercises(degree, Values::class_test);
+        std::transform(table.begin(), table.end(), std::back_inserter(candidates),
+                       [](const BuiltExercise& e) { return e.f; });
     }
     std::vector<BuiltExercise> built;
     for (const RationalPolynomial& f : candidates) {
@@ -658,7 +667,10 @@ const std::vector<BuiltExercise>& reconstruction_exercises(int degree) {
         build_reconstruction_exercises(2), build_reconstruction_exercises(3),
         build_reconstruction_exercises(4)};
     static const std::vector<BuiltExercise> none;
-    return degree >= 2 && degree <= 4 ? built[static_cast<std::size_t>(degree - 2)] : none;
+    if (degree < 2 || degree > 4) {
+        return none;
+    }
+    return built[static_cast<std::size_t>(degree - 2)];
 }
 
 std::vector<int> reconstruction_route(const Conditions& c) {

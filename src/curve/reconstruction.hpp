@@ -32,6 +32,7 @@ enum class ConditionKind : unsigned char {
     saddle,            // S(x|y): f(x) = y, f′(x) = 0, f″(x) = 0
     slope,             // the slope m at x: f′(x) = m
     tangent,           // the tangent y = m·x + n at x: f(x) = m·x + n, f′(x) = m
+    extreme_point,     // E(x|y), its kind open (a parabola's vertex): f(x) = y, f′(x) = 0
 };
 
 struct Condition {
@@ -43,8 +44,8 @@ struct Condition {
     bool operator==(const Condition&) const = default;
 };
 
-// Where a condition names the point's height: all but the places and the
-// slope.
+// Where a condition names the point's height: a point, a Hoch-, Tief-,
+// Wende-, Sattel- or extreme point.
 [[nodiscard]] bool has_height(ConditionKind kind);
 
 // The symmetry the conditions state: to the y-axis (even powers only) or to

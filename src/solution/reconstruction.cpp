@@ -145,6 +145,8 @@ Line condition_name(const Condition& c) {
             return math(point_of(wording::inflection_letter, c.x, c.y));
         case Kind::saddle:
             return math(point_of(wording::saddle_letter, c.x, c.y));
+        case Kind::extreme_point:
+            return math(point_of(wording::vertex_letter, c.x, c.y));
         case Kind::extreme_place:
         case Kind::inflection_place:
         case Kind::slope:
@@ -190,6 +192,10 @@ std::pair<std::string_view, Line> clause_of(const Condition& c) {
         case Kind::saddle:
             return {wording::has_verb,
                     in(wording::saddle_in, wording::saddle_in_origin, wording::saddle_letter)};
+        case Kind::extreme_point:
+            return {
+                wording::has_verb,
+                document::phrase(wording::vertex_in, {point_of(wording::vertex_letter, c.x, c.y)})};
         case Kind::slope:
             return {wording::has_verb, document::phrase(wording::slope_at_place,
                                                         {place_of(c.x), number_formula(c.slope)})};

@@ -470,6 +470,9 @@ inline constexpr std::string_view minimum_in = "in {1} einen Tiefpunkt";
 inline constexpr std::string_view maximum_in_origin = "im Ursprung einen Hochpunkt";
 inline constexpr std::string_view minimum_in_origin = "im Ursprung einen Tiefpunkt";
 inline constexpr std::string_view extreme_place_at = "bei {1} eine Extremstelle";
+// A parabola's extreme point, its kind open: its Scheitelpunkt.
+inline constexpr std::string_view vertex_in = "in {1} seinen Scheitelpunkt";
+inline constexpr std::string_view vertex_letter = "S";
 inline constexpr std::string_view inflection_in = "in {1} einen Wendepunkt";
 inline constexpr std::string_view inflection_in_origin = "im Ursprung einen Wendepunkt";
 inline constexpr std::string_view inflection_place_at = "bei {1} eine Wendestelle";

@@ -19,8 +19,11 @@ set(web_link_options
 add_executable(sheet_module src/web/sheet_main.cpp)
 target_link_libraries(sheet_module PRIVATE worksheet)
 target_compile_options(sheet_module PRIVATE ${AUFGABEN_WARNINGS})
+# Its WebAssembly is optimised for size when linked: each byte is loaded
+# with the page, and the code that reads and chooses among many exercises
+# is compiled for speed already (see CMakeLists.txt).
 target_link_options(sheet_module PRIVATE ${web_link_options} -sEXPORT_NAME=createSheetModule
-                    -sEXPORTED_FUNCTIONS=[_main,_make_worksheet,_malloc,_free])
+                    -sEXPORTED_FUNCTIONS=[_main,_make_worksheet,_malloc,_free] -Os)
 
 # The dialogue waits for the user inside a read, and for the terminal inside
 # a write: Asyncify lets both return to the browser and resume when a line

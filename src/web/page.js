@@ -317,6 +317,10 @@
     return list;
   }
 
+  // An own function, or the properties of one (a Steckbrief, "Grad 3;
+  // W(0|0); H(2|4)"), as its option.
+  const ownArgument = (f, group = '') => `--${/;|^\s*grad\b/i.test(f) ? 'steckbrief' : 'funktion'}=${group}${f}`;
+
   // The command line that makes the same sheet with the installed program.
   function argumentsOf(o) {
     if (o.aufgaben !== undefined) {
@@ -325,7 +329,7 @@
       // Each own function with its group's letter, row by row.
       for (const [kind, , ...functions] of rows) {
         if (kind !== 'eigene') continue;
-        functions.slice(0, Number(o.gruppen)).forEach((f, g) => list.push(`--funktion=${GROUP_LETTERS[g]}:${f}`));
+        functions.slice(0, Number(o.gruppen)).forEach((f, g) => list.push(ownArgument(f, `${GROUP_LETTERS[g]}:`)));
       }
       list.push(`--zufall=${o.startwert}`, `--titel=${o.titel}`);
       if (o.werte !== 'klassenarbeit') list.push(`--werte=${o.werte}`);
@@ -336,7 +340,7 @@
       return [...list, ...classTestArguments(o)];
     }
     if (o.funktionen !== undefined) {
-      const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => `--funktion=${f}`), `--titel=${o.titel}`];
+      const own = ['aufgabenblatt', ...o.funktionen.split('\n').map((f) => ownArgument(f)), `--titel=${o.titel}`];
       if (o.umfang === 'alle') own.push('--teile=alle');
       if (o.weg === 'kurz') own.push('--kurz');
       if (o.formel === 'pq') own.push('--formel=pq');
@@ -656,7 +660,7 @@
       const notes = answer.messages.replace(/^aufgabenblatt: (.)/gm, (_, first) => first.toUpperCase()).trim();
       if (answer.status !== 0) {
         // A wrong task or own function of a row: its message beside the rows.
-        const wrongTask = /^Ungültige (Aufgabe|Funktion) .* \(die (\d+)\. mit --(aufgabe|funktion)\): (.*)$/m.exec(notes);
+        const wrongTask = /^Ungültiger? (Aufgabe|Funktion|Steckbrief) .* \(die (\d+)\. mit --(aufgabe|funktion|steckbrief)\): (.*)$/m.exec(notes);
         if (wrongTask && options.aufgaben !== undefined) {
           const rows = [...$('aufgaben-zeilen').rows];
           let index = Number(wrongTask[2]) - 1;
@@ -681,7 +685,7 @@
           return;
         }
         // A wrong own function: its message beside the field, by line.
-        const wrong = /^Ungültige Funktion .* \(die (\d+)\. mit --funktion\): (.*)$/m.exec(notes);
+        const wrong = /^Ungültiger? (?:Funktion|Steckbrief) .* \(die (\d+)\. mit --(?:funktion|steckbrief)\): (.*)$/m.exec(notes);
         if (wrong) {
           const lines = $('funktionen').value.split('\n');
           let index = Number(wrong[1]);

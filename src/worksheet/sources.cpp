@@ -558,13 +558,13 @@ std::optional<Groups> own_source(const Options& options) {
     Groups own(static_cast<std::size_t>(options.groups));
     for (std::size_t i = 0; i < options.functions.size(); ++i) {
         const FunctionText& f = options.functions[i];
-        SheetExercise& e = own[options.function_groups[i]].emplace_back(
-            SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed});
+        SheetExercise e{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
         if (f.conditions) {
             e.givens.reconstruction = f.conditions;
             e.parts = found_from_conditions(
                 options.parts_given ? std::optional<Parts>(options.parts) : std::nullopt);
         }
+        own[options.function_groups[i]].push_back(std::move(e));
     }
     return own;
 }

@@ -1,5 +1,6 @@
 #include "worksheet/typed_conditions.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,11 +30,9 @@ std::string_view trimmed(std::string_view s) {
 // ASCII letters in lower case, the rest as it is.
 std::string lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return out;
 }
 
@@ -158,13 +157,8 @@ std::string read_item(std::string_view item, curve::Conditions& c, bool& degree_
                                       : ConditionKind::saddle;
             break;
         case 'E':
-            if (!one) {
-                return "eine Extremstelle wie " + shown +
-                       " nennt nur die Stelle, etwa E(2); mit ihrer H\u00F6he H(2|4) oder T(2|4)";
-            }
-            k.kind = ConditionKind::extreme_place;
-            c.list.push_back(k);
-            return "";
+            k.kind = two ? ConditionKind::extreme_point : ConditionKind::extreme_place;
+            break;
         case 'W':
             k.kind = two ? ConditionKind::inflection : ConditionKind::inflection_place;
             break;
@@ -173,7 +167,8 @@ std::string read_item(std::string_view item, curve::Conditions& c, bool& degree_
     }
     if (two) {
         k.y = (*at)[1];
-    } else if (k.kind != ConditionKind::inflection_place) {
+    } else if (k.kind != ConditionKind::inflection_place &&
+               k.kind != ConditionKind::extreme_place) {
         return "ein Punkt wie " + shown + " braucht zwei Koordinaten";
     }
     c.list.push_back(k);
@@ -199,11 +194,13 @@ FunctionText parse_conditions(std::string_view typed) {
             const bool understood =
                 c.list.size() > before || c.symmetry != symmetry || degree_given != degree;
             if (result.error.empty() && !understood) {
-                result.error = "unbekannte Bedingung " + in_quotes(item, shown_value_length) +
-                               "; m\u00F6glich sind Grad 3, P(1|2) oder f(1)=2, N(2), B(3) "
-                               "(ber\u00FChrt die x-Achse), H(2|4), T(2|4), E(2), W(1|2), W(1), "
-                               "S(1|2), f'(1)=3, t(1): y=2x-1, achsensymmetrisch und "
-                               "punktsymmetrisch, durch Semikolons getrennt";
+                result.error =
+                    "unbekannte Bedingung " + in_quotes(item, shown_value_length) +
+                    "; m\u00F6glich sind Grad 3, P(1|2) oder f(1)=2, N(2), B(3) "
+                    "(ber\u00FChrt die x-Achse), H(2|4), T(2|4), E(2), W(1|2), W(1), "
+                    "E(2|5), S(1|2) (bei Grad 2 der Scheitelpunkt), f'(1)=3, t(1): y=2x-1, "
+                    "achsensymmetrisch und "
+                    "punktsymmetrisch, durch Semikolons getrennt";
             }
             if (!result.error.empty()) {
                 return result;
@@ -217,6 +214,12 @@ FunctionText parse_conditions(std::string_view typed) {
     if (!degree_given) {
         result.error = "es fehlt der Grad, etwa --steckbrief=\"Grad 3; W(0|0); H(2|4)\"";
         return result;
+    }
+    // A parabola's S is its Scheitelpunkt, no Sattelpunkt.
+    if (c.degree == 2) {
+        for (Condition& k : c.list) {
+            k.kind = k.kind == ConditionKind::saddle ? ConditionKind::extreme_point : k.kind;
+        }
     }
     const curve::Reconstruction r = curve::reconstruct(c);
     result.error = solution::reconstruction_failure(c, r);

@@ -158,6 +158,17 @@ const sets = [
     '--aufgabe=eigene:flaeche-intervall=-1|3,flaeche-zwischen=5x', '--funktion=A:x^3 - 4x',
     '--funktion=B:x^4 - 5x^2 + 4', '--zufall=5', '--titel=Kurvendiskussion', '--gruppen=2',
     '--klassenarbeit'] },
+  { name: 'Steckbriefe in rows, built and each group\'s own', fields: {
+    gruppen: '2', klassenarbeit: 'ja', startwert: '4' },
+  rows: [['steckbrief', '3'], ['steckbrief', '4,nullstellen'],
+    ['eigene', '', 'Grad 3; W(0|0); H(2|4)', 'Grad 3; W(0|0); H(1|2)']],
+  args: () => ['--aufgabe=steckbrief:3', '--aufgabe=steckbrief:4,nullstellen', '--aufgabe=eigene',
+    '--steckbrief=A:Grad 3; W(0|0); H(2|4)', '--steckbrief=B:Grad 3; W(0|0); H(1|2)', '--zufall=4',
+    '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit'] },
+  { name: 'a Steckbrief in the field of own functions', fields: {
+    funktionen: 'Grad 2; S(1|3); P(0|1)\nx^3 - 3x' },
+  args: () => ['--steckbrief=Grad 2; S(1|3); P(0|1)', '--funktion=x^3 - 3x', '--titel=Kurvendiskussion'],
+  own: true },
   { name: 'kinds, short solutions, own title', fields: {
     quelle: 'familie', untere: '-8', obere: '8', anzahl: '6', nullstellen: '2', wendepunkte: '2', weg: 'kurz',
     titel: 'Übung 3 – Nullstellen & Wendepunkte', startwert: '42' },

@@ -27,7 +27,7 @@ except ImportError:
 
 x = sympy.Symbol("x")
 KINDS = ["point", "zero", "double_zero", "maximum", "minimum", "extreme_place", "inflection",
-         "inflection_place", "saddle", "slope", "tangent"]
+         "inflection_place", "saddle", "slope", "tangent", "extreme_point"]
 
 
 def rational(text):
@@ -55,6 +55,7 @@ def equations(degree, symmetry, conditions):
             "extreme_place": [(1, 0)], "inflection": [(0, py), (2, 0)],
             "inflection_place": [(2, 0)], "saddle": [(0, py), (1, 0), (2, 0)],
             "slope": [(1, m)], "tangent": [(0, m * px + n), (1, m)],
+            "extreme_point": [(0, py), (1, 0)],
         }[kind]
         out.extend((order, px, value) for order, value in orders)
     return out
@@ -72,7 +73,7 @@ def claim_holds(f, kind, px):
     """By the higher-derivative test, independent of the program's way."""
     d1 = sympy.diff(f, x).subs(x, px)
     d2 = sympy.diff(f, x, 2).subs(x, px)
-    if kind in ("maximum", "minimum", "extreme_place", "double_zero"):
+    if kind in ("maximum", "minimum", "extreme_place", "extreme_point", "double_zero"):
         if d1 != 0:
             return False
         order, value = first_nonzero_derivative(f, px, 2)

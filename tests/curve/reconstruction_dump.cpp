@@ -28,10 +28,10 @@ namespace {
 
 using support::text;
 
-constexpr std::array<std::string_view, 11> kind_names = {
+constexpr std::array<std::string_view, 12> kind_names = {
     "point",   "zero",          "double_zero", "maximum",
     "minimum", "extreme_place", "inflection",  "inflection_place",
-    "saddle",  "slope",         "tangent"};
+    "saddle",  "slope",         "tangent",     "extreme_point"};
 constexpr std::array<std::string_view, 3> symmetry_names = {"none", "y_axis", "origin"};
 constexpr std::array<std::string_view, 7> verdict_names = {
     "solved", "too_few", "too_many", "contradiction", "not_unique", "lower_degree", "claim_fails"};

@@ -461,7 +461,8 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "ung\u00FCltige Aufgabe \u201E5\u201C (die 1. mit --aufgabe): unbekannte Art "
          "\u201E5\u201C; "
          "m\u00F6glich sind 3, 4, drei-nullstellen, w-form, sattelpunkt, biquadratisch, "
-         "tangente, flaeche, steckbrief oder eigene, dahinter nach einem Doppelpunkt die Teile, etwa "
+         "tangente, flaeche, steckbrief oder eigene, dahinter nach einem Doppelpunkt die Teile, "
+         "etwa "
          "--aufgabe=w-form:nullstellen,extrempunkte"},
         {{"--aufgabe=3", "--aufgabe=4:nullstellen,kurven"},
          "ung\u00FCltige Aufgabe \u201E4:nullstellen,kurven\u201C (die 2. mit --aufgabe): "
@@ -551,6 +552,67 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
     for (const char* points : {"--punkte=nullstellen:3,nullstellen:3", "--punkte=alle:2"}) {
         EXPECT_EQ(0, run_worksheet({"--klassenarbeit", points}, small_transcript()).status)
             << points;
+    }
+}
+
+// Properties that fix no function, or not one with every kind they claim,
+// are told as such, and no sheet is written.
+TEST_F(WorksheetProgram, SteckbriefsThatFixNoFunctionAreRefused) {
+    const std::string part = " (die 1. mit --steckbrief): ";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Grad 3; W(0|0)",
+         "zu wenige Bedingungen: 2 Gleichungen f\u00FCr 4 Unbekannte (a, b, c, d), die Funktion "
+         "ist nicht eindeutig bestimmt"},
+        {"Grad 3; W(0|0); H(2|4); P(1|1)",
+         "zu viele Bedingungen: 5 Gleichungen f\u00FCr 4 Unbekannte (a, b, c, d); eine "
+         "Steckbriefaufgabe hat so viele Gleichungen wie Unbekannte"},
+        {"punktsymmetrisch; Grad 3; P(1|1); P(-1|1)",
+         "die Bedingungen widersprechen sich: keine Funktion 3. Grades erf\u00FCllt sie alle (die "
+         "Elimination ergibt 0 = 2)"},
+        {"Grad 4; achsensymmetrisch; H(0|1); P(1|0)",
+         "die Bedingungen legen keine Funktion fest: eine folgt aus den \u00FCbrigen, a bleibt "
+         "frei"},
+        {"Grad 3; P(0|0); P(1|1); P(2|2); P(3|3)",
+         "die Bedingungen ergeben f(x) = x, keine Funktion 3. Grades"},
+        {"Grad 3; H(1|-1); T(0|0)",
+         "\u201Ehat in H(1|\u22121) einen Hochpunkt\u201C gilt nicht: die Bedingungen ergeben "
+         "f(x) = 2x\u00B3 \u2212 3x\u00B2, und dort liegt ein Tiefpunkt"},
+        {"Grad 3; X(1|2)", "unbekannte Bedingung \u201EX(1|2)\u201C; m\u00F6glich sind"},
+        {"W(0|0); H(2|4)", "es fehlt der Grad"},
+        {"Grad 3; H(1); T(0|0)", "ein Punkt wie \u201EH(1)\u201C braucht zwei Koordinaten"},
+    };
+    for (const auto& [typed, message] : cases) {
+        const Outcome run = run_worksheet({"--steckbrief=" + typed});
+        EXPECT_EQ(2, run.status) << typed;
+        EXPECT_TRUE(run.out.empty()) << typed;
+        const std::string expected =
+            "aufgabenblatt: ung\u00FCltiger Steckbrief \u201E" + typed + "\u201C" + part + message;
+        EXPECT_EQ(expected, run.err.substr(0, expected.size())) << typed;
+    }
+    // A Steckbrief is a kind of its own, of degree 2 to 4.
+    for (const auto& [arguments, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--teile=steckbrief"}, "steckbrief ist eine eigene Art von Aufgabe"},
+             {{"--aufgabe=3:nullstellen,steckbrief"},
+              "ung\u00FCltige Aufgabe \u201E3:nullstellen,steckbrief\u201C (die 1. mit --aufgabe): "
+              "steckbrief ist eine eigene Art"},
+             {{"--aufgabe=steckbrief:5"},
+              "ung\u00FCltige Aufgabe \u201Esteckbrief:5\u201C (die 1. mit --aufgabe): einen "
+              "Steckbrief gibt es f\u00FCr Funktionen 2. bis 4. Grades"},
+         }) {
+        const Outcome run = run_worksheet(arguments);
+        EXPECT_EQ(2, run.status) << message;
+        const std::string expected = "aufgabenblatt: " + message;
+        EXPECT_EQ(expected, run.err.substr(0, expected.size()));
+    }
+    // Conditions that fix one function make a sheet, as do the built ones.
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--steckbrief=Grad 3; W(0|0); H(2|4)"},
+             {"--steckbrief=Grad 2; f'(0)=1; N(0); N(1)"},
+             {"--aufgabe=steckbrief:2", "--aufgabe=steckbrief:4,nullstellen"}}) {
+        const Outcome run = run_worksheet(arguments);
+        EXPECT_EQ(0, run.status) << arguments.front() << run.err;
+        EXPECT_NE(std::string::npos, run.out.find("Funktionsgleichung")) << arguments.front();
     }
 }
 

@@ -1152,3 +1152,123 @@ TEST(Sheet, AreaPartsSayWhereThereIsNoArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// The textbook's Steckbrief: W(0|0) and H(2|4) for a cubic, then its zeros.
+worksheet::SheetContent own_reconstruction_task(bool brief, bool test) {
+    curve::Conditions c{3, curve::StatedSymmetry::none, {}};
+    c.list.push_back(
+        {curve::ConditionKind::inflection, curve::rational(0), curve::rational(0), {}, {}});
+    c.list.push_back(
+        {curve::ConditionKind::maximum, curve::rational(2), curve::rational(4), {}, {}});
+    const curve::Reconstruction r = curve::reconstruct(c);
+    worksheet::SheetExercise e{{0, 0, 0}, 0, r.f};
+    e.givens.reconstruction = c;
+    solution::Parts parts = solution::Parts::reconstruction_standard();
+    parts.add(solution::Part::zeros);
+    e.parts = parts;
+    worksheet::SheetContent content{
+        "T", {{e}}, brief ? worksheet::SolutionStyle::brief : worksheet::SolutionStyle::worked};
+    content.test.on = test;
+    return content;
+}
+
+}  // namespace
+
+// For each part of the key: the points its heading promises and the sum
+// of its steps' points.
+std::vector<std::pair<int, int>> promised_and_given_points(const std::string& dump) {
+    std::istringstream lines(dump.substr(dump.find("section solutions")));
+    std::vector<std::pair<int, int>> points;
+    for (std::string line; std::getline(lines, line);) {
+        const auto points_in = [&](std::string_view open) {
+            return std::stoi(line.substr(line.rfind(open) + open.size()));
+        };
+        if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
+            points.emplace_back(points_in("("), 0);
+        } else if (line.find("step [") != std::string::npos && !points.empty()) {
+            points.back().second += points_in("[");
+        }
+    }
+    return points;
+}
+
+TEST(Sheet, ReconstructionIsWorkedAsByHand) {
+    const std::string dump = native_sheet_of(own_reconstruction_task(false, false));
+    const std::string statement =
+        "function: Der Graph einer ganzrationalen Funktion f 3. Grades hat im Ursprung einen "
+        "Wendepunkt und in $H(2|4)$ einen Hochpunkt.";
+    const std::size_t solutions = dump.find("section solutions");
+    ASSERT_NE(std::string::npos, solutions);
+    // The students read the properties, never the function.
+    const std::string exercises = dump.substr(0, solutions);
+    EXPECT_NE(std::string::npos, exercises.find(statement)) << exercises;
+    EXPECT_NE(std::string::npos, exercises.find("a) Bestimmen Sie die Funktionsgleichung von f."));
+    EXPECT_NE(std::string::npos, exercises.find("b) Berechnen Sie die Nullstellen von f."));
+    EXPECT_EQ(std::string::npos, exercises.find("3x"));
+    for (const std::string_view expected : std::initializer_list<std::string_view>{
+             statement,
+             "Ansatz: $f(x) = ax\u00B3 + bx\u00B2 + cx + d$",
+             "$f\u2032(x) = 3ax\u00B2 + 2bx + c$",
+             "$f\u2033(x) = 6ax + 2b$",
+             "$W(0|0)$: $f(0) = 0 \u21D2 d = 0$ (I)",
+             "$f\u2033(0) = 0 \u21D2 2b = 0$ (II)",
+             "$H(2|4)$: $f(2) = 4 \u21D2 8a + 4b + 2c + d = 4$ (III)",
+             "$f\u2032(2) = 0 \u21D2 12a + 4b + c = 0$ (IV)",
+             "row: | III | $8a + 4b + 2c + d$ | $= 4$",
+             "Aus I: $d = 0$",
+             "Aus II: $2b = 0 \u21D2 b = 0$",
+             "$b = 0, d = 0$ in III: $8a + 2c = 4$ (V)",
+             "V \u2212 2\u00B7VI: $\u221216a = 4$ (VII) $\u21D2 a = \u22121/4$",
+             "$a = \u22121/4$ in VI: $c = 3$ (VIII)",
+             "Also: $f(x) = \u2212\u00B9\u2044\u2084x\u00B3 + 3x$",
+             "$f\u2034(0) = \u22123/2 \u2260 0$ \u21D2 Wendepunkt \u2713",
+             "$f\u2033(2) = \u22123 < 0$ \u21D2 Hochpunkt \u2713",
+             // b) goes on with the function found: ±2√3.
+             "x = \u00B1\u221A12 = \u00B12\u221A3",
+         }) {
+        EXPECT_NE(std::string::npos, dump.find(expected)) << expected << "\n" << dump;
+    }
+    // Brief: the function and the check alone.
+    const std::string brief = native_sheet_of(own_reconstruction_task(true, false));
+    EXPECT_NE(std::string::npos, brief.find("Also: $f(x) = \u2212\u00B9\u2044\u2084x\u00B3 + 3x$"));
+    EXPECT_NE(std::string::npos, brief.find("\u21D2 Hochpunkt \u2713"));
+    EXPECT_EQ(std::string::npos, brief.find("Ansatz: $f(x) = ax")) << brief;
+    EXPECT_EQ(std::string::npos, brief.find("(I)"));
+}
+
+// In a class test the steps share out the part's points: the ansatz, each
+// equation, each combination and the last value, the function, each check.
+TEST(Sheet, ReconstructionSharesOutItsPoints) {
+    for (const bool brief : {false, true}) {
+        const std::string dump = native_sheet_of(own_reconstruction_task(brief, true));
+        const std::vector<std::pair<int, int>> points = promised_and_given_points(dump);
+        ASSERT_EQ(2u, points.size()) << dump;
+        EXPECT_EQ(10, points[0].first);
+        for (const auto& [promised, given] : points) {
+            EXPECT_EQ(promised, given) << dump;
+        }
+        EXPECT_NE(std::string::npos, dump.find("Beim Steckbrief:"));
+    }
+    // Ten steps earn a point each: the ansatz, four equations, the one
+    // combination (VII), the row that gives the last value (VIII), the
+    // function and two checks.
+    const std::string dump = native_sheet_of(own_reconstruction_task(false, true));
+    const std::string part = dump.substr(dump.find("a) Funktionsgleichung (10 P.)"));
+    std::vector<std::string> earning;
+    std::istringstream lines(part.substr(0, part.find("heading 3: b)")));
+    std::string step;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("step") != std::string::npos) {
+            step = line;
+        } else if (line.find("line: ") != std::string::npos &&
+                   step.find("[1 P.]") != std::string::npos) {
+            earning.push_back(line.substr(line.find("line: ") + 6));
+            step.clear();
+        }
+    }
+    ASSERT_EQ(10u, earning.size()) << part;
+    EXPECT_EQ("V \u2212 2\u00B7VI: $\u221216a = 4$ (VII) $\u21D2 a = \u22121/4$", earning[5]);
+    EXPECT_EQ("$a = \u22121/4$ in VI: $c = 3$ (VIII)", earning[6]);
+}
