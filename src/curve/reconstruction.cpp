@@ -677,14 +677,23 @@ std::vector<int> reconstruction_route(const Conditions& c) {
     std::vector<int> route{c.degree, static_cast<int>(c.symmetry), static_cast<int>(c.list.size())};
     for (const Condition& k : c.list) {
         route.push_back(static_cast<int>(k.kind));
-        // A place at 0 makes an equation with a single unknown.
         route.push_back(k.x.is_zero() ? 0 : 1);
     }
     const Reconstruction r = reconstruct(c);
+    // How many unknowns each equation holds: a place at 0 makes one with a
+    // single unknown.
+    std::transform(
+        r.equations.begin(), r.equations.end(), std::back_inserter(route),
+        [](const ConditionEquation& e) { return static_cast<int>(unknowns_in(e.equation)); });
     route.push_back(static_cast<int>(r.verdict));
     route.push_back(static_cast<int>(r.elimination.steps.size()));
     for (const EliminationStep& s : r.elimination.steps) {
         route.push_back(static_cast<int>(s.kind));
+        // A combination with a multiple, or divided after: a step more.
+        route.push_back(
+            s.kind == EliminationStep::Kind::combined && (s.p != 1 || magnitude(s.q) != 1) ? 1 : 0);
+        route.push_back(s.divisor != 1 ? 1 : 0);
+        route.push_back(static_cast<int>(unknowns_in(r.elimination.rows[s.row])));
         const LinearEquation& row = r.elimination.rows[s.row];
         route.push_back(s.kind == EliminationStep::Kind::read ? (s.value.is_whole() ? 1 : 0)
                                                               : (whole_row(row) ? 1 : 0));

@@ -122,8 +122,28 @@ VersionTraits traits_of(const curve::RationalPolynomial& f, solution::Parts part
     VersionTraits traits{
         discussed || !parts.any_with_givens() ? curve::route_of(d) : curve::Route{},
         curve::x_values_of(d)};
-    traits.route.with_givens =
-        solution::route_with_givens(parts, d, solution::completed(d, solution::Givens{}));
+    const solution::Givens givens = solution::completed(d, solution::Givens{});
+    traits.route.with_givens = solution::route_with_givens(parts, d, givens);
+    // A function found from properties is copied where another's properties
+    // lie at the same places (or their mirror images): the same system.
+    if (parts.has(solution::Part::reconstruction) && givens.reconstruction) {
+        curve::XValues& x = traits.x_values;
+        x.all.clear();
+        x.places.clear();
+        for (const curve::Condition& c : givens.reconstruction->list) {
+            const curve::Surd place = curve::surd_of(c.x);
+            if (std::none_of(x.all.begin(), x.all.end(), [&](const curve::Surd& known) {
+                    return curve::sign(known - place) == 0;
+                })) {
+                x.all.push_back(place);
+            }
+        }
+        std::sort(x.all.begin(), x.all.end(), [](const curve::Surd& a, const curve::Surd& b) {
+            return curve::sign(a - b) < 0;
+        });
+        x.places = x.all;
+        x.exact = true;
+    }
     return traits;
 }
 

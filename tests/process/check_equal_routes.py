@@ -50,6 +50,11 @@ KEYWORDS = [
     ("der Betrag des Integrals", "integral-is-the-area"),
     ("keine Fläche", "no-area"),
     ("wechselt f das Vorzeichen nicht", "no-sign-change"),
+    ("Ansatz: f(x)", "ansatz"),
+    ("gerade Exponenten", "even-ansatz"),
+    ("ungerade Exponenten", "odd-ansatz"),
+    ("Aus ", "read-row"),
+    ("Scheitelpunkt", "vertex"),
 ]
 
 
@@ -107,7 +112,7 @@ def value_kinds(line):
     """The kinds of the values of an integral or an area, "∫₀² f(x) dx = …
     = −21/4 = −5,25", "A = |4| + |−4| = 8 FE": each number after "="."""
     if not (line.startswith("∫") or line.startswith("A =") or line.startswith("= ") or
-            re.match(r"[FH]\((?!x\))", line)):
+            re.match(r"[FH]\((?!x\))", line)) or re.match(r"[A-Z]\([^)]*\|", line):
         return ()
     # Each number after the first "=", in any order (the pieces of an area
     # may come in either), the arguments of F(…) and H(…) and the
@@ -116,9 +121,42 @@ def value_kinds(line):
     return tuple(sorted(kind(v) for v in re.findall(r"−?\d[\d,/√⁄]*", rest)))
 
 
+def elimination_kinds(line):
+    """A Steckbrief's row of the elimination, "(3·II − 2·I) : 2: 9a + b = 0 (VII)"
+    or "b = 0 in IV: 12a + c = 0 (VI)": how it arose and the kinds of its
+    numbers."""
+    combined = re.match(r"^\(?(\d+·)?[IVXL]+ [−+] (\d+·)?[IVXL]+\)?( : \d+)?: (.*)$", line)
+    other = re.match(r"^(Aus [IVXL]+|.* in [IVXL]+): (.*)$", line)
+    if combined:
+        how = ("combined" + ("-times" if combined.group(1) or combined.group(2) else "") +
+               ("-divided" if combined.group(3) else ""))
+        rest = combined.group(4)
+    elif other:
+        how = "read" if other.group(1).startswith("Aus") else "substituted"
+        rest = other.group(2)
+    else:
+        return ()
+    return (how,) + linear_kinds(rest)
+
+
+def linear_kinds(equation):
+    """Of a linear equation in the unknowns a to e, "8a + 4b + 2c + d = 4 (I)":
+    how many unknowns it holds and the kinds of its numbers."""
+    equation = re.sub(r"\([IVXL]+\)", "", equation)
+    unknowns = len(set(re.findall(r"[a-e](?![\w(])", equation.split("⇒")[0])))
+    return (unknowns,) + tuple(sorted({kind(v) for v in re.findall(r"−?\d[\d/⁄]*", equation)}))
+
+
+def equation_kinds(line):
+    """A condition's equation, "H(2|4): f(2) = 4 ⇒ 8a + 4b + 2c + d = 4 (I)"."""
+    m = re.search(r"(f[′″]?)\(([^)]*)\) = [^⇒]* ⇒ (.*\([IVXL]+\))$", line)
+    return ("equation", m.group(1), kind(m.group(2))) + linear_kinds(m.group(3)) if m else ()
+
+
 def step_token(line):
     words = (tuple(name for word, name in KEYWORDS if word in line) + line_kinds(line) +
-             discriminant_sign(line) + value_kinds(line))
+             discriminant_sign(line) + value_kinds(line) + elimination_kinds(line) +
+             equation_kinds(line))
     kinds = tuple(sorted((p[0] if p[0] in "SW" else "E", kind(p[1]), kind(p[2]))
                          for p in points(line)))
     zero_kinds = tuple(sorted(kind(z) for z in zeros(line))) if line.startswith("Nullstellen:") else ()
@@ -134,6 +172,7 @@ DOCUMENTED_POINTS = {
     "Berührung": 5, "Tangenten durch einen Punkt": 6, "Schnittwinkel mit der x-Achse": 3,
     "Stammfunktion": 2, "Integral": 3, "Fläche mit der x-Achse": 6,
     "Fläche über einem Intervall": 9, "Fläche zwischen zwei Graphen": 8,
+    "Funktionsgleichung": 10,
 }
 
 
