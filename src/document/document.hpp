@@ -72,6 +72,8 @@ enum class Role : unsigned char {
     plain,
     derivatives,  // the derivatives, one per line
     horner,       // a Horner scheme: its last row holds the sums
+    system,       // a linear system: each row a name, a left side and "= value",
+                  // aligned at the equals signs, without lines
 };
 
 struct Block;

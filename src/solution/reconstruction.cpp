@@ -417,7 +417,7 @@ void add_reconstruction_steps(StepList& steps, const Conditions& c, bool brief, 
                             math(math("=") + number_formula(row.value))});
         }
         document::Step& system = steps.add(text(wording::linear_system));
-        document::append(system, document::table(std::move(rows)));
+        document::append(system, document::table(std::move(rows), document::Role::system));
         add_elimination(steps, r.elimination, r.equations.size(), group);
     }
     steps.weigh_next(group, 1);
@@ -439,7 +439,9 @@ void add_reconstruction_steps(StepList& steps, const Conditions& c, bool brief, 
             continue;
         }
         checks.weigh_next(group, 1);
-        checks.add(document::phrase(wording::check_holds, {claim_test(k, *p), kind_word(k, *p)}));
+        checks.add(math(
+            claim_test(k, *p) + math("\u21D2") +
+            document::words(std::string(kind_word(k, *p)) + std::string(wording::check_mark))));
     }
     document::append(check, std::move(checks).block());
 }

@@ -502,8 +502,8 @@ inline constexpr std::string_view substituted_into = "{1} in {2}: {3}";
 inline constexpr std::string_view combined_rows = "{1}: {2}";
 inline constexpr std::string_view function_found = "Also: {1}";
 inline constexpr std::string_view check_heading = "Pr\u00FCfung der Art der Punkte:";
-// {1} the test, {2} the kind.
-inline constexpr std::string_view check_holds = "{1} \u21D2 {2} \u2713";
+// After the test and the kind it shows: "f″(2) = −3 < 0 ⇒ Hochpunkt ✓".
+inline constexpr std::string_view check_mark = " \u2713";
 inline constexpr std::string_view double_zero_kind =
     "doppelte Nullstelle, der Graph ber\u00FChrt die x-Achse";
 inline constexpr std::string_view extremum_kind = "Extrempunkt";

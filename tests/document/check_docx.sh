@@ -39,6 +39,10 @@ sheets=(
     # roots of two radicands, and the brief solutions.
     "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --aufgabe=flaeche:nullstellen,extrempunkte,flaeche --aufgabe=eigene:flaeche,flaeche-intervall=-1|3,flaeche-zwischen=5x,integral=-1/2|2 --funktion=x^3-4x --funktion=B:x^4-5x^2+6 --gruppen=2 --klassenarbeit --zufall=5"
     "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --kurz --zufall=8"
+    # Steckbriefe: built of every degree, one going on with its zeros, and
+    # each group's own properties (written without blanks).
+    "--aufgabe=steckbrief:3 --aufgabe=steckbrief:4,nullstellen --aufgabe=eigene --steckbrief=Grad3;W(0|0);H(2|4) --steckbrief=B:Grad2;S(1|3);P(0|1) --gruppen=2 --klassenarbeit --zufall=4"
+    "--aufgabe=steckbrief:2 --aufgabe=steckbrief:3 --kurz --zufall=6"
 )
 title='Test & <Probe> "ü" مرحبا'
 failed=0

@@ -44,6 +44,10 @@ sheets=(
     # roots of two radicands, and the brief solutions.
     "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --aufgabe=flaeche:nullstellen,extrempunkte,flaeche --aufgabe=eigene:flaeche,flaeche-intervall=-1|3,flaeche-zwischen=5x,integral=-1/2|2 --funktion=x^3-4x --funktion=B:x^4-5x^2+6 --gruppen=2 --klassenarbeit --zufall=5"
     "--aufgabe=flaeche:stammfunktion,integral,flaeche,flaeche-intervall,flaeche-zwischen --kurz --zufall=8"
+    # Steckbriefe: built of every degree, one going on with its zeros, and
+    # each group's own properties (written without blanks).
+    "--aufgabe=steckbrief:3 --aufgabe=steckbrief:4,nullstellen --aufgabe=eigene --steckbrief=Grad3;W(0|0);H(2|4) --steckbrief=B:Grad2;S(1|3);P(0|1) --gruppen=2 --klassenarbeit --zufall=4"
+    "--aufgabe=steckbrief:2 --aufgabe=steckbrief:3 --kurz --zufall=6"
 )
 # A title of signs LaTeX gives a meaning, and of scripts its fonts lack.
 title='Test 100 % & $x_1$ #1 ~^ {a} \relax ü „ok“ مرحبا'
@@ -58,6 +62,12 @@ for options in "${sheets[@]}"; do
     integrals=$( (grep -o '<span class="integral">' "sheet$n.html" || true) | wc -l)
     if [[ $( (grep -o '\\int_{' "sheet$n.tex" || true) | wc -l) -ne $integrals ]]; then
         echo "sheet $n ($options) sets other integrals than its HTML's $integrals" >&2
+        failed=1
+    fi
+    # Each linear system the HTML aligns is aligned in LaTeX too.
+    systems=$( (grep -o '<table class="system">' "sheet$n.html" || true) | wc -l)
+    if [[ $( (grep -oF '\begin{tabular}{lr@{\,}l}' "sheet$n.tex" || true) | wc -l) -ne $systems ]]; then
+        echo "sheet $n ($options) sets other linear systems than its HTML's $systems" >&2
         failed=1
     fi
     python3 "$source_dir/tests/document/latex_graphs.py" "sheet$n.tex" >/dev/null || {

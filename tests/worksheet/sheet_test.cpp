@@ -1223,8 +1223,8 @@ TEST(Sheet, ReconstructionIsWorkedAsByHand) {
              "V \u2212 2\u00B7VI: $\u221216a = 4$ (VII) $\u21D2 a = \u22121/4$",
              "$a = \u22121/4$ in VI: $c = 3$ (VIII)",
              "Also: $f(x) = \u2212\u00B9\u2044\u2084x\u00B3 + 3x$",
-             "$f\u2034(0) = \u22123/2 \u2260 0$ \u21D2 Wendepunkt \u2713",
-             "$f\u2033(2) = \u22123 < 0$ \u21D2 Hochpunkt \u2713",
+             "$f\u2034(0) = \u22123/2 \u2260 0 \u21D2 Wendepunkt \u2713",
+             "$f\u2033(2) = \u22123 < 0 \u21D2 Hochpunkt \u2713",
              // b) goes on with the function found: ±2√3.
              "x = \u00B1\u221A12 = \u00B12\u221A3",
          }) {

@@ -170,13 +170,14 @@ std::string heading_xml(int level, const Line& line, const Line& points) {
     return paragraph_xml(content, style("Heading" + std::to_string(level)) + right_tab());
 }
 
-std::string cell(std::string_view content, std::string_view borders, int width) {
+std::string cell(std::string_view content, std::string_view borders, int width,
+                 std::string_view alignment = "right") {
     return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" +
            (borders.empty() ? std::string()
                             : "<w:tcBorders>" + std::string(borders) + "</w:tcBorders>") +
            "</w:tcPr>" +
-           paragraph_xml(content,
-                         "<w:spacing w:before=\"0\" w:after=\"0\"/><w:jc w:val=\"right\"/>") +
+           paragraph_xml(content, "<w:spacing w:before=\"0\" w:after=\"0\"/><w:jc w:val=\"" +
+                                      std::string(alignment) + "\"/>") +
            "</w:tc>";
 }
 
@@ -187,20 +188,26 @@ std::string border(std::string_view side) {
 
 // A table of lines; a Horner scheme with a line after its first column and
 // above its sums, any other with every border.
-std::string table_xml(const std::vector<std::vector<Line>>& rows, bool horner, int indent) {
+std::string table_xml(const std::vector<std::vector<Line>>& rows, Role role, int indent) {
+    const bool horner = role == Role::horner;
+    // A system is set without lines, its equals signs aligned.
+    const bool lines = role != Role::horner && role != Role::system;
     std::size_t columns = 0;
     for (const std::vector<Line>& row : rows) {
         columns = std::max(columns, row.size());
     }
     std::string out = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblInd w:w=\"" +
                       std::to_string(indent) + "\" w:type=\"dxa\"/>";
-    if (!horner) {
+    if (lines) {
         out += "<w:tblBorders>" + border("top") + border("left") + border("bottom") +
                border("right") + border("insideH") + border("insideV") + "</w:tblBorders>";
     }
     // Fixed widths: the first column holds a place or a heading ("Note"),
     // the others numbers or a span of points.
     const auto width_of = [&](std::size_t c) {
+        if (role == Role::system) {
+            return c == 0 ? 600 : c == 1 ? 2800 : 1200;
+        }
         return c == 0 ? (horner ? 1000 : 1400) : (horner ? 800 : 1000);
     };
     out += "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
@@ -217,7 +224,7 @@ std::string table_xml(const std::vector<std::vector<Line>>& rows, bool horner, i
                 borders += r + 1 == rows.size() ? border("top") : "";
             }
             out += cell(c < rows[r].size() ? line_runs(rows[r][c]) : std::string(), borders,
-                        width_of(c));
+                        width_of(c), role == Role::system && c != 1 ? "left" : "right");
         }
         out += "</w:tr>\n";
     }
@@ -260,7 +267,7 @@ void write_step(std::string& out, const Step& s, int level) {
         }
         finish_text();
         if (b.kind == Block::Kind::table) {
-            out += table_xml(b.rows, b.role == Role::horner, indent_of(level));
+            out += table_xml(b.rows, b.role, indent_of(level));
         } else {
             write_blocks(out, {b}, level + 1);
         }
@@ -286,7 +293,7 @@ void write_blocks(std::string& out, const std::vector<Block>& blocks, int level)
                 }
                 break;
             case Block::Kind::table:
-                out += table_xml(b.rows, b.role == Role::horner, 0);
+                out += table_xml(b.rows, b.role, 0);
                 break;
         }
     }
@@ -503,7 +510,7 @@ void SheetWriter::end_section(std::string& /*out*/, const Section& section) {
             rows[0].push_back(text(key.columns[c].grade));
             rows[1].push_back(text(key.columns[c].points));
         }
-        archive_ += table_xml(rows, false, 0);
+        archive_ += table_xml(rows, Role::plain, 0);
     }
 }
 

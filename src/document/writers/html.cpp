@@ -70,6 +70,11 @@ h1, h2, h3 { break-after: avoid; page-break-after: avoid; }
 .horner td { padding: 0.3mm 2mm; text-align: right; }
 .horner td:first-child { border-right: 0.6pt solid #000; }
 .horner .summe td { border-top: 0.6pt solid #000; }
+/* A linear system: its rows aligned at the equals signs. */
+.system { border-collapse: collapse; margin: 1mm 0 1mm 2mm; break-inside: avoid; }
+.system td { padding: 0.3mm 1mm; text-align: right; }
+.system td:first-child { padding-right: 3mm; text-align: left; }
+.system td:last-child { text-align: left; }
 @media screen { body { padding: 10mm 16px; } .loesungen, .gruppe { margin-top: 12mm;
                 padding-top: 8mm; border-top: 2px dashed #888; }
                 .loesungen.erste { margin-top: 0; padding-top: 0; border-top: none; }
@@ -439,7 +444,9 @@ void write_block(std::string& out, const Block& b, bool nested, Setting setting)
             return;
         case Block::Kind::table:
             out += nested ? "\n" : "";
-            out += b.role == Role::horner ? "<table class=\"horner\">\n" : "<table>\n";
+            out += b.role == Role::horner   ? "<table class=\"horner\">\n"
+                   : b.role == Role::system ? "<table class=\"system\">\n"
+                                            : "<table>\n";
             for (std::size_t r = 0; r < b.rows.size(); ++r) {
                 const bool sums = b.role == Role::horner && r + 1 == b.rows.size();
                 out += sums ? "<tr class=\"summe\">" : "<tr>";

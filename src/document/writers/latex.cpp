@@ -381,9 +381,12 @@ void write_table(std::string& out, const Block& b) {
         columns = std::max(columns, row.size());
     }
     const bool horner = b.role == Role::horner;
+    // A system's rows: the name, the left side to the right, "= value" to
+    // the left of a narrow gap, so that the equals signs align.
     out += "\\par\\begin{tabular}{" +
-           (horner ? "r|" + std::string(columns > 0 ? columns - 1 : 0, 'r')
-                   : std::string(columns, 'r')) +
+           (horner                   ? "r|" + std::string(columns > 0 ? columns - 1 : 0, 'r')
+            : b.role == Role::system ? std::string("lr@{\\,}l")
+                                     : std::string(columns, 'r')) +
            "}\n";
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
         if (horner && r + 1 == b.rows.size()) {

@@ -34,6 +34,8 @@ std::string_view role_name(Role role) {
             return " (derivatives)";
         case Role::horner:
             return " (horner)";
+        case Role::system:
+            return " (system)";
         case Role::plain:
             break;
     }
