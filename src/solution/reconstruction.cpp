@@ -358,7 +358,23 @@ document::Line reconstruction_statement(const Conditions& c) {
                                                         ? wording::symmetric_y_axis
                                                         : wording::symmetric_origin));
     }
-    std::transform(c.list.begin(), c.list.end(), std::back_inserter(clauses), clause_of);
+    for (std::size_t i = 0; i < c.list.size(); ++i) {
+        const Condition& k = c.list[i];
+        // The slope at an inflection point named just before is its
+        // tangent's; a point on the y-axis is where the graph cuts it.
+        if (k.kind == Kind::slope && i > 0 && c.list[i - 1].kind == Kind::inflection &&
+            c.list[i - 1].x == k.x) {
+            clauses.emplace_back(
+                wording::has_verb,
+                document::phrase(wording::inflection_tangent_slope, {number_formula(k.slope)}));
+        } else if (k.kind == Kind::point && k.x.is_zero() && !k.y.is_zero()) {
+            clauses.emplace_back(
+                wording::cuts_verb,
+                document::phrase(wording::cuts_y_axis_at, {math("y =") + number_formula(k.y)}));
+        } else {
+            clauses.push_back(clause_of(k));
+        }
+    }
     Line all;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
         if (i > 0) {

@@ -459,10 +459,14 @@ inline constexpr std::string_view has_verb = "hat";
 inline constexpr std::string_view goes_verb = "geht";
 inline constexpr std::string_view is_verb = "ist";
 inline constexpr std::string_view touches_verb = "ber\u00FChrt";
+inline constexpr std::string_view cuts_verb = "schneidet";
 // Each property as its clause after the verb; {1} the point, place, slope
 // or line.
 inline constexpr std::string_view through_point = "durch den Punkt {1}";
 inline constexpr std::string_view through_origin = "durch den Ursprung";
+inline constexpr std::string_view cuts_y_axis_at = "die y-Achse bei {1}";
+// After the inflection point: {1} the slope of its tangent.
+inline constexpr std::string_view inflection_tangent_slope = "dort eine Wendetangente mit der Steigung {1}";
 inline constexpr std::string_view zero_at = "bei {1} eine Nullstelle";
 inline constexpr std::string_view touches_axis_at = "die x-Achse bei {1}";
 inline constexpr std::string_view maximum_in = "in {1} einen Hochpunkt";

@@ -733,6 +733,28 @@ std::string native_sheet_of(const worksheet::SheetContent& content) {
     return sink.text();
 }
 
+// For each part of the key: the points its heading promises and the sum
+// of its steps' points.
+std::vector<std::pair<int, int>> promised_and_given_points(const std::string& dump) {
+    std::istringstream lines(dump.substr(dump.find("section solutions")));
+    std::vector<std::pair<int, int>> points;
+    for (std::string line; std::getline(lines, line);) {
+        const auto points_in = [&](std::string_view open) {
+            return std::stoi(line.substr(line.rfind(open) + open.size()));
+        };
+        if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
+            points.emplace_back(points_in("("), 0);
+        } else if (line.find("step [") != std::string::npos) {
+            // A step's points before any part's heading count for none.
+            if (points.empty()) {
+                points.emplace_back(0, 0);
+            }
+            points.back().second += points_in("[");
+        }
+    }
+    return points;
+}
+
 // Read apart from any format: each part of the answer key shares out
 // exactly the points its sub-task promises, and the students' sheet holds
 // no step of a solution.
@@ -824,21 +846,8 @@ TEST(Sheet, TangentPartsGiveWhatIsWorkedByHand) {
 TEST(Sheet, TangentPartsShareOutTheirPoints) {
     for (const bool brief : {false, true}) {
         const std::string dump = native_sheet_of(own_tangent_task(brief, true));
-        const std::size_t solutions = dump.find("section solutions");
-        ASSERT_NE(std::string::npos, solutions);
-        std::istringstream lines(dump.substr(solutions));
-        std::vector<std::pair<int, int>> promised_and_given;
-        for (std::string line; std::getline(lines, line);) {
-            const auto points_in = [&](std::string_view open) {
-                return std::stoi(line.substr(line.rfind(open) + open.size()));
-            };
-            if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
-                promised_and_given.emplace_back(points_in("("), 0);
-            } else if (line.find("step [") != std::string::npos) {
-                ASSERT_FALSE(promised_and_given.empty()) << line;
-                promised_and_given.back().second += points_in("[");
-            }
-        }
+        ASSERT_NE(std::string::npos, dump.find("section solutions"));
+        const std::vector<std::pair<int, int>> promised_and_given = promised_and_given_points(dump);
         EXPECT_EQ(7u, promised_and_given.size());
         for (const auto& [promised, given] : promised_and_given) {
             EXPECT_EQ(promised, given) << dump;
@@ -1175,24 +1184,6 @@ worksheet::SheetContent own_reconstruction_task(bool brief, bool test) {
 }
 
 }  // namespace
-
-// For each part of the key: the points its heading promises and the sum
-// of its steps' points.
-std::vector<std::pair<int, int>> promised_and_given_points(const std::string& dump) {
-    std::istringstream lines(dump.substr(dump.find("section solutions")));
-    std::vector<std::pair<int, int>> points;
-    for (std::string line; std::getline(lines, line);) {
-        const auto points_in = [&](std::string_view open) {
-            return std::stoi(line.substr(line.rfind(open) + open.size()));
-        };
-        if (line.starts_with("    heading 3: ") && line.ends_with(" P.)")) {
-            points.emplace_back(points_in("("), 0);
-        } else if (line.find("step [") != std::string::npos && !points.empty()) {
-            points.back().second += points_in("[");
-        }
-    }
-    return points;
-}
 
 TEST(Sheet, ReconstructionIsWorkedAsByHand) {
     const std::string dump = native_sheet_of(own_reconstruction_task(false, false));
