@@ -292,6 +292,10 @@ Line with_row_mark(Line line, std::size_t row) {
     return line;
 }
 
+// What the elimination weighs beside a condition (1), the ansatz, the
+// function and each check (1 each).
+constexpr int elimination_weight = 2;
+
 // "⇒ b = −27" after a row with one unknown, where its factor is not 1.
 Formula value_read(const EliminationStep& read, const LinearEquation& row) {
     if (row.coefficients[read.unknown] == curve::rational(1)) {
@@ -303,8 +307,9 @@ Formula value_read(const EliminationStep& read, const LinearEquation& row) {
 
 // The elimination row by row: each new row with how it arose, the value a
 // row with one unknown gives beside it ("(X) ⇒ b = −27"), and each value
-// read from a row of the system itself ("Aus II: 2b = 0 ⇒ b = 0"). Each
-// combination weighs 1, and so does the last value found.
+// read from a row of the system itself ("Aus II: 2b = 0 ⇒ b = 0"). The
+// elimination weighs as a whole, on the line that finds the last value, so
+// that every condition and check earns its share however long the way.
 void add_elimination(StepList& steps, const curve::Elimination& e, std::size_t system_rows,
                      int group) {
     std::vector<const EliminationStep*> read_of(e.rows.size(), nullptr);
@@ -322,7 +327,7 @@ void add_elimination(StepList& steps, const curve::Elimination& e, std::size_t s
         if (s.kind == EliminationStep::Kind::read) {
             if (s.row < system_rows) {
                 if (completes) {
-                    steps.weigh_next(group, 1);
+                    steps.weigh_next(group, elimination_weight);
                 }
                 steps.add(
                     document::phrase(wording::read_from_row,
@@ -340,10 +345,8 @@ void add_elimination(StepList& steps, const curve::Elimination& e, std::size_t s
         if (read != nullptr && !value_read(*read, row).empty()) {
             line.text(" ").math(value_read(*read, row));
         }
-        const int weight =
-            (s.kind == EliminationStep::Kind::combined ? 1 : 0) + (completes ? 1 : 0);
-        if (weight > 0) {
-            steps.weigh_next(group, weight);
+        if (completes) {
+            steps.weigh_next(group, elimination_weight);
         }
         steps.add(std::move(line));
     }
@@ -417,7 +420,12 @@ void add_reconstruction_steps(StepList& steps, const Conditions& c, bool brief, 
                                      document::relation("=") + number_formula(e.value) +
                                      math("\u21D2") + equation_formula(e.equation);
             const bool first_of_condition = i == 0 || r.equations[i - 1].condition != e.condition;
-            steps.weigh_next(group, 1);
+            // Each condition weighs 1, on its last equation.
+            const bool last_of_condition =
+                i + 1 == r.equations.size() || r.equations[i + 1].condition != e.condition;
+            if (last_of_condition) {
+                steps.weigh_next(group, 1);
+            }
             steps.add(with_row_mark(
                 first_of_condition
                     ? document::phrase(wording::condition_equation,

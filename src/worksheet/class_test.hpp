@@ -44,8 +44,8 @@ struct ClassTest {
 // up to four pieces), between two graphs 8 (the equation 1, the
 // intersections 2, up to three pieces);
 // the sketch 3 (axes, points, course); the function from its properties
-// 10 (the ansatz, each equation, the elimination, the function, each
-// check). `--punkte` sets any of them.
+// 10 (the ansatz, each condition, the elimination twice, the function,
+// each check). `--punkte` sets any of them.
 inline constexpr std::array<int, part_count> default_points = {10, 1, 1, 1, 1, 4, 5, 4, 2, 2, 4, 5,
                                                                5,  4, 5, 6, 3, 2, 3, 6, 9, 8, 3};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);

@@ -1242,24 +1242,30 @@ TEST(Sheet, ReconstructionSharesOutItsPoints) {
         }
         EXPECT_NE(std::string::npos, dump.find("Beim Steckbrief:"));
     }
-    // Ten steps earn a point each: the ansatz, four equations, the one
-    // combination (VII), the row that gives the last value (VIII), the
-    // function and two checks.
+    // The ansatz, each condition (on its last equation), the elimination as
+    // a whole (on the line that finds the last value: 2), the function and
+    // each check weigh 1: 8 for 10 points, the rest to the largest shares.
     const std::string dump = native_sheet_of(own_reconstruction_task(false, true));
     const std::string part = dump.substr(dump.find("a) Funktionsgleichung (10 P.)"));
-    std::vector<std::string> earning;
+    std::vector<std::pair<std::string, std::string>> earning;
     std::istringstream lines(part.substr(0, part.find("heading 3: b)")));
-    std::string step;
+    std::string points;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("step") != std::string::npos) {
-            step = line;
-        } else if (line.find("line: ") != std::string::npos &&
-                   step.find("[1 P.]") != std::string::npos) {
-            earning.push_back(line.substr(line.find("line: ") + 6));
-            step.clear();
+        if (line.find("step [") != std::string::npos) {
+            points = line.substr(line.find('[') + 1, line.find(']') - line.find('[') - 1);
+        } else if (line.find("line: ") != std::string::npos && !points.empty()) {
+            earning.emplace_back(line.substr(line.find("line: ") + 6), points);
+            points.clear();
         }
     }
-    ASSERT_EQ(10u, earning.size()) << part;
-    EXPECT_EQ("V \u2212 2\u00B7VI: $\u221216a = 4$ (VII) $\u21D2 a = \u22121/4$", earning[5]);
-    EXPECT_EQ("$a = \u22121/4$ in VI: $c = 3$ (VIII)", earning[6]);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Ansatz: $f(x) = ax\u00B3 + bx\u00B2 + cx + d$", "2 P."},
+        {"$f\u2033(0) = 0 \u21D2 2b = 0$ (II)", "1 P."},
+        {"$f\u2032(2) = 0 \u21D2 12a + 4b + c = 0$ (IV)", "1 P."},
+        {"$a = \u22121/4$ in VI: $c = 3$ (VIII)", "3 P."},
+        {"Also: $f(x) = \u2212\u00B9\u2044\u2084x\u00B3 + 3x$", "1 P."},
+        {"$f\u2034(0) = \u22123/2 \u2260 0 \u21D2 Wendepunkt \u2713 $", "1 P."},
+        {"$f\u2033(2) = \u22123 < 0 \u21D2 Hochpunkt \u2713 $", "1 P."},
+    };
+    EXPECT_EQ(expected, earning) << part;
 }
