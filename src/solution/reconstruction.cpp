@@ -130,7 +130,7 @@ Formula line_formula(const Rational& m, const Rational& n) {
 bool at_origin(const Condition& c) { return c.x.is_zero() && c.y.is_zero(); }
 
 // How a condition names its point in the solution: "H(2|4)", "Stelle x = 2".
-Line condition_name(const Condition& c) {
+Line condition_name(const Condition& c, int degree) {
     switch (c.kind) {
         case Kind::point:
             return math(point_of(wording::point_letter, c.x, c.y));
@@ -146,7 +146,8 @@ Line condition_name(const Condition& c) {
         case Kind::saddle:
             return math(point_of(wording::saddle_letter, c.x, c.y));
         case Kind::extreme_point:
-            return math(point_of(wording::vertex_letter, c.x, c.y));
+            return math(point_of(degree == 2 ? wording::vertex_letter : wording::extremum_letter,
+                                 c.x, c.y));
         case Kind::extreme_place:
         case Kind::inflection_place:
         case Kind::slope:
@@ -157,7 +158,7 @@ Line condition_name(const Condition& c) {
 }
 
 // The verb and the clause after it that state a condition on the sheet.
-std::pair<std::string_view, Line> clause_of(const Condition& c) {
+std::pair<std::string_view, Line> clause_of(const Condition& c, int degree) {
     const auto in = [&](std::string_view pattern, std::string_view origin_pattern,
                         std::string_view letter_name) {
         return at_origin(c) ? text(origin_pattern)
@@ -193,9 +194,12 @@ std::pair<std::string_view, Line> clause_of(const Condition& c) {
             return {wording::has_verb,
                     in(wording::saddle_in, wording::saddle_in_origin, wording::saddle_letter)};
         case Kind::extreme_point:
-            return {
-                wording::has_verb,
-                document::phrase(wording::vertex_in, {point_of(wording::vertex_letter, c.x, c.y)})};
+            // A parabola's is its Scheitelpunkt.
+            return {wording::has_verb,
+                    degree == 2 ? document::phrase(wording::vertex_in,
+                                                   {point_of(wording::vertex_letter, c.x, c.y)})
+                                : document::phrase(wording::extremum_in,
+                                                   {point_of(wording::extremum_letter, c.x, c.y)})};
         case Kind::slope:
             return {wording::has_verb, document::phrase(wording::slope_at_place,
                                                         {place_of(c.x), number_formula(c.slope)})};
@@ -375,7 +379,7 @@ document::Line reconstruction_statement(const Conditions& c) {
                 wording::cuts_verb,
                 document::phrase(wording::cuts_y_axis_at, {math("y =") + number_formula(k.y)}));
         } else {
-            clauses.push_back(clause_of(k));
+            clauses.push_back(clause_of(k, c.degree));
         }
     }
     Line all;
@@ -429,7 +433,7 @@ void add_reconstruction_steps(StepList& steps, const Conditions& c, bool brief, 
             steps.add(with_row_mark(
                 first_of_condition
                     ? document::phrase(wording::condition_equation,
-                                       {condition_name(c.list[e.condition]), equation})
+                                       {condition_name(c.list[e.condition], c.degree), equation})
                     : math(equation),
                 i));
         }
@@ -515,7 +519,7 @@ std::string reconstruction_failure(const Conditions& c, const curve::Reconstruct
                      : p->type == curve::PointType::inflection ? wording::is_inflection
                                                                : wording::is_no_special_point;
             }
-            const auto [verb, clause] = clause_of(k);
+            const auto [verb, clause] = clause_of(k, c.degree);
             return phrase_words(wording::claim_fails,
                                 {"\u201E" + std::string(verb) + " " + plain_text(clause) + "\u201C",
                                  plain_text(own_function_formula(r.f)), std::string(is)});

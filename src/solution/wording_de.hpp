@@ -477,6 +477,8 @@ inline constexpr std::string_view extreme_place_at = "bei {1} eine Extremstelle"
 // A parabola's extreme point, its kind open: its Scheitelpunkt.
 inline constexpr std::string_view vertex_in = "in {1} seinen Scheitelpunkt";
 inline constexpr std::string_view vertex_letter = "S";
+inline constexpr std::string_view extremum_in = "in {1} einen Extrempunkt";
+inline constexpr std::string_view extremum_letter = "E";
 inline constexpr std::string_view inflection_in = "in {1} einen Wendepunkt";
 inline constexpr std::string_view inflection_in_origin = "im Ursprung einen Wendepunkt";
 inline constexpr std::string_view inflection_place_at = "bei {1} eine Wendestelle";

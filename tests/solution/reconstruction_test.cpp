@@ -56,6 +56,8 @@ TEST(ReconstructionWords, StateEachPropertyAsTextbooksDo) {
          "3. Grades hat im Ursprung einen Wendepunkt und in H(2|4) einen Hochpunkt."},
         {{3, StatedSymmetry::origin, {at(Kind::minimum, 1, -2)}},
          "3. Grades ist punktsymmetrisch zum Ursprung und hat in T(1|\u22122) einen Tiefpunkt."},
+        {{3, StatedSymmetry::origin, {at(Kind::extreme_point, 1, 2)}},
+         "3. Grades ist punktsymmetrisch zum Ursprung und hat in E(1|2) einen Extrempunkt."},
         {{4, StatedSymmetry::y_axis, {at(Kind::maximum, 0, 0), at(Kind::point, 1, 2)}},
          "4. Grades ist achsensymmetrisch zur y-Achse, hat im Ursprung einen Hochpunkt und geht "
          "durch den Punkt P(1|2)."},
