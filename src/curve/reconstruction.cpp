@@ -308,10 +308,8 @@ Reconstruction reconstruct(const Conditions& c) {
     Reconstruction r;
     r.powers = ansatz_powers(c.degree, c.symmetry);
     r.equations = condition_equations(c);
-    std::vector<LinearEquation> rows;
-    std::transform(r.equations.begin(), r.equations.end(), std::back_inserter(rows),
-                   [](const ConditionEquation& e) { return e.equation; });
-    r.elimination = eliminate(std::move(rows), r.powers.size());
+    // A system of another size is told before any elimination, however
+    // many conditions were typed.
     if (r.equations.size() < r.powers.size()) {
         r.verdict = Verdict::too_few;
         return r;
@@ -320,6 +318,10 @@ Reconstruction reconstruct(const Conditions& c) {
         r.verdict = Verdict::too_many;
         return r;
     }
+    std::vector<LinearEquation> rows;
+    std::transform(r.equations.begin(), r.equations.end(), std::back_inserter(rows),
+                   [](const ConditionEquation& e) { return e.equation; });
+    r.elimination = eliminate(std::move(rows), r.powers.size());
     if (r.elimination.result == Solvability::contradiction) {
         r.verdict = Verdict::contradiction;
         return r;

@@ -223,6 +223,16 @@ FunctionText parse_conditions(std::string_view typed) {
     }
     const curve::Reconstruction r = curve::reconstruct(c);
     result.error = solution::reconstruction_failure(c, r);
+    // The function found is discussed exactly, as an own function is: of
+    // the same size at most.
+    const bool small = std::all_of(r.f.terms.begin(), r.f.terms.end(), [](const Rational& t) {
+        return curve::decimal_digits(t.numerator) <= largest_digits &&
+               curve::decimal_digits(t.denominator) <= largest_digits;
+    });
+    if (result.error.empty() && !small) {
+        result.error =
+            "die Bedingungen ergeben eine Funktion mit zu gro\u00DFen Zahlen; " + too_large();
+    }
     if (result.error.empty()) {
         result.polynomial = r.f;
         result.conditions = c;

@@ -24,10 +24,14 @@ namespace {
 using curve::Rational;
 using curve::rational;
 
+}  // namespace
+
 std::string too_large() {
     return "die Zahlen sind zu gro\u00DF: h\u00F6chstens " + std::to_string(largest_digits) +
            " Ziffern je Zahl und je Koeffizient (als gek\u00FCrzter Bruch)";
 }
+
+namespace {
 
 // Products are expanded before their degree is known: "x^5 − x^5" is the
 // zero polynomial. Beyond this degree a text is refused at once.

@@ -39,6 +39,9 @@ struct FunctionText {
     std::optional<curve::Conditions> conditions = std::nullopt;
 };
 
+// What is said of a number or coefficient beyond largest_digits.
+[[nodiscard]] std::string too_large();
+
 // The text in UTF-8. Places are counted from `first_place`: the text may
 // stand behind a group's letter ("B:x^3") in what was typed.
 [[nodiscard]] FunctionText parse_function(std::string_view text, std::size_t first_place = 1);

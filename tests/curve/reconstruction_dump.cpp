@@ -15,11 +15,14 @@
 // of reconstruction tasks, "poly A0 … A4", its conditions as a line of the
 // input above after "conditions ", then the same.
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "curve/reconstruction.hpp"
 #include "support/dump_numbers.hpp"
@@ -82,7 +85,13 @@ void dump(const curve::Conditions& c) {
         std::cout << ' ' << k;
     }
     std::cout << '\n';
-    for (const curve::LinearEquation& row : r.elimination.rows) {
+    // A system of another size is not eliminated: its equations alone.
+    std::vector<curve::LinearEquation> rows = r.elimination.rows;
+    if (rows.empty()) {
+        std::transform(r.equations.begin(), r.equations.end(), std::back_inserter(rows),
+                       [](const curve::ConditionEquation& e) { return e.equation; });
+    }
+    for (const curve::LinearEquation& row : rows) {
         std::cout << "row";
         for (const curve::Rational& k : row.coefficients) {
             std::cout << ' ' << text(k);

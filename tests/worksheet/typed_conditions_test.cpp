@@ -83,6 +83,12 @@ TEST(TypedConditions, NamesWhatIsWrong) {
         {"Grad 3; t(1): y=x^2", "in \u201Et(1): y=x^2\u201C wird nach \u201E:\u201C eine Gerade"},
         {"Grad 1; P(0|0); P(1|1)", "statt \u201EGrad 1\u201C wird der Grad 2, 3 oder 4 erwartet"},
         {"Grad 3; Hochpunkt", "unbekannte Bedingung \u201EHochpunkt\u201C"},
+        // The function found is of an own function's size at most.
+        {"Grad 4; P(123456789012345678901234567890|1); P(1|98765432109876543210987654321); T(2|3); "
+         "N(7)",
+         "die Bedingungen ergeben eine Funktion mit zu gro\u00DFen Zahlen; die Zahlen sind zu "
+         "gro\u00DF: "
+         "h\u00F6chstens 40 Ziffern"},
     };
     for (const auto& [typed, message] : cases) {
         const worksheet::FunctionText read = worksheet::parse_conditions(typed);
