@@ -186,6 +186,10 @@ TEST(Reconstruction, BuiltTasksGiveTheirOwnFunction) {
                 for (const curve::Rational& v : {k.x, k.y, k.slope, k.intercept}) {
                     ASSERT_TRUE(v.is_whole() && curve::within(v, 20));
                 }
+                // A saddle point is named as one, never as a Wendepunkt.
+                if (k.kind == Kind::inflection || k.kind == Kind::inflection_place) {
+                    ASSERT_FALSE(curve::value_at(curve::derivative(e.f), k.x).is_zero());
+                }
             }
         }
     }
