@@ -466,7 +466,8 @@ inline constexpr std::string_view through_point = "durch den Punkt {1}";
 inline constexpr std::string_view through_origin = "durch den Ursprung";
 inline constexpr std::string_view cuts_y_axis_at = "die y-Achse bei {1}";
 // After the inflection point: {1} the slope of its tangent.
-inline constexpr std::string_view inflection_tangent_slope = "dort eine Wendetangente mit der Steigung {1}";
+inline constexpr std::string_view inflection_tangent_slope =
+    "dort eine Wendetangente mit der Steigung {1}";
 inline constexpr std::string_view zero_at = "bei {1} eine Nullstelle";
 inline constexpr std::string_view touches_axis_at = "die x-Achse bei {1}";
 inline constexpr std::string_view maximum_in = "in {1} einen Hochpunkt";

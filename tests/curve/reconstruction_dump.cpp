@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
