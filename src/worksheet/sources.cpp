@@ -531,6 +531,13 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                 const FunctionText& f = *own[v][next_own[v]++];
                 groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
                 groups[v][i].givens = tasks[i].givens;
+                const std::string wrong = wrong_given(f.polynomial, tasks[i].givens);
+                if (!wrong.empty()) {
+                    tell("Aufgabe " + std::to_string(i + 1) +
+                         (versions > 1 ? ", Gruppe " + group_name(v) : std::string()) + ": " +
+                         wrong);
+                    return std::nullopt;
+                }
                 if (f.conditions) {
                     groups[v][i].givens.reconstruction = f.conditions;
                     groups[v][i].parts = found_from_conditions(
@@ -538,13 +545,6 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                         : options.parts_given ? std::optional<Parts>(options.parts)
                                               : std::nullopt);
                     continue;
-                }
-                const std::string wrong = wrong_given(f.polynomial, tasks[i].givens);
-                if (!wrong.empty()) {
-                    tell("Aufgabe " + std::to_string(i + 1) +
-                         (versions > 1 ? ", Gruppe " + group_name(v) : std::string()) + ": " +
-                         wrong);
-                    return std::nullopt;
                 }
             }
             groups[v][i].parts = tasks[i].parts;

@@ -605,6 +605,13 @@ TEST_F(WorksheetProgram, SteckbriefsThatFixNoFunctionAreRefused) {
         const std::string expected = "aufgabenblatt: " + message;
         EXPECT_EQ(expected, run.err.substr(0, expected.size()));
     }
+    // The givens of further parts are checked on the function found.
+    const Outcome wrong_zero =
+        run_worksheet({"--aufgabe=eigene:schnittwinkel=3", "--steckbrief=Grad 3; W(0|0); H(2|4)"});
+    EXPECT_EQ(2, wrong_zero.status);
+    EXPECT_NE(std::string::npos, wrong_zero.err.find("Aufgabe 1: 3 ist keine Nullstelle von f(x) = "
+                                                     "\u2212\u00B9\u2044\u2084x\u00B3 + 3x"))
+        << wrong_zero.err;
     // Conditions that fix one function make a sheet, as do the built ones.
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--steckbrief=Grad 3; W(0|0); H(2|4)"},
