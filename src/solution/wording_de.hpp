@@ -513,7 +513,6 @@ inline constexpr std::string_view check_heading = "Pr\u00FCfung der Art der Punk
 inline constexpr std::string_view check_mark = " \u2713";
 inline constexpr std::string_view double_zero_kind =
     "doppelte Nullstelle, der Graph ber\u00FChrt die x-Achse";
-inline constexpr std::string_view extremum_kind = "Extrempunkt";
 inline constexpr std::string_view saddle_kind = "Sattelpunkt";
 inline constexpr std::string_view no_check_needed =
     "Die Bedingungen nennen keine Art von Punkt, die zu pr\u00FCfen w\u00E4re.";
