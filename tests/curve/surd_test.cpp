@@ -40,3 +40,39 @@ TEST(Surd, RootsAreSimplified) {
 }
 
 }  // namespace
+
+// The sign of r + s·√d in every branch: either part zero, both of one
+// sign, and opposite signs where either part is the larger.
+TEST(Surd, SignIsExactInEveryBranch) {
+    struct Case {
+        long long r_numerator;
+        long long r_denominator;
+        long long s;
+        long long d;
+        int sign;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 0, 1, 0},
+        {5, 2, 0, 1, 1},
+        {-5, 2, 0, 1, -1},
+        {0, 1, 1, 2, 1},
+        {0, 1, -3, 7, -1},
+        {1, 1, 1, 2, 1},
+        {-1, 1, -1, 2, -1},
+        // 1 − √2 < 0 and −1 + √2 > 0: the root is the larger part.
+        {1, 1, -1, 2, -1},
+        {-1, 1, 1, 2, 1},
+        // 3/2 − √2 > 0 (9/4 > 2) and −3/2 + √2 < 0: the rational part is.
+        {3, 2, -1, 2, 1},
+        {-3, 2, 1, 2, -1},
+        // 7 − 5√2 < 0, however near to 0, as 49 < 50.
+        {7, 1, -5, 2, -1},
+        {-7, 1, 5, 2, 1},
+    };
+    for (const Case& c : cases) {
+        const curve::Surd x{curve::rational(c.r_numerator, c.r_denominator), curve::rational(c.s),
+                            BigInteger(c.d)};
+        EXPECT_EQ(c.sign, curve::sign(x))
+            << c.r_numerator << "/" << c.r_denominator << " + " << c.s << "·√" << c.d;
+    }
+}

@@ -63,6 +63,11 @@ KINDS = [
     ("sattelpunkt", lambda s: s["saddles"] >= 1),
     ("biquadratisch", lambda s: s["degree"] == 4 and not s["odd"]),
 ]
+# The degrees each kind gives over all start values. A cubic's saddle
+# point is that of b·x³ alone, which the bank leaves out: the saddle points
+# are quartics'.
+DEGREES = {"3": {3}, "4": {4}, "drei-nullstellen": {3}, "w-form": {4}, "sattelpunkt": {4},
+           "biquadratisch": {4}}
 PARTS = {
     "": ["Berechnen Sie die Nullstellen", "Bestimmen Sie die Extrempunkte",
          "Bestimmen Sie die Wendepunkte"],
@@ -92,6 +97,7 @@ def main():
     sheet = sys.argv[1]
     failures = []
     checked = 0
+    degrees = {kind: set() for kind, _ in KINDS}
     for seed in range(1, 6):
         arguments = [f"--aufgabe={kind}{parts}" for kind, _ in KINDS for parts in PARTS]
         run = subprocess.run([sheet, *arguments, "--gruppen=2", f"--zufall={seed}",
@@ -110,6 +116,7 @@ def main():
                 parts = list(PARTS)[position % len(PARTS)]
                 checked += 1
                 s = shape(function_of(text))
+                degrees[kind].add(s["degree"])
                 if not fits(s):
                     failures.append(f"start {seed}, Aufgabe {position + 1} ({kind}): {text} {s}")
                 operators = PARTS[parts]
@@ -118,6 +125,9 @@ def main():
                     failures.append(f"start {seed}, Aufgabe {position + 1}: {subtasks}")
                 if grid != ("graph" in parts):
                     failures.append(f"start {seed}, Aufgabe {position + 1}: grid {grid}")
+    for kind, seen in degrees.items():
+        if seen != DEGREES[kind]:
+            failures.append(f"{kind}: of degrees {sorted(seen)}, not {sorted(DEGREES[kind])}")
     print(f"{checked} exercises checked")
     for failure in failures:
         print("FAILED:", failure)

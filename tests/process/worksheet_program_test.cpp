@@ -1433,6 +1433,29 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
           "g(1,255) \u2248 \u22120,02 &lt; 0, g(1,265) \u2248 0,02 &gt; 0 \u21D2 x \u2248 "
           "1,26</li>"},
          {}},
+        // The sign of z = 1 ∓ √2 decided exactly, not by its rational part.
+        {"x^4 - 2x^2 - 1",
+         {"x\u00B2 = 1 \u2212 \u221A2 &lt; 0: keine L\u00F6sung",
+          "x\u00B2 = 1 + \u221A2 \u21D2 x = \u00B1\u221A(1 + \u221A2)"},
+         {"\u221A(1 \u2212 \u221A2)"}},
+        // A value of exactly two decimals is equal to them, a longer one only near.
+        {"2x^3 - 6x + 1", {"f(2,5) = 17,25 &gt; 0", "f(1,25) \u2248 \u22122,59 &lt; 0"}, {}},
+        // A constant term of 10¹² is still guessed among its divisors, a larger one not.
+        {"x^3 - 1000000000000",
+         {"Nullstelle raten unter den Teilern von \u22121000000000000: f(10000) = 0"},
+         {"zu gro\u00DFe Koeffizienten"}},
+        {"x^3 - 1000300030001",
+         {"hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern zu raten"},
+         {"Nullstelle raten"}},
+        // Each multiplicity by its word, up to four.
+        {"(2x+1)^4",
+         {"(wegen der Potenz 4 ist jede L\u00F6sung vierfach)",
+          "Nullstellen: x = \u22121/2 (vierfache Nullstelle)"},
+         {}},
+        {"(x-3)^3(x+1)",
+         {"(wegen der Potenz 3 ist jede L\u00F6sung dreifach)",
+          "x = \u22121 (einfache Nullstelle), x = 3 (dreifache Nullstelle)"},
+         {}},
         // A factor to the power 0 is 1.
         {"x^0*x*(x-1)", {"Nullstellen: x = 0 (einfache Nullstelle), x = 1 (einfache"}, {}},
         {"x^0x^2", {"Nullstellen: x = 0 (doppelte Nullstelle)"}, {}},
@@ -1625,6 +1648,42 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
 
 namespace {
 
+// Each section of a sheet (a group's exercises, its solutions) in order,
+// with the heading and the functions its tasks state, tags left out:
+// "Klausur – Gruppe B", "f(x) = x³ − 12x".
+struct SectionText {
+    std::string heading;
+    std::vector<std::string> functions;
+};
+
+std::string without_tags(std::string_view html) {
+    std::string out;
+    bool in_tag = false;
+    for (const char c : html) {
+        in_tag = c == '<' || (in_tag && c != '>');
+        out += in_tag || c == '>' ? "" : std::string(1, c);
+    }
+    return out;
+}
+
+std::vector<SectionText> sections_of(const std::string& page) {
+    const std::string shown = testing_support::without_spans(testing_support::shown_only(page));
+    std::vector<SectionText> sections;
+    for (std::size_t at = shown.find("<section"); at != std::string::npos;
+         at = shown.find("<section", at + 1)) {
+        const std::string section = shown.substr(at, shown.find("</section>", at) - at);
+        SectionText s;
+        const std::size_t h1 = section.find("<h1>");
+        s.heading = without_tags(section.substr(h1, section.find("</h1>", h1) - h1));
+        for (std::size_t f = section.find("<p class=\"funktion\">"); f != std::string::npos;
+             f = section.find("<p class=\"funktion\">", f + 1)) {
+            s.functions.push_back(without_tags(section.substr(f, section.find("</p>", f) - f)));
+        }
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
 // Own functions for each group: "B:" puts a function into group B; each
 // group needs as many as A, and --gruppen, where given, must agree.
 TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
@@ -1632,15 +1691,39 @@ TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
         run_worksheet({"--funktion=x^3 - 3x", "--funktion=B:x^3 - 12x", "--funktion=A:x^4 - 2x^2",
                        "--funktion=B:x^4 - 8x^2", "--klassenarbeit", "--nur=aufgaben"});
     ASSERT_EQ(0, run.status) << run.err;
-    const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
-    const std::vector<std::string> in_order = {
-        "Gruppe A", "x\u00B3 \u2212 3x",  "x\u2074 \u2212 2x\u00B2",
-        "Gruppe B", "x\u00B3 \u2212 12x", "x\u2074 \u2212 8x\u00B2"};
-    std::size_t at = 0;
-    for (const std::string& text : in_order) {
-        at = shown.find(text, at);
-        ASSERT_NE(std::string::npos, at) << text;
+    const std::vector<SectionText> sections = sections_of(run.out);
+    ASSERT_EQ(2u, sections.size());
+    EXPECT_TRUE(sections[0].heading.ends_with("Gruppe A")) << sections[0].heading;
+    EXPECT_TRUE(sections[1].heading.ends_with("Gruppe B")) << sections[1].heading;
+    EXPECT_EQ(
+        (std::vector<std::string>{"f(x) = x\u00B3 \u2212 3x", "f(x) = x\u2074 \u2212 2x\u00B2"}),
+        sections[0].functions);
+    EXPECT_EQ(
+        (std::vector<std::string>{"f(x) = x\u00B3 \u2212 12x", "f(x) = x\u2074 \u2212 8x\u00B2"}),
+        sections[1].functions);
+    // Six groups, A to F, each its own; a seventh letter is no group.
+    std::vector<std::string> six = {"--klassenarbeit", "--nur=aufgaben"};
+    for (const char group : std::string("ABCDEF")) {
+        six.push_back(std::string("--funktion=") + group + ":x^3 - " +
+                      std::to_string(group - 'A' + 2) + "x");
     }
+    const Outcome groups = run_worksheet(six);
+    ASSERT_EQ(0, groups.status) << groups.err;
+    const std::vector<SectionText> six_sections = sections_of(groups.out);
+    ASSERT_EQ(6u, six_sections.size());
+    for (std::size_t g = 0; g < 6; ++g) {
+        EXPECT_TRUE(
+            six_sections[g].heading.ends_with(std::string("Gruppe ") + static_cast<char>('A' + g)));
+        EXPECT_EQ(std::vector<std::string>{"f(x) = x\u00B3 \u2212 " + std::to_string(g + 2) + "x"},
+                  six_sections[g].functions);
+    }
+    six.emplace_back("--funktion=G:x^3");
+    const Outcome seventh = run_worksheet(six);
+    EXPECT_EQ(2, seventh.status);
+    EXPECT_NE(std::string::npos,
+              seventh.err.find(
+                  "eine Gruppe \u201EG\u201C gibt es nicht, die Gruppen hei\u00DFen A bis F"))
+        << seventh.err;
     const struct {
         std::vector<std::string> arguments;
         const char* message;
@@ -1662,8 +1745,6 @@ TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
         EXPECT_TRUE(refused.err.starts_with(std::string("aufgabenblatt: ") + c.message))
             << refused.err;
     }
-    // A letter beyond the sixth group is no group but a wrong function.
-    EXPECT_EQ(2, run_worksheet({"--funktion=G:x^3"}).status);
 }
 
 }  // namespace
@@ -1678,6 +1759,13 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
                        "--funktion=x^3 - 3x", "--funktion=B:x^3 - 12x", "--klassenarbeit",
                        "--nur=aufgaben", "--zufall=7"});
     ASSERT_EQ(0, run.status) << run.err;
+    // Each group's own function second in its own section.
+    const std::vector<SectionText> sections = sections_of(run.out);
+    ASSERT_EQ(2u, sections.size());
+    ASSERT_EQ(3u, sections[0].functions.size());
+    ASSERT_EQ(3u, sections[1].functions.size());
+    EXPECT_EQ("f(x) = x\u00B3 \u2212 3x", sections[0].functions[1]);
+    EXPECT_EQ("f(x) = x\u00B3 \u2212 12x", sections[1].functions[1]);
     const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
     // In each group: a cubic with the sheet's three parts (13 points), the
     // group's own function with two (7), a quartic with one (1).

@@ -73,6 +73,21 @@ TEST(ClassTest, PointsAreFixedByThePart) {
     EXPECT_EQ(30, worksheet::points_in_time(45));
 }
 
+// "1 Punkt", "0 Punkte", "2 Punkte"; units are counted alike in any number.
+TEST(ClassTest, PointsSpelledOutInTheSingularForOne) {
+    ClassTest test;
+    const std::vector<std::pair<int, std::string>> spelled = {
+        {0, "0 Punkte"}, {1, "1 Punkt"}, {2, "2 Punkte"}, {21, "21 Punkte"}};
+    for (const auto& [points, words] : spelled) {
+        EXPECT_EQ(words, worksheet::points_long(test, points));
+    }
+    EXPECT_EQ("1 P.", worksheet::points_short(test, 1));
+    test.units = true;
+    EXPECT_EQ("1 BE", worksheet::points_long(test, 1));
+    EXPECT_EQ("2 BE", worksheet::points_long(test, 2));
+    EXPECT_EQ("1 BE", worksheet::points_short(test, 1));
+}
+
 TEST(ClassTest, WrongPointsAndKeysAreNamed) {
     for (const char* wrong : {"nullstellen", "nullstellen:", "nullstellen:-1", "nullstelle:3",
                               "nullstellen:101", "nullstellen:4,", ""}) {
@@ -177,9 +192,9 @@ TEST(ClassTest, PointsAreSharedOutInProportion) {
 // function, by default and by the teacher's points.
 TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     const auto answer_key = [](worksheet::SheetExercise exercise, const char* points,
-                               worksheet::SolutionStyle style = worksheet::SolutionStyle::worked) {
-        worksheet::SheetContent content{
-            "Test", {{std::move(exercise)}}, style, solution::Parts::all()};
+                               worksheet::SolutionStyle style = worksheet::SolutionStyle::worked,
+                               solution::Parts parts = solution::Parts::all()) {
+        worksheet::SheetContent content{"Test", {{std::move(exercise)}}, style, parts};
         content.test.on = true;
         content.test.points = worksheet::parse_points(points).points;
         content.half = worksheet::SheetHalf::solutions;
@@ -281,6 +296,26 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              "<li>[1 P.] Intervallgrenzen (Hoch- und Tiefpunkte): x = \u22121 und x = 1</li>",
          }) {
         EXPECT_EQ(1u, occurrences(own_key, line)) << line;
+    }
+    // Zeros by bisection: the candidates tried earn their point, the
+    // bisections the rest in order, the last none; the sketch one point
+    // for each of its three steps.
+    worksheet::SheetExercise numeric{};
+    numeric.own = worksheet::parse_function("x^3 - 3x + 1").polynomial;
+    solution::Parts with_sketch = solution::Parts::all();
+    with_sketch.add(solution::Part::sketch);
+    const std::string numeric_key =
+        answer_key(numeric, "graph:3", worksheet::SolutionStyle::worked, with_sketch);
+    for (const char* line : {
+             "<li>[1 P.] x\u00B3 \u2212 3x + 1 = 0 hat keine rationale L\u00F6sung",
+             "<li>[1 P.] f(\u22125) = \u2212109 &lt; 0, f(0) = 1 &gt; 0",
+             "<li>[1 P.] f(0) = 1 &gt; 0, f(1,25)",
+             "<li>f(1,25) \u2248 \u22120,8 &lt; 0, f(2,5)",
+             "<li>[1 P.] Graph wie in der Abbildung: Achsen mit Einteilung",
+             "<li>[1 P.] die berechneten Punkte eingetragen",
+             "<li>[1 P.] der Verlauf zwischen ihnen",
+         }) {
+        EXPECT_EQ(1u, occurrences(numeric_key, line)) << line;
     }
 }
 

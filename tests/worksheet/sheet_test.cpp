@@ -758,6 +758,34 @@ std::vector<std::pair<int, int>> promised_and_given_points(const std::string& du
 // Read apart from any format: each part of the answer key shares out
 // exactly the points its sub-task promises, and the students' sheet holds
 // no step of a solution.
+// The graph of x³ − 3x² = x²(x − 3) for each part alone marks what that
+// part finds or needs: the monotonicity its bounds, the extreme points, the
+// curvature the inflection point.
+TEST(Sheet, GraphMarksThePointsOfEachPartAlone) {
+    const std::vector<std::pair<solution::Part, std::string>> cases = {
+        {solution::Part::zeros, "N(0|0) N(3|0) "},
+        {solution::Part::extrema, "H(0|0) T(2|\u22124) "},
+        {solution::Part::monotonicity, "H(0|0) T(2|\u22124) "},
+        {solution::Part::inflections, "W(1|\u22122) "},
+        {solution::Part::curvature, "W(1|\u22122) "},
+        {solution::Part::symmetry, ""},
+        {solution::Part::y_intercept, ""},
+    };
+    for (const auto& [part, marks] : cases) {
+        solution::Parts parts;
+        parts.add(part);
+        const std::string dump =
+            native_sheet_of({"T", {{{-3, 1, 0}}}, worksheet::SolutionStyle::worked, parts});
+        std::string found;
+        for (std::size_t at = dump.find("      mark "); at != std::string::npos;
+             at = dump.find("      mark ", at + 1)) {
+            const std::size_t label = at + 11;
+            found += dump.substr(label, dump.find(" at ", label) - label) + " ";
+        }
+        EXPECT_EQ(marks, found) << static_cast<int>(part);
+    }
+}
+
 TEST(Sheet, AnswerKeySharesOutEachPartsPointsOverItsSteps) {
     for (const curve::Coefficients k : {curve::Coefficients{0, -4, 1}, {-5, -5, -5}, {6, 2, 0}}) {
         worksheet::SheetContent content{
