@@ -143,6 +143,14 @@ const sets = [
     '--aufgabe=biquadratisch:y-achse,nullstellen', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
     '--zufall=9', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit', '--be'],
   address: true, otherFormats: true, wrongTask: true },
+  // The formula and the values chosen beside the rows reach the program:
+  // the p-q formula's own line and roots, whatever the program's code.
+  { name: 'tasks in rows by the p-q formula, with roots', fields: {
+    werte: 'wurzeln', formel: 'pq', startwert: '1' },
+  rows: [['3', 'nullstellen,extrempunkte']],
+  args: () => ['--aufgabe=3:nullstellen,extrempunkte', '--zufall=1', '--titel=Kurvendiskussion',
+    '--werte=wurzeln', '--formel=pq'],
+  shows: ['(p/2)\u00B2 \u2212 q', '\u221A57'] },
   { name: 'tangent tasks in rows, beside a discussion, with an own function\'s givens', fields: {
     gruppen: '2', klassenarbeit: 'ja', startwert: '7' },
   rows: [['tangente', 'tangente,normale,von-aussen'], ['3', 'nullstellen,wendetangente'],
@@ -212,6 +220,10 @@ for (const set of sets) {
   const saved = await downloaded(page, 'speichern');
   const expected = native(worksheet, set.args(start));
   check(saved.bytes.equals(expected), `${set.name}: the saved sheet differs from the program's`);
+  const savedText = saved.bytes.toString().replace(/<[^>]+>/g, '');
+  for (const shown of set.shows ?? []) {
+    check(savedText.includes(shown), `${set.name}: the sheet lacks "${shown}"`);
+  }
   check(saved.name === (set.own ? 'arbeitsblatt.html' : `arbeitsblatt-${start}.html`),
     `${set.name}: saved as ${saved.name}`);
   if (set.otherFormats) {
