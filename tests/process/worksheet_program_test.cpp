@@ -1447,6 +1447,14 @@ TEST_F(WorksheetProgram, LargeAndAwkwardFunctionsGiveRightNumbersQuickly) {
         {"x^3 - 1000300030001",
          {"hat zu gro\u00DFe Koeffizienten, um L\u00F6sungen unter ihren Teilern zu raten"},
          {"Nullstelle raten"}},
+        // And so for the leading coefficient.
+        {"1000000000000x^3 - 1",
+         {"Teilern von \u22121 (auch geteilt durch die Teiler von 1000000000000): "
+          "f(1/10000) = 0"},
+         {"zu gro\u00DFe Koeffizienten"}},
+        {"1000300030001x^3 - 1",
+         {"hat zu gro\u00DFe Koeffizienten", "x = 1/10001 eingesetzt ergibt 0"},
+         {"Nullstelle raten"}},
         // Each multiplicity by its word, up to four.
         {"(2x+1)^4",
          {"(wegen der Potenz 4 ist jede L\u00F6sung vierfach)",
