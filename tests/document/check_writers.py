@@ -43,6 +43,8 @@ def model_facts(program):
             facts["points"].append(value)
         elif key == "table":
             facts["tables"].append(value)
+        elif key in ("title", "remake", "description"):
+            facts[key] = value
         elif key == "mark":
             x, y, label = value.split(" ", 2)
             facts["marks"].append((float(x), float(y), label))
@@ -97,6 +99,8 @@ def main():
     expect("html", "the marks", page["points at"],
            [(round(u(x), 2), round(v(y), 2)) for x, y, _ in model["marks"]])
     expect("html", "the labels", page["labels"], labels)
+    expect("html", "the title", page["title"], model["title"])
+    expect("html", "the graph's description", page["description"], model["description"])
     for kind, label, tx, ty in page["ticks"]:
         at = float(label.replace("\u2212", "-"))
         if (kind == "xtick" and abs(tx - u(at)) > 0.01) or (kind == "ytick" and abs(ty - v(at)) > 6):
@@ -115,12 +119,17 @@ def main():
            [(x_low, 0, x_high, 0, model["axes"][0]), (0, y_low, 0, y_high, model["axes"][1])])
     expect("latex", "the marks", tex["marks"], [(x, y) for x, y, _ in model["marks"]])
     expect("latex", "the labels", tex["labels"], labels)
+    expect("latex", "the title and the command that makes the file again", tex["comments"][:3],
+           [model["title"], model["remake"].split(": ")[0] + ":", model["remake"].split(": ")[1]])
 
     # Word.
     word = read_docx(io.BytesIO(written["docx"]))
     check_texts("docx", word, model)
     expect("docx", "the picture's printed size in mm",
            tuple(round(e / EMU_PER_MM, 1) for e in word["extent"]), (picture_w, picture_h))
+    expect("docx", "the title", word["title"], model["title"])
+    expect("docx", "the command that makes the file again", word["remake"], model["remake"])
+    expect("docx", "the graph's description", word["description"], model["description"])
     png_w, png_h, rows = word["png"]
     expect("docx", "the picture's width : height in dots", round(png_w / png_h, 2),
            round(picture_w / picture_h, 2))

@@ -19,6 +19,7 @@ import zlib
 W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
 M = "{http://schemas.openxmlformats.org/officeDocument/2006/math}"
 WP = "{http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing}"
+DC = "{http://purl.org/dc/elements/1.1/}"
 faults = []
 
 
@@ -185,6 +186,8 @@ def read_html(page):
                        e.attrs.get("class") == "label"]
     facts["ticks"] = [(e.attrs["class"], e.text(), float(e.attrs["x"]), float(e.attrs["y"]))
                       for e in svg.iter() if e.tag == "text" and "tick" in e.attrs.get("class", "")]
+    facts["title"] = next(e for e in root.iter() if e.tag == "title").text()
+    facts["description"] = svg.attrs.get("aria-label")
     style = "".join(e.text() for e in root.iter() if e.tag == "style")
     facts["colours"] = {m[0]: m[1] for m in
                         re.findall(r"\.(\w+) \{[^}]*?(?:stroke|fill): (#[0-9a-f]{3,6})", style)}
@@ -335,6 +338,7 @@ def math_in(source):
 
 def read_latex(source):
     facts = {"tables": []}
+    facts["comments"] = [line[1:].strip() for line in source.split("\n") if line.startswith("%")]
     body = source[source.index(r"\begin{document}"):]
     tables = list(re.finditer(r"\\begin\{tabular\}\{([^\n]*)\}\n(.*?)\\end\{tabular\}", body, re.S))
     outside = ""
@@ -503,6 +507,10 @@ def read_docx(data_path):
             if any("top" in b for row in borders[:-1] for b in row):
                 faults.append("docx: a Horner scheme's line above a row that holds no sums")
         facts["tables"].append(fact)
+    core = ET.fromstring(archive.read("docProps/core.xml"))
+    facts["title"] = core.findtext(DC + "title")
+    facts["remake"] = core.findtext(DC + "description")
+    facts["description"] = next(document.iter(WP + "docPr")).get("descr")
     extent = next(document.iter(WP + "extent"))
     facts["extent"] = (int(extent.get("cx")), int(extent.get("cy")))
     png = next(n for n in archive.namelist() if n.endswith(".png"))

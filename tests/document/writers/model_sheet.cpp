@@ -294,7 +294,10 @@ void write_facts(const Model& m) {
     for (const std::string& t : facts.tables) {
         std::cout << "table " << t << '\n';
     }
+    std::cout << "title " << m.head.title << '\n';
+    std::cout << "remake " << m.head.remake_label << ' ' << m.head.remake << '\n';
     const document::Graph& g = *m.worked.graph;
+    std::cout << "description " << g.description << '\n';
     std::cout << "axes " << g.x_name << ' ' << g.y_name << '\n';
     std::cout << "window " << g.x.low << ' ' << g.x.high << ' ' << g.y.low << ' ' << g.y.high
               << '\n';
