@@ -124,7 +124,9 @@ const sets = [
     punkte: 'nullstellen:4, extrempunkte:6', noten: 'notenpunkte', startwert: '5' },
   args: () => ['--grad=3', '-n', '3', '--zufall=5', '--titel=Kurvendiskussion', '--klassenarbeit', '--zeit=45',
     '--hilfsmittel=Taschenrechner & Formelsammlung', '--punkte=nullstellen:4,extrempunkte:6', '--notenpunkte'],
-  address: true, wrongPoints: true },
+  address: true, wrongPoints: true,
+  shows: ['Bearbeitungszeit: 45 Minuten · Hilfsmittel: Taschenrechner &amp; Formelsammlung',
+    'b) Bestimmen Sie die Extrempunkte des Graphen von f. (6 P.)', 'Notenpunkte: ______'] },
   { name: 'own functions in a class test with its grade key, by the p-q formula', fields: {
     funktionen: 'x^3 - 3x\n2x^2 - 8x + 6', klassenarbeit: 'ja', notenschluessel: '87,73,59,45,18',
     formel: 'pq' },
@@ -142,7 +144,8 @@ const sets = [
   args: () => ['--aufgabe=drei-nullstellen', '--aufgabe=eigene:nullstellen,graph',
     '--aufgabe=biquadratisch:y-achse,nullstellen', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
     '--zufall=9', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit', '--be'],
-  address: true, otherFormats: true, wrongTask: true },
+  address: true, otherFormats: true, wrongTask: true,
+  shows: ['f(x) = x³ − 3x', 'f(x) = 0,5x³ − 6x', 'b) Skizzieren Sie den Graphen von f. (3 BE)'] },
   // The formula and the values chosen beside the rows reach the program:
   // the p-q formula's own line and roots, whatever the program's code.
   { name: 'tasks in rows by the p-q formula, with roots', fields: {
