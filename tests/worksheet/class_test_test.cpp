@@ -297,21 +297,23 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
          }) {
         EXPECT_EQ(1u, occurrences(own_key, line)) << line;
     }
-    // Zeros by bisection: the candidates tried earn their point, the
-    // bisections the rest in order, the last none; the sketch one point
-    // for each of its three steps.
+    // Zeros by bisection, 6 points over their six steps: the equation, the
+    // candidates tried, each bisection and the result one each; the sketch's
+    // 4 over its three, the rest to the first.
     worksheet::SheetExercise numeric{};
     numeric.own = worksheet::parse_function("x^3 - 3x + 1").polynomial;
     solution::Parts with_sketch = solution::Parts::all();
     with_sketch.add(solution::Part::sketch);
     const std::string numeric_key =
-        answer_key(numeric, "graph:3", worksheet::SolutionStyle::worked, with_sketch);
+        answer_key(numeric, "nullstellen:6,graph:4", worksheet::SolutionStyle::worked, with_sketch);
     for (const char* line : {
+             "<li>[1 P.] f(x) = 0 \u21D4 x\u00B3 \u2212 3x + 1 = 0</li>",
              "<li>[1 P.] x\u00B3 \u2212 3x + 1 = 0 hat keine rationale L\u00F6sung",
              "<li>[1 P.] f(\u22125) = \u2212109 &lt; 0, f(0) = 1 &gt; 0",
              "<li>[1 P.] f(0) = 1 &gt; 0, f(1,25)",
-             "<li>f(1,25) \u2248 \u22120,8 &lt; 0, f(2,5)",
-             "<li>[1 P.] Graph wie in der Abbildung: Achsen mit Einteilung",
+             "<li>[1 P.] f(1,25) \u2248 \u22120,8 &lt; 0, f(2,5)",
+             "<li>[1 P.] Nullstellen: x \u2248 \u22121,88",
+             "<li>[2 P.] Graph wie in der Abbildung: Achsen mit Einteilung",
              "<li>[1 P.] die berechneten Punkte eingetragen",
              "<li>[1 P.] der Verlauf zwischen ihnen",
          }) {
