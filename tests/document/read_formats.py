@@ -351,8 +351,8 @@ def read_latex(source):
                   for c in r.replace("\\hline\n", "").split(" & ")] for r in rows]
         if cells and cells[0][0] == "Note":
             continue
-        spec = t.group(1)
-        role = "horner" if spec.startswith("r|") else "system" if "@" in spec else "grid"
+        columns = t.group(1)
+        role = "horner" if columns.startswith("r|") else "system" if "@" in columns else "grid"
         fact = table_fact(role, cells)
         if role == "horner":
             lines = t.group(2).split(" \\\\\n")
