@@ -90,6 +90,11 @@ def main():
     v = lambda y: top + (y_high - y) / (y_high - y_low) * height  # noqa: E731
     expect("html", "the plot's width : height", round(width / height, 6),
            round(plot_w / plot_h, 6))
+    view_w, view_h = page["view"][2:]
+    expect("html", "the picture's width : height", round(view_w / view_h, 6),
+           round(picture_w / picture_h, 6))
+    expect("html", "the plot's share of the picture's width", round(width / view_w, 6),
+           round(plot_w / picture_w, 6))
     expect("html", "the axes", sorted(page["axes"]),
            sorted([[left, v(0), left + width, v(0)], [u(0), top, u(0), top + height]]))
     (x_name, x_u, x_v), (y_name, y_u, y_v) = sorted(page["names"], key=lambda n: -n[1])
@@ -134,7 +139,7 @@ def main():
     expect("docx", "the picture's width : height in dots", round(png_w / png_h, 2),
            round(picture_w / picture_h, 2))
     colours = {k: full(c) for k, c in page["colours"].items()}
-    scale = png_w / (picture_w / plot_w * width)  # dots per unit of the SVG
+    scale = png_w / view_w  # dots per unit of the SVG
     dot = lambda x, y: rows[round(v(y) * scale)][round(u(x) * scale)]  # noqa: E731
     places = {
         "the x-axis": (3.5, 0, colours["axis"]),
