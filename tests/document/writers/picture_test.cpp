@@ -65,3 +65,25 @@ TEST(Picture, AreasInTheirTintsCurvesAndLinesInTheirColours) {
 }
 
 }  // namespace
+
+// Each sign of a label and of an axis's name is drawn as itself: pictures
+// that differ in one sign differ, whichever glyphs the font has.
+TEST(Picture, EachLabelAndAxisNameIsDrawnAsItsOwnSigns) {
+    document::Graph g;
+    g.x = {-2.0, 2.0};
+    g.y = {-2.0, 2.0};
+    g.x_name = "x";
+    g.y_name = "y";
+    g.marks = {{0.5, 0.5, "H(1|2)"}};
+    const std::string picture = document::graph_png(g);
+    const auto changed = [&g](auto change) {
+        document::Graph other = g;
+        change(other);
+        return document::graph_png(other);
+    };
+    EXPECT_NE(picture, changed([](document::Graph& o) { o.marks[0].label = "T(1|2)"; }));
+    EXPECT_NE(picture, changed([](document::Graph& o) { o.marks[0].label = "H(1|3)"; }));
+    EXPECT_NE(picture, changed([](document::Graph& o) { o.x_name = "y"; }));
+    EXPECT_NE(picture, changed([](document::Graph& o) { o.y_name = "x"; }));
+    EXPECT_EQ(picture, changed([](document::Graph& o) { o.marks[0].label = "H(1|2)"; }));
+}
