@@ -2,7 +2,10 @@
 // widget, the page's script and the two workers (each module's script with
 // its glue) written into it, so that one file holds everything. The
 // workers and the terminal widget, most of the page, stand in it
-// compressed (zlib, in Base64), which the page's script unpacks.
+// compressed (zlib, in Base64), which the page's script unpacks. Each
+// module's WebAssembly is taken out of its script and compressed as bytes:
+// Base64 inside the script would leave the compressor little to find (a
+// third more of the page), and the worker is handed the bytes instead.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { join } from 'node:path';
@@ -27,23 +30,43 @@ function scriptText(name, text) {
   return stripped;
 }
 
+function packedBytes(bytes) {
+  return deflateSync(bytes, { level: 9 }).toString('base64').replace(/.{1,76}/g, '$&\n');
+}
+
 function packed(name, text) {
-  return deflateSync(Buffer.from(scriptText(name, text)), { level: 9 }).toString('base64')
-    .replace(/.{1,76}/g, '$&\n');
+  return packedBytes(Buffer.from(scriptText(name, text)));
+}
+
+// A module's script without its WebAssembly, and the WebAssembly's bytes.
+// The empty data address that stays makes the glue take the bytes it is
+// given rather than fetch a file.
+const DATA_ADDRESS = 'data:application/octet-stream;base64,';
+function splitModule(name, path) {
+  const script = read(path);
+  const parts = script.split(new RegExp(`${DATA_ADDRESS.replace(/[/+]/g, '\\$&')}([A-Za-z0-9+/=]+)`));
+  if (parts.length !== 3) {
+    throw new Error(`${name}: its WebAssembly must stand in it exactly once, as a data address`);
+  }
+  return { script: `${parts[0]}${DATA_ADDRESS}${parts[2]}`, wasm: Buffer.from(parts[1], 'base64') };
 }
 
 function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
+const sheetModule = splitModule('the sheet module', o['sheet-module']);
+const generatorModule = splitModule('the generator module', o['generator-module']);
 const xtermPackage = JSON.parse(read(join(o.xterm, 'package.json')));
 const pieces = {
   '/*@XTERM_STYLE@*/': read(join(o.xterm, 'css', 'xterm.css')),
   '/*@PAGE_STYLE@*/': read(join(o.source, 'page.css')),
   '/*@SHEET_WORKER@*/': packed('the sheet worker',
-    `${read(o['sheet-module'])}\n${read(join(o.source, 'sheet_worker.js'))}`),
+    `${sheetModule.script}\n${read(join(o.source, 'sheet_worker.js'))}`),
+  '/*@SHEET_WASM@*/': packedBytes(sheetModule.wasm),
   '/*@GENERATOR_WORKER@*/': packed('the generator worker',
-    `${read(o['generator-module'])}\n${read(join(o.source, 'generator_worker.js'))}`),
+    `${generatorModule.script}\n${read(join(o.source, 'generator_worker.js'))}`),
+  '/*@GENERATOR_WASM@*/': packedBytes(generatorModule.wasm),
   '/*@XTERM_SCRIPT@*/': packed('xterm.js', read(join(o.xterm, 'lib', 'xterm.js'))),
   '/*@INFLATE_SCRIPT@*/': scriptText('the inflater', read(join(o.source, 'inflate.js'))),
   '/*@PROGRAM_TABLES@*/': scriptText('the program\'s tables', read(o.tables)),

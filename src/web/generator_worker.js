@@ -1,5 +1,6 @@
 'use strict';
-// The worker that runs the generator's dialogue. In: {input} with the bytes
+// The worker that runs the generator's dialogue. In: {wasm} with the
+// module's WebAssembly, first and once; then {input} with the bytes
 // of a typed line, or none at the end of input; {shown} with the number of
 // output bytes the terminal has shown. Out: {output} and {messages} as the
 // program writes them, {ended} with its exit status.
@@ -34,6 +35,10 @@ function outputRoom() {
 }
 
 onmessage = (event) => {
+  if ('wasm' in event.data) {
+    start(event.data.wasm);
+    return;
+  }
   if ('shown' in event.data) {
     unshown -= event.data.shown;
     if (roomMade && unshown < MOST_UNSHOWN) {
@@ -51,7 +56,8 @@ onmessage = (event) => {
   }
 };
 
-createGeneratorModule({
+const start = (wasmBinary) => createGeneratorModule({
+  wasmBinary,
   inputReady: () => pending.length > 0,
   nextInput,
   outputRoom,

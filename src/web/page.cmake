@@ -14,7 +14,7 @@ find_program(AUFGABEN_NODE NAMES node nodejs REQUIRED)
 set(web_link_options
     -sMODULARIZE=1 -sSINGLE_FILE=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sEXPORTED_RUNTIME_METHODS=[]
-    -sINCOMING_MODULE_JS_API=[inputReady,readInput,nextInput,writeOutput,outputRoom,sendOutput,writeMessages,showProgress,programEnded,print,printErr])
+    -sINCOMING_MODULE_JS_API=[wasmBinary,inputReady,readInput,nextInput,writeOutput,outputRoom,sendOutput,writeMessages,showProgress,programEnded,print,printErr])
 
 add_executable(sheet_module src/web/sheet_main.cpp)
 target_link_libraries(sheet_module PRIVATE worksheet)

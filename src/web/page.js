@@ -29,33 +29,42 @@
   const $ = (id) => document.getElementById(id);
   const form = $('blatt-formular');
 
-  // The workers' scripts and the terminal widget stand in the page
-  // compressed; each is unpacked once, by the browser where it can.
-  async function unpacked(scriptId) {
+  // The workers' scripts, their WebAssembly and the terminal widget stand
+  // in the page compressed; each is unpacked once, by the browser where it
+  // can.
+  async function unpackedBytes(scriptId) {
     // (atob passes over the line breaks.)
     const text = atob($(scriptId).textContent);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     if (typeof DecompressionStream === 'function') {
       const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-      return new Response(stream).text();
+      return new Uint8Array(await new Response(stream).arrayBuffer());
     }
-    return new TextDecoder().decode(inflate(bytes));
+    return inflate(bytes);
   }
   // Each once, when first needed: the sheet's worker at the start, the
   // generator's and the terminal widget when the generator is opened.
   const scriptUrls = new Map();
   function scriptUrl(scriptId) {
     if (!scriptUrls.has(scriptId)) {
-      scriptUrls.set(scriptId, unpacked(scriptId).then(
-        (text) => URL.createObjectURL(new Blob([text], { type: 'text/javascript' }))));
+      scriptUrls.set(scriptId, unpackedBytes(scriptId).then(
+        (bytes) => URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }))));
     }
     return scriptUrls.get(scriptId);
   }
-  const workerUrls = { 'blatt-worker': await scriptUrl('blatt-worker') };
+  // A worker's script and its WebAssembly, which it is handed first.
+  async function workerParts(scriptId, wasmId) {
+    const [url, wasm] = await Promise.all([scriptUrl(scriptId), unpackedBytes(wasmId)]);
+    return { url, wasm };
+  }
+  const workerSources = { 'blatt-worker': await workerParts('blatt-worker', 'blatt-wasm') };
 
   function workerFrom(scriptId) {
-    return new Worker(workerUrls[scriptId]);
+    const { url, wasm } = workerSources[scriptId];
+    const worker = new Worker(url);
+    worker.postMessage({ wasm });
+    return worker;
   }
 
   async function loadTerminalWidget() {
@@ -970,8 +979,8 @@
 
   let generatorLoaded = null;
   async function openGenerator() {
-    generatorLoaded ??= Promise.all([scriptUrl('generator-worker'), loadTerminalWidget()]);
-    [workerUrls['generator-worker']] = await generatorLoaded;
+    generatorLoaded ??= Promise.all([workerParts('generator-worker', 'generator-wasm'), loadTerminalWidget()]);
+    [workerSources['generator-worker']] = await generatorLoaded;
     if (!term) {
       term = new Terminal({ convertEol: true, cursorBlink: true, rows: 24, cols: 80,
                             scrollback: 10000, fontFamily: 'ui-monospace, "DejaVu Sans Mono", Consolas, monospace' });

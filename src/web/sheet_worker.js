@@ -1,13 +1,15 @@
 'use strict';
 // The worker that makes sheets: aufgabenblatt's own code on its own thread.
-// In: {arguments: [...]}, program name first. Out: {progress} while it
+// In: {wasm} with the module's WebAssembly, first and once; then
+// {arguments: [...]}, program name first. Out: {progress} while it
 // works, then {status, sheet, messages, memory, seconds}; {ready} once it
 // is loaded and warm.
 let outputParts = [];
 let messageParts = [];
 let lastProgress = 0;
 
-const loaded = createSheetModule({
+const load = (wasmBinary) => createSheetModule({
+  wasmBinary,
   writeOutput(bytes) { outputParts.push(bytes); },
   writeMessages(bytes) { messageParts.push(bytes); },
   showProgress(done, total) {
@@ -46,13 +48,20 @@ function run(module, list) {
 // A small sheet at once, while the user still reads the form: the browser
 // compiles the WebAssembly quickly at first and optimizes what ran, so the
 // first real sheet already runs at full speed.
-const warmed = loaded.then((module) => {
-  run(module, ['aufgabenblatt', '--grenzen=-20,20', '-n', '1', '--zufall=1', '--teile=alle']);
-  postMessage({ ready: true });
-  return module;
-});
+let warmed = null;
+function loadAndWarm(wasmBinary) {
+  warmed = load(wasmBinary).then((module) => {
+    run(module, ['aufgabenblatt', '--grenzen=-20,20', '-n', '1', '--zufall=1', '--teile=alle']);
+    postMessage({ ready: true });
+    return module;
+  });
+}
 
 onmessage = async (event) => {
+  if ('wasm' in event.data) {
+    loadAndWarm(event.data.wasm);
+    return;
+  }
   const module = await warmed;
   const list = event.data.arguments;
   const started = performance.now();
