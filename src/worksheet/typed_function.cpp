@@ -66,6 +66,11 @@ struct Character {
 // Superscript digits ⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ as their values, or −1.
 int superscript_digit(char32_t c) { return text::raised_digit_value(c); }
 
+// Subscript digits ₀ … ₉ as their values, or −1.
+int subscript_digit(char32_t c) {
+    return c >= U'\u2080' && c <= U'\u2089' ? static_cast<int>(c - U'\u2080') : -1;
+}
+
 bool is_minus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
 bool is_times(char32_t c) {
     return c == U'*' || c == U'\u00B7' || c == U'\u22C5' || c == U'\u00D7';
@@ -471,6 +476,9 @@ private:
             ++at_;
             return inside;
         }
+        if (superscript_digit(c) >= 0) {
+            return small_fraction(shown);
+        }
         if (is_digit(c)) {
             const std::size_t begin = at_;
             const Rational value = number();
@@ -486,6 +494,49 @@ private:
         }
         unexpected();
         return {};
+    }
+
+    // A fraction as the sheets set one in small signs, "¹⁄₄": raised digits,
+    // the fraction slash, lowered digits.
+    Expanded small_fraction(document::Formula& shown) {
+        const auto digits_of = [&](int (*digit)(char32_t)) {
+            std::string digits;
+            while (digit(peek()) >= 0 && digits.size() <= largest_digits) {
+                digits += static_cast<char>('0' + digit(peek()));
+                ++at_;
+            }
+            return digits;
+        };
+        const std::size_t begin = at_;
+        const std::string numerator = digits_of(superscript_digit);
+        if (numerator.size() > largest_digits) {
+            error_ = "die Zahl an Stelle " + place_of(begin) + " hat mehr als " +
+                     std::to_string(largest_digits) + " Ziffern";
+            return {};
+        }
+        if (peek() != U'\u2044') {
+            unexpected();
+            return {};
+        }
+        const std::size_t slash = at_++;
+        const std::string denominator = digits_of(subscript_digit);
+        if (denominator.size() > largest_digits) {
+            error_ = "die Zahl an Stelle " + place_of(slash + 1) + " hat mehr als " +
+                     std::to_string(largest_digits) + " Ziffern";
+            return {};
+        }
+        if (denominator.empty()) {
+            unexpected();
+            return {};
+        }
+        if (curve::BigInteger(denominator) == 0) {
+            error_ = "Division durch 0 an Stelle " + place_of(slash);
+            return {};
+        }
+        shown +=
+            document::small_fraction(document::number(numerator), document::number(denominator));
+        return constant(
+            curve::rational(curve::BigInteger(numerator), curve::BigInteger(denominator)));
     }
 
     // Digits, with a decimal comma or point: exactly, 0,5 = 1/2.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/writers/html.hpp"
+#include "solution/own_function.hpp"
 
 namespace {
 
@@ -153,6 +154,36 @@ TEST(FunctionText, SuperscriptDigitsAndNoOthers) {
         {"x\u207B\u00B9", "unerwartetes Zeichen \u201E\u207B\u201C (U+207B) an Stelle 2"},
         {"x\u2082", "unerwartetes Zeichen \u201E\u2082\u201C (U+2082) an Stelle 2"},
         {"x\u2080", "unerwartetes Zeichen \u201E\u2080\u201C (U+2080) an Stelle 2"},
+    };
+    for (const auto& [text, error] : refused) {
+        EXPECT_EQ(error, worksheet::parse_function(text).error) << text;
+    }
+}
+
+// A function as the sheets write it reads back as the same polynomial,
+// its small fractions ¹⁄₄ among them.
+TEST(FunctionText, WhatTheSheetsWriteReadsBack) {
+    const std::vector<curve::RationalPolynomial> written = {
+        poly({{0, 1}, {0, 1}, {-2, 1}, {0, 1}, {1, 4}}),
+        poly({{5, 3}, {-7, 2}, {0, 1}, {1, 2}}),
+        poly({{-1, 12}, {0, 1}, {-3, 4}, {0, 1}, {-25, 8}}),
+        poly({{0, 1}, {123456789, 1000}}),
+    };
+    for (const curve::RationalPolynomial& p : written) {
+        const std::string text = document::plain_text(solution::own_function_formula(p));
+        const worksheet::FunctionText parsed = worksheet::parse_function(text);
+        EXPECT_EQ("", parsed.error) << text;
+        EXPECT_TRUE(parsed.polynomial == p) << text;
+    }
+    const worksheet::FunctionText tiny =
+        worksheet::parse_function("\u00B9\u00B2\u2044\u2083\u2084x");
+    EXPECT_EQ("", tiny.error);
+    EXPECT_TRUE(tiny.polynomial == poly({{0, 1}, {6, 17}}));
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"\u00B9\u2044\u2080x", "Division durch 0 an Stelle 2"},
+        {"\u00B9\u2044x", "unerwartetes Zeichen \u201Ex\u201C an Stelle 3"},
+        {"\u00B9x", "unerwartetes Zeichen \u201Ex\u201C an Stelle 2"},
+        {"x\u00B9\u2044\u2082", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 3"},
     };
     for (const auto& [text, error] : refused) {
         EXPECT_EQ(error, worksheet::parse_function(text).error) << text;
