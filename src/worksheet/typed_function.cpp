@@ -71,6 +71,25 @@ int subscript_digit(char32_t c) {
     return c >= U'\u2080' && c <= U'\u2089' ? static_cast<int>(c - U'\u2080') : -1;
 }
 
+int plain_digit(char32_t c) { return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : -1; }
+
+// The slash of a fraction set small, "¹⁄₄".
+constexpr char32_t fraction_slash = U'\u2044';
+
+// The fractions Unicode has a sign of its own for.
+struct VulgarFraction {
+    char32_t sign;
+    int numerator;
+    int denominator;
+};
+constexpr std::array<VulgarFraction, 18> vulgar_fractions{{
+    {U'\u00BD', 1, 2},  {U'\u2153', 1, 3}, {U'\u2154', 2, 3}, {U'\u00BC', 1, 4},
+    {U'\u00BE', 3, 4},  {U'\u2155', 1, 5}, {U'\u2156', 2, 5}, {U'\u2157', 3, 5},
+    {U'\u2158', 4, 5},  {U'\u2159', 1, 6}, {U'\u215A', 5, 6}, {U'\u2150', 1, 7},
+    {U'\u215B', 1, 8},  {U'\u215C', 3, 8}, {U'\u215D', 5, 8}, {U'\u215E', 7, 8},
+    {U'\u2151', 1, 9},  {U'\u2152', 1, 10},
+}};
+
 bool is_minus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
 bool is_times(char32_t c) {
     return c == U'*' || c == U'\u00B7' || c == U'\u22C5' || c == U'\u00D7';
@@ -477,7 +496,15 @@ private:
             return inside;
         }
         if (superscript_digit(c) >= 0) {
-            return small_fraction(shown);
+            return small_fraction(shown, superscript_digit);
+        }
+        if (is_digit(c) && plain_digits_before_slash()) {
+            return small_fraction(shown, plain_digit);
+        }
+        for (const VulgarFraction& f : vulgar_fractions) {
+            if (c == f.sign) {
+                return vulgar_fraction(shown, f);
+            }
         }
         if (is_digit(c)) {
             const std::size_t begin = at_;
@@ -496,47 +523,73 @@ private:
         return {};
     }
 
-    // A fraction as the sheets set one in small signs, "¹⁄₄": raised digits,
-    // the fraction slash, lowered digits.
-    Expanded small_fraction(document::Formula& shown) {
-        const auto digits_of = [&](int (*digit)(char32_t)) {
-            std::string digits;
-            while (digit(peek()) >= 0 && digits.size() <= largest_digits) {
-                digits += static_cast<char>('0' + digit(peek()));
-                ++at_;
-            }
-            return digits;
-        };
-        const std::size_t begin = at_;
-        const std::string numerator = digits_of(superscript_digit);
-        if (numerator.size() > largest_digits) {
-            error_ = "die Zahl an Stelle " + place_of(begin) + " hat mehr als " +
-                     std::to_string(largest_digits) + " Ziffern";
+    // A fraction as the sheets set one, "¹⁄₄" (or "1⁄4", as it comes when
+    // copied from a page): digits, the fraction slash, lowered or plain
+    // digits.
+    Expanded small_fraction(document::Formula& shown, int (*numerator_digit)(char32_t)) {
+        const WholeNumber numerator = whole_number(numerator_digit);
+        if (!error_.empty()) {
             return {};
         }
-        if (peek() != U'\u2044') {
+        if (peek() != fraction_slash) {
             unexpected();
             return {};
         }
         const std::size_t slash = at_++;
-        const std::string denominator = digits_of(subscript_digit);
-        if (denominator.size() > largest_digits) {
-            error_ = "die Zahl an Stelle " + place_of(slash + 1) + " hat mehr als " +
-                     std::to_string(largest_digits) + " Ziffern";
+        const WholeNumber denominator =
+            whole_number(subscript_digit(peek()) >= 0 ? subscript_digit : plain_digit);
+        if (!error_.empty()) {
             return {};
         }
-        if (denominator.empty()) {
+        if (denominator.digits.empty()) {
             unexpected();
             return {};
         }
-        if (curve::BigInteger(denominator) == 0) {
+        if (denominator.value == 0) {
             error_ = "Division durch 0 an Stelle " + place_of(slash);
             return {};
         }
-        shown +=
-            document::small_fraction(document::number(numerator), document::number(denominator));
-        return constant(
-            curve::rational(curve::BigInteger(numerator), curve::BigInteger(denominator)));
+        shown += document::small_fraction(document::number(numerator.digits),
+                                          document::number(denominator.digits));
+        return constant(curve::rational(numerator.value, denominator.value));
+    }
+
+    // "½", "⅓", … : one sign for a fraction.
+    Expanded vulgar_fraction(document::Formula& shown, const VulgarFraction& f) {
+        ++at_;
+        shown += document::small_fraction(document::number(std::to_string(f.numerator)),
+                                          document::number(std::to_string(f.denominator)));
+        return constant(rational(f.numerator, f.denominator));
+    }
+
+    struct WholeNumber {
+        curve::BigInteger value = 0;
+        std::string digits;
+    };
+
+    // The digits from here on that `digit` knows, as one whole number.
+    WholeNumber whole_number(int (*digit)(char32_t)) {
+        const std::size_t begin = at_;
+        WholeNumber n;
+        for (; digit(peek()) >= 0; ++at_) {
+            if (n.digits.size() == largest_digits) {
+                error_ = "die Zahl an Stelle " + place_of(begin) + " hat mehr als " +
+                         std::to_string(largest_digits) + " Ziffern";
+                return n;
+            }
+            n.value = n.value * 10 + digit(peek());
+            n.digits += static_cast<char>('0' + digit(peek()));
+        }
+        return n;
+    }
+
+    // Whether plain digits from here on end in a fraction slash, "1⁄4".
+    bool plain_digits_before_slash() const {
+        std::size_t i = at_;
+        while (i < characters_.size() && is_digit(characters_[i].code)) {
+            ++i;
+        }
+        return i < characters_.size() && characters_[i].code == fraction_slash;
     }
 
     // Digits, with a decimal comma or point: exactly, 0,5 = 1/2.

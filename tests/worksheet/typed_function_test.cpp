@@ -175,15 +175,30 @@ TEST(FunctionText, WhatTheSheetsWriteReadsBack) {
         EXPECT_EQ("", parsed.error) << text;
         EXPECT_TRUE(parsed.polynomial == p) << text;
     }
-    const worksheet::FunctionText tiny =
-        worksheet::parse_function("\u00B9\u00B2\u2044\u2083\u2084x");
-    EXPECT_EQ("", tiny.error);
-    EXPECT_TRUE(tiny.polynomial == poly({{0, 1}, {6, 17}}));
+    // Small fractions with more digits, copied from a page with plain
+    // digits, and the fractions that have a sign of their own.
+    const std::vector<std::pair<std::string, curve::RationalPolynomial>> read = {
+        {"\u00B9\u00B2\u2044\u2083\u2084x", poly({{0, 1}, {6, 17}})},
+        {"1\u20444x\u2074 \u2212 12\u204410x", poly({{0, 1}, {-6, 5}, {0, 1}, {0, 1}, {1, 4}})},
+        {"\u00BDx\u00B3 + \u2153x \u2212 \u00BE", poly({{-3, 4}, {1, 3}, {0, 1}, {1, 2}})},
+        {"\u2154x\u00B2\u00B7\u215E + \u2152", poly({{1, 10}, {0, 1}, {7, 12}})},
+        {"\u2150x + \u2151 \u2212 \u215Ax", poly({{1, 9}, {-29, 42}})},
+    };
+    for (const auto& [text, p] : read) {
+        const worksheet::FunctionText parsed = worksheet::parse_function(text);
+        EXPECT_EQ("", parsed.error) << text;
+        EXPECT_TRUE(parsed.polynomial == p) << text;
+    }
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"\u00B9\u2044\u2080x", "Division durch 0 an Stelle 2"},
         {"\u00B9\u2044x", "unerwartetes Zeichen \u201Ex\u201C an Stelle 3"},
         {"\u00B9x", "unerwartetes Zeichen \u201Ex\u201C an Stelle 2"},
         {"x\u00B9\u2044\u2082", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 3"},
+        {"1,5\u20442x", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 4"},
+        {"\u00B9\u2044\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083"
+         "\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087"
+         "\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082x",
+         "die Zahl an Stelle 3 hat mehr als 40 Ziffern"},
     };
     for (const auto& [text, error] : refused) {
         EXPECT_EQ(error, worksheet::parse_function(text).error) << text;
