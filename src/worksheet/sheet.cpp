@@ -55,7 +55,10 @@ curve::RationalPolynomial function_of(const SheetExercise& exercise) {
 // followed by the polynomial they work with, where that reads otherwise:
 // "f(x) = (x − 1)²(x + 2) = x³ − 3x + 2".
 Line function_line(const SheetExercise& e, bool expanded_too) {
-    const document::Formula polynomial = own_function_formula(function_of(e));
+    document::Formula polynomial = own_function_formula(function_of(e));
+    if (e.own_decimals) {
+        solution::fractions_as_decimals(polynomial);
+    }
     if (e.own_typed.empty()) {
         return math(math("f(x) =") + polynomial);
     }
@@ -289,8 +292,13 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
                                              SheetSolution& solution) {
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     solution = sheet_solution(exercise, d);
-    return worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
-                           exercise.own_factored, c.formula, givens_of(exercise, d));
+    std::vector<document::Block> blocks =
+        worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
+                        exercise.own_factored, c.formula, givens_of(exercise, d));
+    if (exercise.own_decimals) {
+        solution::fractions_as_decimals(blocks);
+    }
+    return blocks;
 }
 
 // The graph of the key: the curve with its points, and the lines and points

@@ -43,6 +43,7 @@ struct SheetExercise {
     std::optional<curve::RationalPolynomial> own = std::nullopt;
     curve::FactoredForm own_factored = {};  // where it was written as a product
     document::Formula own_typed = {};       // as typed; empty: as the polynomial
+    bool own_decimals = false;              // typed in decimals, solved in decimals
     // The parts asked of this exercise where they are not the sheet's.
     std::optional<Parts> parts = std::nullopt;
     // What the parts of further kinds give, as the teacher typed it; the

@@ -529,7 +529,8 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         for (std::size_t v = 0; v < versions; ++v) {
             if (tasks[i].kind == TaskKind::own) {
                 const FunctionText& f = *own[v][next_own[v]++];
-                groups[v][i] = SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
+                groups[v][i] =
+                    SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed, f.decimals};
                 groups[v][i].givens = tasks[i].givens;
                 const std::string wrong = wrong_given(f.polynomial, tasks[i].givens);
                 if (!wrong.empty()) {
@@ -558,7 +559,7 @@ std::optional<Groups> own_source(const Options& options) {
     Groups own(static_cast<std::size_t>(options.groups));
     for (std::size_t i = 0; i < options.functions.size(); ++i) {
         const FunctionText& f = options.functions[i];
-        SheetExercise e{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed};
+        SheetExercise e{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed, f.decimals};
         if (f.conditions) {
             e.givens.reconstruction = f.conditions;
             e.parts = found_from_conditions(

@@ -83,11 +83,24 @@ struct VulgarFraction {
     int denominator;
 };
 constexpr std::array<VulgarFraction, 18> vulgar_fractions{{
-    {U'\u00BD', 1, 2},  {U'\u2153', 1, 3}, {U'\u2154', 2, 3}, {U'\u00BC', 1, 4},
-    {U'\u00BE', 3, 4},  {U'\u2155', 1, 5}, {U'\u2156', 2, 5}, {U'\u2157', 3, 5},
-    {U'\u2158', 4, 5},  {U'\u2159', 1, 6}, {U'\u215A', 5, 6}, {U'\u2150', 1, 7},
-    {U'\u215B', 1, 8},  {U'\u215C', 3, 8}, {U'\u215D', 5, 8}, {U'\u215E', 7, 8},
-    {U'\u2151', 1, 9},  {U'\u2152', 1, 10},
+    {U'\u00BD', 1, 2},
+    {U'\u2153', 1, 3},
+    {U'\u2154', 2, 3},
+    {U'\u00BC', 1, 4},
+    {U'\u00BE', 3, 4},
+    {U'\u2155', 1, 5},
+    {U'\u2156', 2, 5},
+    {U'\u2157', 3, 5},
+    {U'\u2158', 4, 5},
+    {U'\u2159', 1, 6},
+    {U'\u215A', 5, 6},
+    {U'\u2150', 1, 7},
+    {U'\u215B', 1, 8},
+    {U'\u215C', 3, 8},
+    {U'\u215D', 5, 8},
+    {U'\u215E', 7, 8},
+    {U'\u2151', 1, 9},
+    {U'\u2152', 1, 10},
 }};
 
 bool is_minus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
@@ -143,6 +156,7 @@ public:
                 result.polynomial.terms[k] = e.terms[k];
             }
             result.factored = factored_form(degree);
+            result.decimals = typed_decimal_ && !typed_fraction_;
         }
         result.error = error_;
         return result;
@@ -362,6 +376,7 @@ private:
                     break;
                 }
                 product = multiplied(product, constant(rational(1) / divisor.terms[0]));
+                typed_fraction_ = true;
                 if (depth_ == 0) {
                     top_constant_ = top_constant_ / divisor.terms[0];
                 }
@@ -551,12 +566,14 @@ private:
         }
         shown += document::small_fraction(document::number(numerator.digits),
                                           document::number(denominator.digits));
+        typed_fraction_ = true;
         return constant(curve::rational(numerator.value, denominator.value));
     }
 
     // "½", "⅓", … : one sign for a fraction.
     Expanded vulgar_fraction(document::Formula& shown, const VulgarFraction& f) {
         ++at_;
+        typed_fraction_ = true;
         shown += document::small_fraction(document::number(std::to_string(f.numerator)),
                                           document::number(std::to_string(f.denominator)));
         return constant(rational(f.numerator, f.denominator));
@@ -619,6 +636,7 @@ private:
         if (error_.empty() && (peek() == U',' || peek() == U'.') && at_ + 1 < characters_.size() &&
             is_digit(characters_[at_ + 1].code) && !characters_[at_ + 1].after_space) {
             const std::size_t separator = at_++;
+            typed_decimal_ = true;
             std::size_t decimals = 0;
             while (is_digit(peek()) && error_.empty() && read_digit()) {
                 scale *= 10;
@@ -678,6 +696,9 @@ private:
     std::size_t end_place_ = 1;
     std::size_t at_ = 0;
     std::string error_;
+    // How the numbers were written: with a decimal comma, as a fraction.
+    bool typed_decimal_ = false;
+    bool typed_fraction_ = false;
 };
 
 }  // namespace

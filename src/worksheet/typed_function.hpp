@@ -31,6 +31,9 @@ struct FunctionText {
     // decimal stays a decimal, with a comma), its products and brackets,
     // "^3" as a power.
     document::Formula typed;
+    // Written with decimals and no fraction: the solutions keep decimals
+    // where they stay finite (1,5x², not ³⁄₂x²).
+    bool decimals = false;
     // Empty when the text is a polynomial of degree 4 at most; else what is
     // wrong, in German, with the place (counted in characters from 1).
     std::string error;

@@ -1861,7 +1861,8 @@ TEST(WorksheetOwnFunctions, StandAsTyped) {
         "f(x) = 0,5x\u00B3 \u2212 2x",
         "f(x) = x\u00B3 \u2212 3x",
         "f(x) = (x \u2212 1)\u00B2(x + 2) = x\u00B3 \u2212 3x + 2",
-        "f(x) = 0,5x\u00B3 \u2212 2x = \u00B9\u2044\u2082x\u00B3 \u2212 2x",
+        // Typed in decimals, solved in decimals: nothing to expand.
+        "f(x) = 0,5x\u00B3 \u2212 2x</p>",
     };
     std::size_t at = 0;
     for (const std::string& text : in_order) {
@@ -1878,6 +1879,54 @@ TEST(WorksheetOwnFunctions, StandAsTyped) {
         testing_support::without_spans(testing_support::shown_only(sheet.out));
     EXPECT_NE(std::string::npos, exercises.find("f(x) = (x \u2212 1)\u00B2(x + 2)"));
     EXPECT_EQ(std::string::npos, exercises.find("3x + 2"));
+}
+
+// A function typed with decimals is solved in decimals wherever they stay
+// finite; one typed with a fraction, or with both, keeps fractions.
+TEST(WorksheetOwnFunctions, DecimalsTypedStayDecimals) {
+    const auto solutions = [](const std::string& function, const std::string& task) {
+        const Outcome run = run_worksheet({"--funktion=" + function, "--aufgabe=" + task});
+        EXPECT_EQ(0, run.status) << run.err;
+        const std::string shown =
+            testing_support::without_spans(testing_support::shown_only(run.out));
+        const std::size_t key = shown.find("<section class=\"loesungen\">");
+        return key == std::string::npos ? std::string() : shown.substr(key);
+    };
+    const std::string decimal = solutions("0,5x^3 - 3x^2 + 4", "eigene:extrempunkte,monotonie");
+    for (const std::string_view line : {
+             "f\u2032(x) = 1,5x\u00B2 \u2212 6x",
+             "x \u00B7 (1,5x \u2212 6) = 0",
+             "f\u2032(\u22121) = 7,5 &gt; 0",
+             "f\u2032(1) = \u22124,5 &lt; 0",
+         }) {
+        EXPECT_NE(std::string::npos, decimal.find(line)) << line << "\n" << decimal;
+    }
+    EXPECT_EQ(std::string::npos, decimal.find("\u2044")) << decimal;
+    EXPECT_EQ(std::string::npos, decimal.find("15/2")) << decimal;
+    EXPECT_EQ(std::string::npos, decimal.find("9/2")) << decimal;
+
+    // 3/4 = 0,75 of the fractions' key says its value once in decimals, unit
+    // and all; F(x) = ¹⁄₄x⁴ + ¹⁄₂x in decimals, and a sixth stays a sixth.
+    const std::string area = solutions("x^3 + 0,5", "eigene:integral=0|1,flaeche-intervall=0|1");
+    for (const std::string_view line : {
+             "F(x) = 0,25x\u2074 + 0,5x",
+             "= F(1) \u2212 F(0) = 0,75 \u2212 0 = 0,75</",
+             "A = |0,75| = 0,75 FE",
+         }) {
+        EXPECT_NE(std::string::npos, area.find(line)) << line << "\n" << area;
+    }
+    EXPECT_EQ(std::string::npos, area.find("0,75 FE = 0,75")) << area;
+    EXPECT_NE(std::string::npos,
+              solutions("0,5x^2", "eigene:stammfunktion").find("F(x) = \u00B9\u2044\u2086x\u00B3"));
+
+    // Fractions typed, or fractions beside decimals: the key in fractions.
+    for (const std::string function :
+         {"1/2x^3 - 3x^2 + 4", "\u00BDx^3 - 3x^2 + 4", "0,5x^3 - 3x^2 + 1/4"}) {
+        const std::string key = solutions(function, "eigene:extrempunkte");
+        EXPECT_NE(std::string::npos, key.find("f\u2032(x) = \u00B3\u2044\u2082x\u00B2 \u2212 6x"))
+            << function << "\n"
+            << key;
+    }
 }
 
 }  // namespace
