@@ -197,7 +197,8 @@ TEST(FunctionText, WhatTheSheetsWriteReadsBack) {
         {"1,5\u20442x", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 4"},
         {"\u00B9\u2044\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083"
          "\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087"
-         "\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082x",
+         "\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081"
+         "\u2082x",
          "die Zahl an Stelle 3 hat mehr als 40 Ziffern"},
     };
     for (const auto& [text, error] : refused) {
