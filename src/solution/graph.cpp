@@ -66,6 +66,36 @@ std::string label_text(double v, const std::string& exact) {
     return exact.empty() ? coordinate_text(v) : exact;
 }
 
+// A high, low or saddle point shows what it is only where the curve moves
+// visibly away from its height on both sides: a saddle at the window's edge
+// looks like a maximum. Each edge is moved out until the curve there differs
+// from every such point's height by a share of the points' height span.
+constexpr double visible_rise_share = 0.25;
+constexpr double room_growth = 1.1;
+constexpr int most_room_steps = 40;  // 1.1⁴⁰: the reach at most 45 times the margin
+
+void give_room_around_turns(const SheetSolution& solution, GraphWindow& window) {
+    const double rise = visible_rise_share * (window.y.high - window.y.low);
+    if (!(rise > 0.0)) {
+        return;  // one height alone: the edges are chosen for the rise
+    }
+    for_each_point(solution, [&](const SheetPoint& p) {
+        if (p.kind != PointKind::maximum && p.kind != PointKind::minimum &&
+            p.kind != PointKind::saddle) {
+            return;
+        }
+        for (double* edge : {&window.x.low, &window.x.high}) {
+            double reach = *edge - p.x;
+            for (int step = 0;
+                 step < most_room_steps && std::abs(value_of(solution, p.x + reach) - p.y) < rise;
+                 ++step) {
+                reach *= room_growth;
+            }
+            *edge = p.x + reach;
+        }
+    });
+}
+
 }  // namespace
 
 GraphWindow choose_window(const SheetSolution& solution) {
@@ -90,6 +120,7 @@ GraphWindow choose_window(const SheetSolution& solution) {
         window.x = {window.x.low - single_point_reach, window.x.high + single_point_reach};
     } else {
         window.x = widened(window.x);
+        give_room_around_turns(solution, window);
     }
 
     // Between its listed points the curve of an accepted exercise is

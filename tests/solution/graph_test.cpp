@@ -435,6 +435,52 @@ TEST(Graph, LabelsOfBuiltFunctionsStandClear) {
     }
 }
 
+// Every mark lies at least a twentieth of the plot inside it; at both edges
+// the curve stands apart from the height of each high, low and saddle point
+// by a twentieth of the plot, so that none looks like what it is not (a
+// saddle on the edge looks like a maximum).
+void check_room_around_points(const SheetSolution& solution) {
+    std::string svg;
+    append_svg(svg, solution, 1);
+    const Picture p = read_picture(svg);
+    ASSERT_GE(p.x_ticks.size(), 2u);
+    ASSERT_GE(p.y_ticks.size(), 2u);
+    for (const auto& [u, v] : p.marks) {
+        EXPECT_GE(u - p.left, p.width / 20) << "mark at " << u;
+        EXPECT_GE(p.left + p.width - u, p.width / 20) << "mark at " << u;
+        EXPECT_GE(v - p.top, p.height / 20) << "mark at " << v;
+        EXPECT_GE(p.top + p.height - v, p.height / 20) << "mark at " << v;
+    }
+    const AxisMap x_map = map_of(p.x_ticks);
+    const AxisMap y_map = map_of(p.y_ticks);
+    for (const SheetPoint& q : solution.extrema) {
+        for (const double edge : {p.left, p.left + p.width}) {
+            const double v = y_map.pixel(solution::value_of(solution, x_map.value(edge)));
+            EXPECT_GT(std::abs(v - y_map.pixel(q.y)), p.height / 20)
+                << "(" << q.x << "|" << q.y << ") at the edge " << x_map.value(edge);
+        }
+    }
+}
+
+TEST(Graph, HighLowAndSaddlePointsHaveRoomOnBothSides) {
+    // Saddles beside one other point, near and far, and turns near a zero.
+    for (const char* typed :
+         {"2x^3 - 12x^2 + 24x - 18", "2x^3 - 6x^2 + 6x", "x^4 - 2x^3", "x^4 + x^3",
+          "(x - 5)^3 + 1000", "0,5x^3 - 3x^2 + 4", "x^3 - 3x", "x^4 - 10x^2 + 9", "-x^4 + x - 1"}) {
+        SCOPED_TRACE(typed);
+        check_room_around_points(solution::own_sheet_solution(
+            curve::discuss(worksheet::parse_function(typed).polynomial)));
+    }
+    for (const int degree : {3, 4}) {
+        const std::vector<curve::BuiltExercise> pool =
+            curve::built_exercises(degree, curve::Values::roots);
+        for (std::size_t i = 0; i < pool.size(); i += 53) {
+            SCOPED_TRACE(testing::Message() << "built function " << i << " of degree " << degree);
+            check_room_around_points(solution::own_sheet_solution(curve::discuss(pool[i].f)));
+        }
+    }
+}
+
 // Printed, the graph's text is at least 8 pt: the printed width over the
 // picture's width in units gives the size of a unit.
 TEST(Graph, TextPrintsAtLeastEightPoints) {
