@@ -138,14 +138,24 @@ std::vector<Box> axis_name_boxes(const Graph& graph, const PlotMapping& map) {
     return boxes;
 }
 
+// The square of the distance from a point to a box (0 inside it), in exact
+// IEEE operations: a library's hypot may round differently on another
+// system, and the sheet is the same everywhere.
+double distance_squared(PixelPoint p, const Box& box) {
+    const double du = std::max({box.left - p.u, 0.0, p.u - box.right});
+    const double dv = std::max({box.top - p.v, 0.0, p.v - box.bottom});
+    return du * du + dv * dv;
+}
+
 // How bad a label's place is: outside the plot worst, then over a mark,
+// then nearer another mark than its own (it would be read as that one's),
 // then across the curve (the more of it, the worse), an axis or an axis's
 // name.
 // Another label in the way counts where the labels are placed, and between
 // equals the nearer place wins.
 constexpr double outside = 10000.0;
 
-double badness(const Box& box, const std::vector<PixelPoint>& marks,
+double badness(const Box& box, PixelPoint own, const std::vector<PixelPoint>& marks,
                const std::vector<PixelPoint>& curve, const std::vector<Box>& names,
                const PlotMapping& map) {
     if (box.left < plot_left + 1.0 || box.right > plot_right - 1.0 || box.top < plot_top + 1.0 ||
@@ -157,6 +167,13 @@ double badness(const Box& box, const std::vector<PixelPoint>& marks,
         return overlap(box, {mark.u - 4.0, mark.v - 4.0, mark.u + 4.0, mark.v + 4.0});
     });
     bad += 500.0 * static_cast<double>(over_marks);
+    if (!needs_leader(own, box)) {
+        const double own_distance = distance_squared(own, box);
+        const bool nearer_another = std::any_of(
+            marks.begin(), marks.end(),
+            [&](const PixelPoint& mark) { return distance_squared(mark, box) < own_distance; });
+        bad += nearer_another ? 99.0 : 0.0;
+    }
     // The curve's vertices go from left to right: only the segments that
     // reach into the box's width can cross it.
     const Box clear = grown(box, 1.5);
@@ -246,7 +263,7 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
             const Placement& place = placements[i];
             const Box box =
                 label_box({at[m].u + place.du, at[m].v + place.dv}, place.anchor, widths[m]);
-            bad[m * placements.size() + i] = badness(box, at, curve, names, map);
+            bad[m * placements.size() + i] = badness(box, at[m], at, curve, names, map);
             good[m] += bad[m * placements.size() + i] < clean ? 1 : 0;
         }
     }
@@ -255,6 +272,29 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return good[x] < good[y]; });
     std::vector<Box> placed;
+    // The leaders drawn so far, from a mark to its label's box.
+    std::vector<std::pair<PixelPoint, PixelPoint>> leaders;
+    // How badly a box collides with what stands already: worst over another
+    // label; as bad as the curve through it where a leader crosses it, or
+    // where its own leader would cross a label or pass another mark.
+    const auto collisions = [&](std::size_t m, const Box& box) {
+        const auto over = std::count_if(placed.begin(), placed.end(),
+                                        [&](const Box& other) { return overlap(box, other); });
+        auto crossed = std::count_if(leaders.begin(), leaders.end(), [&](const auto& leader) {
+            return crosses(box, leader.first, leader.second);
+        });
+        if (needs_leader(at[m], box)) {
+            const PixelPoint end = leader_end(at[m], box);
+            crossed += std::count_if(placed.begin(), placed.end(),
+                                     [&](const Box& other) { return crosses(other, at[m], end); });
+            for (std::size_t other = 0; other < at.size(); ++other) {
+                const PixelPoint o = at[other];
+                const Box around{o.u - 3.0, o.v - 3.0, o.u + 3.0, o.v + 3.0};
+                crossed += other != m && crosses(around, at[m], end) ? 1 : 0;
+            }
+        }
+        return 1000.0 * static_cast<double>(over) + (crossed > 0 ? 60.0 : 0.0);
+    };
     std::vector<Box> box_of(marks.size());
     std::vector<PixelPoint> reference(marks.size());
     std::vector<std::string_view> anchor(marks.size());
@@ -265,10 +305,7 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
             const Placement& place = placements[i];
             const Box box =
                 label_box({at[m].u + place.du, at[m].v + place.dv}, place.anchor, widths[m]);
-            const auto over = std::count_if(placed.begin(), placed.end(),
-                                            [&](const Box& other) { return overlap(box, other); });
-            const double total = bad[m * placements.size() + i] +
-                                 1000.0 * static_cast<double>(over) +
+            const double total = bad[m * placements.size() + i] + collisions(m, box) +
                                  (i < adjacent ? 0.01 : 1.0) * static_cast<double>(i);
             if (i == 0 || total < least) {
                 best = i;
@@ -287,17 +324,12 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
                 for (int column = 0; column <= grid_columns; ++column) {
                     const double u = plot_left + grid_step * column;
                     const Box box = label_box({u, v}, "start", widths[m]);
-                    const auto over =
-                        std::count_if(placed.begin(), placed.end(),
-                                      [&](const Box& other) { return overlap(box, other); });
-                    // The square of the distance, in exact IEEE operations: a
-                    // library's hypot may round differently on another
-                    // system, and the sheet is the same everywhere.
+                    // The square of the distance, in exact IEEE operations
+                    // as above.
                     const double du = u - at[m].u;
                     const double dv = v - at[m].v;
-                    const double total = badness(box, at, curve, names, map) +
-                                         1000.0 * static_cast<double>(over) +
-                                         (du * du + dv * dv) / 4000.0;
+                    const double total = badness(box, at[m], at, curve, names, map) +
+                                         collisions(m, box) + (du * du + dv * dv) / 4000.0;
                     if (total < least) {
                         least = total;
                         reference[m] = {u, v};
@@ -308,6 +340,9 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
             }
         }
         placed.push_back(box_of[m]);
+        if (needs_leader(at[m], box_of[m])) {
+            leaders.emplace_back(at[m], leader_end(at[m], box_of[m]));
+        }
     }
     std::vector<PlacedLabel> labels(marks.size());
     for (std::size_t m = 0; m < marks.size(); ++m) {
@@ -320,6 +355,10 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
 // the nearest point of the label's box.
 bool needs_leader(const PixelPoint& mark, const Box& box) {
     return !overlap(grown(box, gap + 3.5), {mark.u, mark.v, mark.u, mark.v});
+}
+
+PixelPoint leader_end(const PixelPoint& mark, const Box& box) {
+    return {std::clamp(mark.u, box.left, box.right), std::clamp(mark.v, box.top, box.bottom)};
 }
 
 std::vector<LabelPlace> label_places(const Graph& graph) {
@@ -336,8 +375,9 @@ std::vector<LabelPlace> label_places(const Graph& graph) {
         place.right_mm = (l.reference.u - at[m].u) * unit_mm;
         place.down_mm = (l.reference.v - at[m].v) * unit_mm;
         place.leader = needs_leader(at[m], l.box);
-        place.leader_right_mm = (std::clamp(at[m].u, l.box.left, l.box.right) - at[m].u) * unit_mm;
-        place.leader_down_mm = (std::clamp(at[m].v, l.box.top, l.box.bottom) - at[m].v) * unit_mm;
+        const PixelPoint end = leader_end(at[m], l.box);
+        place.leader_right_mm = (end.u - at[m].u) * unit_mm;
+        place.leader_down_mm = (end.v - at[m].v) * unit_mm;
     }
     return places;
 }

@@ -79,6 +79,8 @@ struct PlacedLabel {
 
 // A label away from its mark is tied to it by a thin line.
 [[nodiscard]] bool needs_leader(const PixelPoint& mark, const Box& box);
+// Where its leader meets the box: the box's point nearest the mark.
+[[nodiscard]] PixelPoint leader_end(const PixelPoint& mark, const Box& box);
 
 // Where each mark's label stands beside it in print, and whether a line
 // ties it to its mark: for writers that place the labels themselves.

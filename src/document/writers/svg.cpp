@@ -179,8 +179,8 @@ void append_points(std::string& out, const Graph& graph, const PlotMapping& map,
     for (std::size_t m = 0; m < at.size(); ++m) {
         const Box& box = labels[m].box;
         if (needs_leader(at[m], box)) {
-            append_line(out, "leader", at[m].u, at[m].v, std::clamp(at[m].u, box.left, box.right),
-                        std::clamp(at[m].v, box.top, box.bottom));
+            const PixelPoint end = leader_end(at[m], box);
+            append_line(out, "leader", at[m].u, at[m].v, end.u, end.v);
         }
         append_text(out, "label", labels[m].reference.u, labels[m].reference.v, labels[m].anchor,
                     graph.marks[m].label);
