@@ -203,6 +203,13 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
                   document::phrase(wording::for_every_x_colon, {wording::every_x_zero}));
         return;
     }
+    if (d.zeros.p.degree() == 0) {
+        // "f(x) = 5 ≠ 0: keine Nullstellen." is the result itself, not said
+        // twice.
+        steps.weigh_next(group_of(Part::zeros), 1);
+        add_solving(steps, d.zeros, "f", wording::zeros_word, formula, group_of(Part::zeros));
+        return;
+    }
     if (!factored.factors.empty()) {
         add_factored_zeros(steps, factored, formula, group_of(Part::zeros));
     } else {
@@ -269,10 +276,11 @@ void add_sketch(StepList& steps) {
     steps.add(document::phrase(wording::sketch_course, {math("x \u2192 \u00B1\u221E")}));
 }
 
-// f(0) is the constant term: "f(0) = −4 ⇒ Sy(0|−4)".
+// f(0) is the constant term: "f(0) = −4 ⇒ S_y(0|−4)".
 Formula y_intercept_point(const curve::PolynomialDiscussion& d) {
-    return point_at(wording::y_intercept_letters, number_formula(Rational{}),
-                    number_formula(d.f.terms[0]));
+    return point_at(document::indexed(document::name(wording::y_intercept_letter),
+                                      document::name(wording::y_intercept_index)),
+                    number_formula(Rational{}), number_formula(d.f.terms[0]));
 }
 
 Line y_intercept_line(const curve::PolynomialDiscussion& d) {

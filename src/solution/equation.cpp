@@ -1,6 +1,7 @@
 #include "solution/equation.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,31 @@ void add_guesses(StepList& steps, const Solving& s, std::string_view name,
     }
 }
 
+// √z for z = r + s·√d > 0 as two roots where it is their sum: when
+// r² − s²·d is the square of a rational c, √(r ± s√d) = √((r + c)/2) ±
+// √((r − c)/2), so √(5 − 2√6) = √3 − √2 and √(3 + 2√2) = √2 + 1.
+std::optional<Formula> denested_root(const Surd& z) {
+    const Rational& r = z.rational_part;
+    const Rational& s = z.root_factor;
+    const Rational n = r * r - s * s * curve::rational(z.radicand);
+    if (curve::sign(r) <= 0 || curve::sign(n) < 0) {
+        return std::nullopt;
+    }
+    const Surd c = curve::square_root(n);
+    if (!c.is_rational()) {
+        return std::nullopt;
+    }
+    const Rational half = curve::rational(1, 2);
+    const Surd larger = curve::square_root((r + c.rational_part) * half);
+    const Surd smaller = curve::square_root((r - c.rational_part) * half);
+    if (larger.is_rational() || smaller.is_rational()) {
+        // One of them whole or a fraction: together one surd, "1 + √2".
+        return surd_formula(curve::sign(s) > 0 ? larger + smaller : larger - smaller);
+    }
+    return surd_formula(larger) + document::operation(curve::sign(s) > 0 ? "+" : minus_sign) +
+           surd_formula(smaller);
+}
+
 // What is left after the guesses, solved by its method.
 void add_method(StepList& steps, const Solving& s, std::string_view name, QuadraticFormula formula,
                 int group) {
@@ -363,8 +389,13 @@ void add_method(StepList& steps, const Solving& s, std::string_view name, Quadra
                 if (curve::sign(z) <= 0) {
                     steps.add(document::phrase(wording::no_solution_after, {square + math("< 0")}));
                 } else {
-                    steps.add(math(square + math("\u21D2 x =") + document::sign("\u00B1") +
-                                   document::root(surd_formula(z))));
+                    Formula roots = square + math("\u21D2 x =") + document::sign("\u00B1") +
+                                    document::root(surd_formula(z));
+                    if (const std::optional<Formula> denested = denested_root(z)) {
+                        roots += document::relation("=") + document::sign("\u00B1") +
+                                 document::bracketed(*denested);
+                    }
+                    steps.add(math(std::move(roots)));
                 }
             }
             break;
@@ -499,7 +530,10 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, Quadra
         if (i > 0) {
             each.text(wording::alternative);
         }
-        each.math((f.power == 1 ? own_function_formula(f.base) : written) + math("= 0"));
+        // One factor alone: its base is 0, "(x² − 2)² = 0 ⇒ x² − 2 = 0", not
+        // the same equation again; x² = 0 is solved on its own line.
+        const bool base_alone = f.power == 1 || (form.factors.size() == 1 && !simple);
+        each.math((base_alone ? own_function_formula(f.base) : written) + math("= 0"));
     }
     Line l = math(math("f(x) = 0 \u21D4") + product + math("= 0 \u21D2"));
     l += each;
@@ -537,7 +571,8 @@ void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, Quadra
             continue;
         }
         add_solving(steps, s, "", wording::solution_word, formula, group, false);
-        if (!times.empty()) {
+        // Where the base has no solution there is nothing to count twice.
+        if (!times.empty() && !s.roots.empty()) {
             steps.add(text(times));
         }
     }

@@ -214,7 +214,11 @@ Formula coordinate(const RealRoot& x) {
 }
 
 Formula point_at(std::string_view letter, const Formula& x, const Formula& y) {
-    return math(letter) + document::open() + x + document::separator("|") + y + document::close();
+    return point_at(math(letter), x, y);
+}
+
+Formula point_at(const Formula& name, const Formula& x, const Formula& y) {
+    return name + document::open() + x + document::separator("|") + y + document::close();
 }
 
 Formula point_formula(std::string_view letter, const curve::CurvePoint& p) {

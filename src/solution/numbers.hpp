@@ -72,6 +72,9 @@ inline constexpr std::string_view APPROX = "\u2248";
 // "T(3|−27)".
 [[nodiscard]] document::Formula point_at(std::string_view letter, const document::Formula& x,
                                          const document::Formula& y);
+// A point whose name is a formula: "S_y(0|4)".
+[[nodiscard]] document::Formula point_at(const document::Formula& name, const document::Formula& x,
+                                         const document::Formula& y);
 [[nodiscard]] document::Formula point_formula(std::string_view letter, const curve::CurvePoint& p);
 // f at a point: "f(2/3) = 32/9", or for a place found numerically
 // "f(x) ≈ −0,47".

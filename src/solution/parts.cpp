@@ -106,25 +106,39 @@ document::Line part_heading_line(Part part) { return line_of(part_heading(part))
 document::Line part_subtask_line(Part part) { return line_of(part_subtask(part)); }
 
 std::string task_sentence(Parts parts) {
-    std::vector<std::string_view> named;
+    std::vector<std::string_view> determined;
+    std::vector<std::string_view> examined;
     for (const Part part : textbook_order) {
         if (parts.has(part) && part != Part::sketch) {
-            named.push_back(text_of(part).in_sentence);
+            (text_of(part).examined ? examined : determined).push_back(text_of(part).in_sentence);
         }
     }
+    const auto listed = [](const std::vector<std::string_view>& named) {
+        std::string list;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (i > 0) {
+                list += i + 1 == named.size() ? wording::list_last : wording::list_between;
+            }
+            list += named[i];
+        }
+        return list;
+    };
     const bool sketch = parts.has(Part::sketch);
-    if (named.empty()) {
+    if (determined.empty() && examined.empty()) {
         return std::string(wording::sketch_task);
     }
-    std::string list;
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        if (i > 0) {
-            list += i + 1 == named.size() ? wording::list_last : wording::list_between;
-        }
-        list += named[i];
+    if (determined.empty()) {
+        return document::phrase_words(
+            sketch ? wording::examine_and_sketch_task : wording::examine_task, {listed(examined)});
     }
-    return document::phrase_words(sketch ? wording::examine_and_sketch_task : wording::examine_task,
-                                  {list});
+    if (examined.empty()) {
+        return document::phrase_words(
+            sketch ? wording::determine_and_sketch_task : wording::determine_task,
+            {listed(determined)});
+    }
+    return document::phrase_words(
+        sketch ? wording::determine_examine_and_sketch_task : wording::determine_and_examine_task,
+        {listed(determined), listed(examined)});
 }
 
 }  // namespace solution

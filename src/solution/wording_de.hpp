@@ -18,7 +18,9 @@ inline constexpr std::string_view maximum_letter = "H";
 inline constexpr std::string_view minimum_letter = "T";
 inline constexpr std::string_view saddle_letter = "S";
 inline constexpr std::string_view inflection_letter = "W";
-inline constexpr std::string_view y_intercept_letters = "Sy";
+// The y-intercept, S with the index y: "S_y(0|4)".
+inline constexpr std::string_view y_intercept_letter = "S";
+inline constexpr std::string_view y_intercept_index = "y";
 // Between the letters of points at one place: "N, W(0|0)".
 inline constexpr std::string_view letters_between = ", ";
 inline constexpr std::string_view graph_description = "Graph von f";
@@ -211,31 +213,33 @@ inline constexpr std::string_view for_every_x_colon = " f\u00FCr jedes x: {1}";
 // ---- The parts of a curve discussion ----------------------------------------
 
 // Each part, in the textbook's order (that of solution::textbook_order):
-// how the task sentence names it ("auf …"), its heading in a solution, and
-// a class test's sub-task with its operator.
+// how the task sentence names it, its heading in a solution, and a class
+// test's sub-task with its operator. A function is examined "auf Symmetrie,
+// Nullstellen, …"; the rest is determined: "Bestimmen Sie … den
+// Definitionsbereich".
 struct PartWords {
     std::string_view in_sentence;
     std::string_view heading;
     std::string_view subtask;
+    bool examined = false;
 };
 inline constexpr std::array<PartWords, 23> part_words = {{
     // The function from its properties: the properties are the task's own
     // text (see reconstruction_statement below).
     {"ihre Funktionsgleichung", "Funktionsgleichung",
      "Bestimmen Sie die Funktionsgleichung von f."},
-    {"ihren Definitionsbereich", "Definitionsbereich",
-     "Geben Sie den Definitionsbereich von f an."},
-    {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie."},
-    {"ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E", "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
+    {"den Definitionsbereich", "Definitionsbereich", "Geben Sie den Definitionsbereich von f an."},
+    {"Symmetrie", "Symmetrie", "Untersuchen Sie den Graphen von f auf Symmetrie.", true},
+    {"das Verhalten f\u00FCr x \u2192 \u00B1\u221E", "Verhalten f\u00FCr x \u2192 \u00B1\u221E",
      "Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E."},
-    {"ihren Schnittpunkt mit der y-Achse", "Schnittpunkt mit der y-Achse",
-     "Berechnen Sie den Schnittpunkt mit der y-Achse."},
-    {"Nullstellen", "Nullstellen", "Berechnen Sie die Nullstellen von f."},
-    {"Extrempunkte", "Extrempunkte", "Bestimmen Sie die Extrempunkte des Graphen von f."},
-    {"Wendepunkte", "Wendepunkte", "Bestimmen Sie die Wendepunkte des Graphen von f."},
-    {"Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie."},
+    {"den Schnittpunkt des Graphen mit der y-Achse", "Schnittpunkt mit der y-Achse",
+     "Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse."},
+    {"Nullstellen", "Nullstellen", "Berechnen Sie die Nullstellen von f.", true},
+    {"Extrempunkte", "Extrempunkte", "Bestimmen Sie die Extrempunkte des Graphen von f.", true},
+    {"Wendepunkte", "Wendepunkte", "Bestimmen Sie die Wendepunkte des Graphen von f.", true},
+    {"Monotonie", "Monotonie", "Untersuchen Sie f auf Monotonie.", true},
     {"Kr\u00FCmmung", "Kr\u00FCmmung",
-     "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f."},
+     "Untersuchen Sie das Kr\u00FCmmungsverhalten des Graphen von f.", true},
     // The tangent parts' sub-tasks name their givens: {1} the point, slope,
     // line or zero (see tangent_subtasks below).
     {"die Tangente in einem Punkt", "Tangente", ""},
@@ -258,11 +262,21 @@ inline constexpr std::array<PartWords, 23> part_words = {{
 }};
 // The formula within a part's words, set as one: "x → ±∞".
 inline constexpr std::string_view formula_in_words = "x \u2192";
-// The task of a sheet: {1} the parts named.
+// The task of a sheet: {1} the parts determined, {2} those examined, each
+// list of its sentence in that order.
 inline constexpr std::string_view examine_task =
     "Untersuchen Sie die folgenden Funktionen auf {1}.";
 inline constexpr std::string_view examine_and_sketch_task =
     "Untersuchen Sie die folgenden Funktionen auf {1} und skizzieren Sie ihre Graphen.";
+inline constexpr std::string_view determine_task =
+    "Bestimmen Sie f\u00FCr die folgenden Funktionen {1}.";
+inline constexpr std::string_view determine_and_sketch_task =
+    "Bestimmen Sie f\u00FCr die folgenden Funktionen {1} und skizzieren Sie ihre Graphen.";
+inline constexpr std::string_view determine_and_examine_task =
+    "Bestimmen Sie f\u00FCr die folgenden Funktionen {1} und untersuchen Sie sie auf {2}.";
+inline constexpr std::string_view determine_examine_and_sketch_task =
+    "Bestimmen Sie f\u00FCr die folgenden Funktionen {1}, untersuchen Sie sie auf {2} und "
+    "skizzieren Sie ihre Graphen.";
 inline constexpr std::string_view sketch_task =
     "Skizzieren Sie die Graphen der folgenden Funktionen.";
 // The letter of the i-th sub-task: {1} "a".

@@ -143,7 +143,7 @@ done
 pdftotext -enc UTF-8 "$work/groups.pdf" - | tr -d '[:space:]' >"$work/groups.txt"
 for section in "Definitionsbereich" "Symmetrie" "Verhaltenfürx→±∞" "Schnittpunkt mit der y-Achse" \
     "Monotonie" "Krümmung" "streng monoton" "gekrümmt auf" "D = ℝ" \
-    "Untersuchen Sie die folgenden Funktionen auf ihren Definitionsbereich, Symmetrie"; do
+    "Bestimmen Sie für die folgenden Funktionen den Definitionsbereich, das Verhalten"; do
     grep -qF -- "$(tr -d '[:space:]' <<<"$section")" "$work/groups.txt" ||
         { echo "not in the PDF of the versions: $section" >&2; failures=$((failures + 1)); }
 done

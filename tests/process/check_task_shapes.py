@@ -71,7 +71,7 @@ DEGREES = {"3": {3}, "4": {4}, "drei-nullstellen": {3}, "w-form": {4}, "sattelpu
 PARTS = {
     "": ["Berechnen Sie die Nullstellen", "Bestimmen Sie die Extrempunkte",
          "Bestimmen Sie die Wendepunkte"],
-    ":y-achse,graph": ["Berechnen Sie den Schnittpunkt mit der y-Achse",
+    ":y-achse,graph": ["Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse",
                        "Skizzieren Sie den Graphen"],
 }
 

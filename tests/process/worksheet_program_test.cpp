@@ -1799,7 +1799,7 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
             "zusammen 7 Punkte",
             "Aufgabe 3",
             "x\u2074",
-            "a) Berechnen Sie den Schnittpunkt mit der y-Achse. (1 P.)",
+            "a) Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse. (1 P.)",
             "zusammen 1 Punkt",
             "von 21",
         };
@@ -1825,7 +1825,7 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
     for (const std::string text :
          {"Bearbeiten Sie zu jeder Funktion die Teilaufgaben.", "Aufgabe 1",
           "a) Berechnen Sie die Nullstellen von f.", "Aufgabe 2",
-          "a) Berechnen Sie den Schnittpunkt mit der y-Achse.",
+          "a) Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse.",
           "b) Skizzieren Sie den Graphen von f.", "L\u00F6sungen", "a) Nullstellen",
           "a) Schnittpunkt mit der y-Achse", "b) Graph"}) {
         at = plain_shown.find(text, at);

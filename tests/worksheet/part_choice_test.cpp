@@ -8,25 +8,42 @@
 
 namespace {
 
+// A function is examined "auf Symmetrie, Nullstellen, …"; its domain, its
+// behaviour for x → ±∞ and its y-intercept are determined, each with its
+// article.
 TEST(Parts, TaskSentenceNamesThePartsInTextbookOrder) {
+    const std::string examine = "Untersuchen Sie die folgenden Funktionen auf ";
+    const std::string determine = "Bestimmen Sie f\u00FCr die folgenden Funktionen ";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"nullstellen,extrempunkte,wendepunkte", "Nullstellen, Extrempunkte und Wendepunkte"},
-        {"wendepunkte", "Wendepunkte"},
-        {"kruemmung,symmetrie", "Symmetrie und Kr\u00FCmmung"},
+        {"nullstellen,extrempunkte,wendepunkte",
+         examine + "Nullstellen, Extrempunkte und Wendepunkte."},
+        {"wendepunkte", examine + "Wendepunkte."},
+        {"kruemmung,symmetrie", examine + "Symmetrie und Kr\u00FCmmung."},
+        {"nullstellen,graph", examine + "Nullstellen und skizzieren Sie ihre Graphen."},
         {"kr\u00FCmmung,monotonie,unendlich",
-         "ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E, Monotonie und Kr\u00FCmmung"},
+         determine + "das Verhalten f\u00FCr x \u2192 \u00B1\u221E und untersuchen Sie sie auf "
+                     "Monotonie und Kr\u00FCmmung."},
         {"wendepunkte,alle",
-         "ihren Definitionsbereich, Symmetrie, ihr Verhalten f\u00FCr x \u2192 \u00B1\u221E, "
-         "ihren Schnittpunkt mit der y-Achse, Nullstellen, Extrempunkte, Wendepunkte, Monotonie "
-         "und Kr\u00FCmmung"},
+         determine + "den Definitionsbereich, das Verhalten f\u00FCr x \u2192 \u00B1\u221E und "
+                     "den Schnittpunkt des Graphen mit der y-Achse und untersuchen Sie sie auf "
+                     "Symmetrie, Nullstellen, Extrempunkte, Wendepunkte, Monotonie und "
+                     "Kr\u00FCmmung."},
+        {"alle,graph",
+         determine + "den Definitionsbereich, das Verhalten f\u00FCr x \u2192 \u00B1\u221E und "
+                     "den Schnittpunkt des Graphen mit der y-Achse, untersuchen Sie sie auf "
+                     "Symmetrie, Nullstellen, Extrempunkte, Wendepunkte, Monotonie und "
+                     "Kr\u00FCmmung und skizzieren Sie ihre Graphen."},
         {"y-achse,definitionsbereich",
-         "ihren Definitionsbereich und ihren Schnittpunkt mit der y-Achse"},
+         determine + "den Definitionsbereich und den Schnittpunkt des Graphen mit der y-Achse."},
+        {"y-achse,graph",
+         determine + "den Schnittpunkt des Graphen mit der y-Achse und skizzieren Sie ihre "
+                     "Graphen."},
+        {"graph", "Skizzieren Sie die Graphen der folgenden Funktionen."},
     };
-    for (const auto& [list, named] : cases) {
+    for (const auto& [list, sentence] : cases) {
         const worksheet::PartsChoice choice = worksheet::parse_parts(list);
         ASSERT_TRUE(choice.parts) << list << ": " << choice.error;
-        EXPECT_EQ("Untersuchen Sie die folgenden Funktionen auf " + named + ".",
-                  solution::task_sentence(*choice.parts));
+        EXPECT_EQ(sentence, solution::task_sentence(*choice.parts));
     }
     EXPECT_EQ(solution::Parts::standard(),
               worksheet::parse_parts("nullstellen,extrempunkte,wendepunkte").parts);

@@ -16,6 +16,7 @@
 #include "solution/points.hpp"
 #include "support/memory_console.hpp"
 #include "support/text.hpp"
+#include "worksheet/typed_function.hpp"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
     const std::string html = sheet_of(
         {"T", {{{0, -4, 1}, {0, 0, 1}}}, worksheet::SolutionStyle::worked, solution::Parts::all()});
     // One task for the sheet, then the functions by number only.
-    EXPECT_EQ(1u, occurrences(html, "Untersuchen Sie"));
+    EXPECT_EQ(1u, occurrences(html, "Bestimmen Sie f\u00FCr die folgenden Funktionen"));
     EXPECT_EQ(2u, occurrences(html, "<h2>Aufgabe 1</h2>"));
     // x⁴ − 4x³, worked out by hand; the parts in the textbook's order.
     const std::vector<std::string> lines = {
@@ -203,6 +204,8 @@ TEST(Sheet, WholeCurveDiscussionWithTheWayToEachPart) {
         "y-Achse noch punktsymmetrisch zum Ursprung",
         "Der Term mit der h\u00F6chsten Potenz ist x\u2074 (gerade Potenz, positiver Koeffizient)",
         "f\u00FCr x \u2192 \u2212\u221E: f(x) \u2192 +\u221E",
+        // S with the index y, not the two names S and y.
+        "f(0) = 0 \u21D2 S<sub>y</sub>(0|0)",
         "x\u00B3 ausklammern: x\u00B3 \u00B7 (x \u2212 4) = 0 \u21D2 x = 0 (dreifache "
         "Nullstelle) oder x \u2212 4 = 0 (Satz vom Nullprodukt)",
         "Intervallgrenzen (Hoch- und Tiefpunkte): x = 3 (ein Sattelpunkt bei x = 0 teilt kein "
@@ -753,6 +756,57 @@ std::vector<std::pair<int, int>> promised_and_given_points(const std::string& du
         }
     }
     return points;
+}
+
+// A teacher's own functions: each line says something new, roots are
+// denested where they can be, nothing is said twice or against itself.
+TEST(Sheet, OwnFunctionLinesATeacherWouldNotMarkRed) {
+    struct Case {
+        std::string function;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        // z = 5 ∓ 2√6: (√3 ∓ √2)² = 5 ∓ 2√6.
+        {"x^4 - 10x^2 + 1",
+         {"$x\u00B2 = 5 \u2212 2\u221A6 \u21D2 x = \u00B1\u221A(5 \u2212 2\u221A6) = "
+          "\u00B1(\u221A3 \u2212 \u221A2)$",
+          "$x\u00B2 = 5 + 2\u221A6 \u21D2 x = \u00B1\u221A(5 + 2\u221A6) = \u00B1(\u221A3 + "
+          "\u221A2)$"},
+         {}},
+        // z = 3 ∓ 2√2: (√2 ∓ 1)²; z = 7/2 ∓ √13/2: (√13/2 ∓ 1/2)².
+        {"x^4 - 6x^2 + 1", {"= \u00B1(\u22121 + \u221A2)$", "= \u00B1(1 + \u221A2)$"}, {}},
+        {"x^4 - 7x^2 + 9",
+         {"= \u00B1(\u22121/2 + \u221A13/2)$", "= \u00B1(1/2 + \u221A13/2)$"},
+         {}},
+        // 25/4 − 5 = 5/4 is no square: √(5/2 ∓ √5/2) stays.
+        {"x^4 - 5x^2 + 5", {"\u221A(5/2 \u2212 \u221A5/2)$"}, {"= \u00B1("}},
+        {"(x^2 - 2)^2",
+         {"$f(x) = 0 \u21D4 (x\u00B2 \u2212 2)\u00B2 = 0 \u21D2 x\u00B2 \u2212 2 = 0$",
+          "wegen der Potenz 2 ist jede L\u00F6sung doppelt"},
+         {"\u21D2 (x\u00B2 \u2212 2)\u00B2 = 0"}},
+        // No solution: nothing to count twice.
+        {"(x^2 + 1)^2",
+         {"$x\u00B2 + 1 = 0 \u21D4 x\u00B2 = \u22121 < 0$: keine L\u00F6sung"},
+         {"doppelt"}},
+        {"5", {"$f(x) = 5 \u2260 0$: keine Nullstellen."}, {"Keine Nullstellen."}},
+    };
+    for (const Case& c : cases) {
+        const worksheet::FunctionText f = worksheet::parse_function(c.function);
+        ASSERT_EQ("", f.error) << c.function;
+        worksheet::SheetContent content{
+            "T",
+            {{worksheet::SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed}}},
+            worksheet::SolutionStyle::worked,
+            solution::Parts::standard()};
+        const std::string dump = native_sheet_of(content);
+        for (const std::string& line : c.expected) {
+            EXPECT_EQ(1u, occurrences(dump, line)) << c.function << ": " << line << "\n" << dump;
+        }
+        for (const std::string& line : c.absent) {
+            EXPECT_EQ(0u, occurrences(dump, line)) << c.function << ": " << line;
+        }
+    }
 }
 
 // Read apart from any format: each part of the answer key shares out
