@@ -523,6 +523,25 @@ void brief_part_with_givens(StepList& steps, const PartInput& in) {
     add_steps_with_givens(steps, in.part, in.d, in.givens, true, in.formula, group_of(in.part));
 }
 
+// A point with an exact irrational coordinate, its decimals beside it:
+// "T(−√5|−24) ≈ T(−2,24|−24)"; any other point as it is.
+Formula brief_point(std::string_view letter, const RealRoot& x, const Formula& exact_y,
+                    bool irrational_y, const curve::BigInteger& y_hundredths) {
+    Formula f = point_at(letter, coordinate(x), exact_y);
+    if (x.exact && (!x.value.is_rational() || irrational_y)) {
+        f += document::relation(APPROX) + point_at(letter, decimal_formula(x.decimals, x.places),
+                                                   hundredths_formula(y_hundredths));
+    }
+    return f;
+}
+
+Formula brief_point(std::string_view letter, const curve::CurvePoint& p) {
+    if (!p.x.exact) {
+        return point_formula(letter, p);
+    }
+    return brief_point(letter, p.x, surd_formula(p.y), !p.y.is_rational(), p.y_hundredths);
+}
+
 void brief_zeros(StepList& steps, const PartInput& in) {
     const int group = group_of(in.part);
     brief_equation(steps, group, "f");
@@ -533,7 +552,7 @@ void brief_zeros(StepList& steps, const PartInput& in) {
     }
     for (const RealRoot& r : in.d.zeros.roots) {
         steps.weigh_next(group, 1);
-        steps.add(math(point_at(wording::zero_letter, coordinate(r), math("0"))));
+        steps.add(math(brief_point(wording::zero_letter, r, math("0"), false, 0)));
     }
     if (in.d.zeros.roots.empty()) {
         brief_none(steps, group);
@@ -546,7 +565,7 @@ void brief_extrema(StepList& steps, const PartInput& in) {
     for (const curve::CurvePoint& p : in.d.extrema) {
         steps.weigh_next(group, 2);
         steps.add(Line{}
-                      .math(point_formula(extremum_letter(p.type), p))
+                      .math(brief_point(extremum_letter(p.type), p))
                       .text(p.type == PointType::maximum   ? wording::brief_maximum
                             : p.type == PointType::minimum ? wording::brief_minimum
                                                            : wording::brief_saddle));
@@ -565,7 +584,7 @@ void brief_inflections(StepList& steps, const PartInput& in) {
             found = true;
             steps.weigh_next(group, 2);
             steps.add(Line{}
-                          .math(point_formula(wording::inflection_letter, p))
+                          .math(brief_point(wording::inflection_letter, p))
                           .text(wording::brief_inflection));
         }
     }

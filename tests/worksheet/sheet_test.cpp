@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "curve/analysis.hpp"
@@ -806,6 +807,35 @@ TEST(Sheet, OwnFunctionLinesATeacherWouldNotMarkRed) {
         for (const std::string& line : c.absent) {
             EXPECT_EQ(0u, occurrences(dump, line)) << c.function << ": " << line;
         }
+    }
+}
+
+// The brief solution gives the decimals beside every irrational point, as
+// the worked one does, and only there.
+TEST(Sheet, BriefSolutionGivesDecimalsBesideRoots) {
+    for (const auto& [function, expected, absent] :
+         std::vector<std::tuple<std::string, std::vector<std::string>, std::string>>{
+             {"x^3 - 3x",
+              {"$N(\u2212\u221A3|0) \u2248 N(\u22121,73|0)$", "$N(0|0)$",
+               "$N(\u221A3|0) \u2248 N(1,73|0)$"},
+              "N(0|0) \u2248"},
+             // ±√3/3 ≈ ±0,58 and f there −5/9 ≈ −0,56.
+             {"x^4 - 2x^2",
+              {"$T(\u22121|\u22121)$: Tiefpunkt",
+               "$W(\u2212\u221A3/3|\u22125/9) \u2248 W(\u22120,58|\u22120,56)$: Wendepunkt"},
+              "T(\u22121|\u22121) \u2248"},
+         }) {
+        const worksheet::FunctionText f = worksheet::parse_function(function);
+        worksheet::SheetContent content{
+            "T",
+            {{worksheet::SheetExercise{{0, 0, 0}, 0, f.polynomial, f.factored, f.typed}}},
+            worksheet::SolutionStyle::brief,
+            solution::Parts::standard()};
+        const std::string dump = native_sheet_of(content);
+        for (const std::string& line : expected) {
+            EXPECT_EQ(1u, occurrences(dump, line)) << function << ": " << line << "\n" << dump;
+        }
+        EXPECT_EQ(0u, occurrences(dump, absent)) << function;
     }
 }
 
