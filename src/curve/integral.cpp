@@ -456,12 +456,31 @@ void zero_choices(int low, int high, std::size_t count, std::vector<int>& chosen
     }
 }
 
+// Plain first: the smaller the coefficients, the earlier; the lower degree
+// before.
+void plain_first(std::vector<BuiltExercise>& built) {
+    const auto size = [](const BuiltExercise& e) {
+        return std::accumulate(
+            e.f.terms.begin(), e.f.terms.end(), Rational{},
+            [](const Rational& sum, const Rational& c) { return sum + absolute(c); });
+    };
+    std::stable_sort(built.begin(), built.end(),
+                     [&](const BuiltExercise& x, const BuiltExercise& y) {
+                         return x.f.degree() < y.f.degree() ||
+                                (x.f.degree() == y.f.degree() && less(size(x), size(y)));
+                     });
+}
+
+bool small_coefficients(const RationalPolynomial& f) {
+    return std::all_of(f.terms.begin(), f.terms.end(),
+                       [](const Rational& c) { return within(c, largest_number); });
+}
+
 std::vector<BuiltExercise> build_area_exercises() {
     std::vector<BuiltExercise> built;
     const auto add = [&](long long a, const std::vector<int>& zeros) {
         const RationalPolynomial f = from_zeros(a, zeros);
-        const bool small = std::all_of(f.terms.begin(), f.terms.end(),
-                                       [](const Rational& c) { return within(c, largest_number); });
+        const bool small = small_coefficients(f);
         // Only those whose every given is nice, which takes a discussion
         // each: once, when the functions are first asked for.
         if (small && nice_integral_givens(discuss(f)).nice) {
@@ -486,17 +505,31 @@ std::vector<BuiltExercise> build_area_exercises() {
             }
         }
     }
-    // Plain first: the smaller the coefficients, the earlier.
-    const auto size = [](const BuiltExercise& e) {
-        return std::accumulate(
-            e.f.terms.begin(), e.f.terms.end(), Rational{},
-            [](const Rational& sum, const Rational& c) { return sum + absolute(c); });
-    };
-    std::stable_sort(built.begin(), built.end(),
-                     [&](const BuiltExercise& x, const BuiltExercise& y) {
-                         return x.f.degree() < y.f.degree() ||
-                                (x.f.degree() == y.f.degree() && less(size(x), size(y)));
-                     });
+    plain_first(built);
+    return built;
+}
+
+std::vector<BuiltExercise> build_whole_zero_cubics() {
+    std::vector<BuiltExercise> built;
+    std::vector<std::vector<int>> choices;
+    std::vector<int> chosen;
+    zero_choices(-5, 5, 3, chosen, choices);
+    for (const std::vector<int>& zeros : choices) {
+        if (zeros[0] == zeros[1] || zeros[1] == zeros[2]) {
+            continue;
+        }
+        for (const long long a : {1, -1, 2, -2, 3, -3}) {
+            const RationalPolynomial f = from_zeros(a, zeros);
+            if (!small_coefficients(f)) {
+                continue;
+            }
+            const PolynomialDiscussion d = discuss(f);
+            if (fits(d, Values::roots)) {
+                built.push_back({f, shape_of(d)});
+            }
+        }
+    }
+    plain_first(built);
     return built;
 }
 
@@ -504,6 +537,11 @@ std::vector<BuiltExercise> build_area_exercises() {
 
 const std::vector<BuiltExercise>& area_exercises() {
     static const std::vector<BuiltExercise> built = build_area_exercises();
+    return built;
+}
+
+const std::vector<BuiltExercise>& whole_zero_cubics() {
+    static const std::vector<BuiltExercise> built = build_whole_zero_cubics();
     return built;
 }
 

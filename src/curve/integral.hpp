@@ -128,6 +128,12 @@ struct IntegralGivens {
 // degree alone.
 [[nodiscard]] const std::vector<BuiltExercise>& area_exercises();
 
+// The textbook's cubics for guessing a zero: a·(x − p)(x − q)(x − r) with
+// three distinct whole zeros from −5 to 5 and a = ±1, ±2, ±3, coefficients
+// up to `largest_number`, whose discussion fits Values::roots (the extreme
+// points may be roots), plain ones first; each with its shape.
+[[nodiscard]] const std::vector<BuiltExercise>& whole_zero_cubics();
+
 // What makes two area tasks equally hard, for the givens there are (and
 // the enclosed area, where asked): the number of pieces, the sides they
 // lie on, the kinds of numbers of bounds, zeros and areas, and how the

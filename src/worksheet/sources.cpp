@@ -441,6 +441,17 @@ Parts found_from_conditions(const std::optional<Parts>& asked) {
     return parts;
 }
 
+// What a kind asks of its functions beyond the teacher's rule: a
+// biquadratic one has four zeros, found by z = x² (and so the W- or M-form),
+// unless she asks for another number.
+KindRule rule_of_kind(TaskKind task_kind, KindRule rule) {
+    constexpr int biquadratic_zeros = 4;
+    if (task_kind == TaskKind::biquadratic && !rule.zeros) {
+        rule.zeros = biquadratic_zeros;
+    }
+    return rule;
+}
+
 // The sheet chosen position by position (--aufgabe): the built exercises of
 // each kind drawn together, so that no two positions of a kind share one,
 // and at each position of an own function the next one of each group.
@@ -465,11 +476,17 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         }
         // Area tasks have functions of their own, built from whole zeros;
         // so have reconstructions, each degree its own.
+        // Three whole zeros cannot have whole extreme points within the
+        // bounds of the numbers; asked for whole values, the cubic with
+        // three zeros is the textbook's, built from them.
         const std::vector<curve::BuiltExercise> built =
             task_kind == TaskKind::area ? curve::area_exercises()
             : task_kind == TaskKind::reconstruction
                 ? curve::reconstruction_exercises(tasks[first].degree)
-                : built_pool(task_kind_degrees(task_kind), options.values, kind);
+            : task_kind == TaskKind::three_zeros && options.values == curve::Values::whole
+                ? curve::whole_zero_cubics()
+                : built_pool(task_kind_degrees(task_kind), options.values,
+                             rule_of_kind(task_kind, kind));
         // The first ones of the kind, in the pool's order from plain to rich:
         // where telling the kind is costly, enough of them for any sheet.
         std::vector<curve::BuiltExercise> pool;
@@ -480,6 +497,22 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             }
         }
         const std::string source = task_kind_source(task_kind);
+        if (pool.size() < positions.size() && !kind.zeros && rule_of_kind(task_kind, kind).zeros) {
+            // Whole extreme and inflection points leave a biquadratic
+            // function no four zeros: then those with fewer, said so.
+            tell("Warnung: " + source + " mit vier Nullstellen gibt es mit diesen Werten " +
+                 (pool.empty() ? std::string("keine") : "zu wenige") +
+                 "; gew\u00E4hlt wird unter allen (etwa mit --werte=klassenarbeit gibt es sie)");
+            for (const curve::BuiltExercise& e :
+                 built_pool(task_kind_degrees(task_kind), options.values, kind)) {
+                if (is_of_kind(task_kind, e) && pool.size() < most &&
+                    std::find_if(pool.begin(), pool.end(), [&](const curve::BuiltExercise& p) {
+                        return p.f == e.f;
+                    }) == pool.end()) {
+                    pool.push_back(e);
+                }
+            }
+        }
         if (pool.size() < positions.size()) {
             std::string said = source + " gibt es ";
             said += pool.empty() ? std::string("keine Aufgabe")

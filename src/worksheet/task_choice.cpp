@@ -49,6 +49,22 @@ std::string kind_names() {
     return names;
 }
 
+// Whether f, of whole coefficients, has a whole zero: one that a student
+// finds among the divisors of the constant term (or 0).
+bool has_whole_zero(const curve::RationalPolynomial& f) {
+    const curve::BigInteger constant = curve::magnitude(f.terms[0].numerator);
+    if (constant == 0) {
+        return true;
+    }
+    for (curve::BigInteger d = 1; d <= constant; ++d) {
+        if (constant % d == 0 && (curve::value_at(f, curve::rational(d)).is_zero() ||
+                                  curve::value_at(f, curve::rational(-d)).is_zero())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool has_nice_tangents(const curve::RationalPolynomial& f) {
@@ -179,7 +195,8 @@ bool is_of_kind(TaskKind kind, const curve::BuiltExercise& e) {
         case TaskKind::quartic:
             return s.degree == 4;
         case TaskKind::three_zeros:
-            return s.degree == 3 && s.zeros == 3;
+            // At least one to guess, the others by the formula.
+            return s.degree == 3 && s.zeros == 3 && has_whole_zero(e.f);
         case TaskKind::w_shape:
             return s.degree == 4 && s.minima == 2 && s.maxima == 1;
         case TaskKind::saddle:

@@ -50,18 +50,22 @@ def shape(f):
         else:
             minima += 1
     odd = any(f.coeff_monomial(x**k) != 0 for k in (1, 3))
-    return {"degree": f.degree(), "zeros": len(zeros), "maxima": maxima, "minima": minima,
-            "saddles": saddles, "odd": odd}
+    whole = sum(1 for z in zeros if z.is_integer)
+    return {"degree": f.degree(), "zeros": len(zeros), "whole zeros": whole, "maxima": maxima,
+            "minima": minima, "saddles": saddles, "odd": odd}
 
 
-# Each choice, what its shape must be, and the sub-tasks' operators.
+# Each choice, what its shape must be, and the sub-tasks' operators. Three
+# zeros: one whole to guess, the rest by the formula; a biquadratic function
+# has the four zeros z = x² is there to find.
 KINDS = [
     ("3", lambda s: s["degree"] == 3),
     ("4", lambda s: s["degree"] == 4),
-    ("drei-nullstellen", lambda s: s["degree"] == 3 and s["zeros"] == 3),
+    ("drei-nullstellen",
+     lambda s: s["degree"] == 3 and s["zeros"] == 3 and s["whole zeros"] >= 1),
     ("w-form", lambda s: s["degree"] == 4 and s["minima"] == 2 and s["maxima"] == 1),
     ("sattelpunkt", lambda s: s["saddles"] >= 1),
-    ("biquadratisch", lambda s: s["degree"] == 4 and not s["odd"]),
+    ("biquadratisch", lambda s: s["degree"] == 4 and not s["odd"] and s["zeros"] == 4),
 ]
 # The degrees each kind gives over all start values. A cubic's saddle
 # point is that of b·x³ alone, which the bank leaves out: the saddle points
@@ -125,6 +129,21 @@ def main():
                     failures.append(f"start {seed}, Aufgabe {position + 1}: {subtasks}")
                 if grid != ("graph" in parts):
                     failures.append(f"start {seed}, Aufgabe {position + 1}: grid {grid}")
+    # Asked for whole values, the cubic with three zeros has three whole
+    # ones, the textbook's; whole extreme points leave it none within the
+    # numbers' bounds.
+    for seed in range(1, 6):
+        run = subprocess.run([sheet, "--aufgabe=drei-nullstellen", "--aufgabe=drei-nullstellen",
+                              "--werte=ganz", "--gruppen=2", f"--zufall={seed}",
+                              "--klassenarbeit", "--nur=aufgaben"],
+                             capture_output=True, text=True, check=True)
+        for g, exercises in enumerate(tasks_of(run.stdout)):
+            for position, (text, _, _) in enumerate(exercises):
+                checked += 1
+                s = shape(function_of(text))
+                if s["degree"] != 3 or s["whole zeros"] != 3:
+                    failures.append(f"--werte=ganz, start {seed}, group {g}, Aufgabe "
+                                    f"{position + 1}: {text} {s}")
     for kind, seen in degrees.items():
         if seen != DEGREES[kind]:
             failures.append(f"{kind}: of degrees {sorted(seen)}, not {sorted(DEGREES[kind])}")

@@ -1929,4 +1929,26 @@ TEST(WorksheetOwnFunctions, DecimalsTypedStayDecimals) {
     }
 }
 
+// A biquadratic task has four zeros unless the teacher asks for another
+// number; where the values leave none with four, she is told, and the sheet
+// is made from the others.
+TEST(WorksheetTasks, BiquadraticTasksHaveFourZerosOrSaySo) {
+    const Outcome four = run_worksheet({"--aufgabe=biquadratisch:nullstellen", "--zufall=3"});
+    ASSERT_EQ(0, four.status) << four.err;
+    EXPECT_EQ("", four.err);
+    const Outcome two = run_worksheet(
+        {"--aufgabe=biquadratisch:nullstellen", "--nullstellen=2", "--zufall=3", "--kurz"});
+    ASSERT_EQ(0, two.status) << two.err;
+    EXPECT_EQ("", two.err);
+    EXPECT_EQ(2u, occurrences(without_spans(two.out), "|0)</li>")) << two.out;
+    const Outcome whole =
+        run_worksheet({"--aufgabe=biquadratisch:nullstellen", "--werte=ganz", "--zufall=3"});
+    ASSERT_EQ(0, whole.status) << whole.err;
+    EXPECT_EQ(
+        "aufgabenblatt: Warnung: unter den biquadratischen Funktionen mit vier Nullstellen "
+        "gibt es mit diesen Werten keine; gew\u00E4hlt wird unter allen (etwa mit "
+        "--werte=klassenarbeit gibt es sie)\n",
+        whole.err);
+}
+
 }  // namespace
