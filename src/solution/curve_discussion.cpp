@@ -338,6 +338,8 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
+        // The conclusion earns its share as a point found would.
+        steps.weigh_next(group_of(Part::extrema), 1);
         steps.add(text(wording::no_extrema));
     }
 }
@@ -385,6 +387,7 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
+        steps.weigh_next(group_of(Part::inflections), 1);
         steps.add(text(wording::no_inflections));
     }
 }
@@ -487,10 +490,11 @@ void worked_part_with_givens(StepList& steps, const PartInput& in) {
 
 // The results alone, a line each, after the equation they solve. In a class
 // test each line weighs what the steps it stands for count: the equation 1,
-// a zero 1, an extreme or inflection point 2 (its kind and its height), so
-// that equal results earn equal points.
+// a zero 1, an extreme or inflection point 2 (its kind and its height),
+// that there is none 1, so that equal results earn equal points.
 void brief_none(StepList& steps, int group) {
-    steps.weigh_next(group, 0);
+    // That there is none is a result as a point is.
+    steps.weigh_next(group, 1);
     steps.add(text(wording::none));
 }
 

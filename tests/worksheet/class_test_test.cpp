@@ -268,6 +268,14 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     const std::string none_key = answer_key(none, "nullstellen:4");
     EXPECT_EQ(1u, occurrences(none_key, "<li>[1 P.] f(x) = 0 \u21D4")) << none_key;
     EXPECT_EQ(1u, occurrences(none_key, "<li>[1 P.] nur gerade Potenzen: Substitution"));
+    // No extreme point: that there is none is a result too, worked and brief.
+    worksheet::SheetExercise rising{};
+    rising.own = worksheet::parse_function("x^3 + x").polynomial;
+    const std::string rising_key = answer_key(rising, "symmetrie:1");
+    EXPECT_EQ(1u, occurrences(rising_key, "<li>[1 P.] Keine Extrempunkte.</li>")) << rising_key;
+    const std::string rising_brief =
+        answer_key(rising, "symmetrie:1", worksheet::SolutionStyle::brief);
+    EXPECT_EQ(1u, occurrences(rising_brief, "<li>[2 P.] keine</li>")) << rising_brief;
     // The results alone: the equation 1, each zero 1, each point 2.
     const std::string brief = answer_key(family, "symmetrie:1", worksheet::SolutionStyle::brief);
     EXPECT_EQ(fixed_sums, sums(brief));
