@@ -157,6 +157,7 @@ SolvingRoute route_of(const Solving& s) {
         s.method == Method::biquadratic || s.method == Method::square) {
         r.direct = s.formula.a.is_zero() || s.formula.b.is_zero();
         if (!s.formula.a.is_zero() && !r.direct) {
+            r.monic = s.formula.a == rational(1);
             r.discriminant_sign = sign(s.formula.discriminant);
             r.rational_root_of_discriminant = s.formula.root_of_discriminant.inside == 1;
         }

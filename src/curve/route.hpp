@@ -36,6 +36,9 @@ struct SolvingRoute {
     bool too_many_candidates = false;
     Method method = Method::none;
     bool direct = false;  // a·x² + c = 0 or b·x + c = 0: no formula
+    // a = 1: the p-q formula needs no division by a first (and a student
+    // of the a-b-c formula has the plainer numbers).
+    bool monic = false;
     int discriminant_sign = 0;
     bool rational_root_of_discriminant = false;
     // biquadratic: the kinds of the roots for z and their signs

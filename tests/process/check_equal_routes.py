@@ -29,6 +29,7 @@ KEYWORDS = [
     ("Substitution", "substitution"),
     ("D =", "formula"),
     ("(p/2)", "formula"),
+    ("(geteilt durch", "divided"),
     ("keine Lösung", "no-solution"),
     ("Bisektionsverfahren", "bisection"),
     ("Vorzeichenwechsel", "sign-change"),

@@ -1921,7 +1921,8 @@ TEST(WorksheetOwnFunctions, DecimalsTypedStayDecimals) {
 
     // Fractions typed, or fractions beside decimals: the key in fractions.
     for (const std::string function :
-         {"1/2x^3 - 3x^2 + 4", "\u00BDx^3 - 3x^2 + 4", "0,5x^3 - 3x^2 + 1/4"}) {
+         {"1/2x^3 - 3x^2 + 4", "\u00BDx^3 - 3x^2 + 4", "0,5x^3 - 3x^2 + 1/4",
+          "0,5x^3 - 3x^2 + \u00B9\u2044\u2084", "0,5x^3 - 3x^2 + \u00BC"}) {
         const std::string key = solutions(function, "eigene:extrempunkte");
         EXPECT_NE(std::string::npos, key.find("f\u2032(x) = \u00B3\u2044\u2082x\u00B2 \u2212 6x"))
             << function << "\n"
