@@ -499,13 +499,14 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         const std::string source = task_kind_source(task_kind);
         if (pool.size() < positions.size() && !kind.zeros && rule_of_kind(task_kind, kind).zeros) {
             // Whole extreme and inflection points leave a biquadratic
-            // function no four zeros: then those with fewer, said so.
+            // function no four zeros: then those with fewer, said so. (Only
+            // tangent tasks have a limit, and no rule of zeros.)
             tell("Warnung: " + source + " mit vier Nullstellen gibt es mit diesen Werten " +
                  (pool.empty() ? std::string("keine") : "zu wenige") +
                  "; gew\u00E4hlt wird unter allen (etwa mit --werte=klassenarbeit gibt es sie)");
             for (const curve::BuiltExercise& e :
                  built_pool(task_kind_degrees(task_kind), options.values, kind)) {
-                if (is_of_kind(task_kind, e) && pool.size() < most &&
+                if (is_of_kind(task_kind, e) &&
                     std::find_if(pool.begin(), pool.end(), [&](const curve::BuiltExercise& p) {
                         return p.f == e.f;
                     }) == pool.end()) {

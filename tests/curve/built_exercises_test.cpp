@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "curve/integral.hpp"
+
 namespace {
 
 using curve::Values;
@@ -191,6 +193,30 @@ TEST(BuiltExercises, EveryCubicThatFitsIsThere) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// The textbook's cubics: each has three distinct whole zeros from −5 to 5,
+// counted by trying every whole number there, small coefficients, and a
+// discussion of the kind a student does with roots allowed.
+TEST(BuiltExercises, WholeZeroCubicsHaveThreeWholeZeros) {
+    const std::vector<curve::BuiltExercise>& cubics = curve::whole_zero_cubics();
+    ASSERT_GE(cubics.size(), 100u);
+    for (const curve::BuiltExercise& e : cubics) {
+        SCOPED_TRACE(testing::Message()
+                     << e.f.terms[3].numerator << "x^3 + " << e.f.terms[2].numerator << "x^2 + "
+                     << e.f.terms[1].numerator << "x + " << e.f.terms[0].numerator);
+        ASSERT_EQ(3, e.f.degree());
+        int whole = 0;
+        for (int x = -5; x <= 5; ++x) {
+            whole += curve::value_at(e.f, curve::rational(x)).is_zero() ? 1 : 0;
+        }
+        EXPECT_EQ(3, whole);
+        EXPECT_EQ(3, e.shape.zeros);
+        for (const curve::Rational& c : e.f.terms) {
+            EXPECT_TRUE(c.is_whole() && curve::magnitude(c.numerator) <= curve::largest_number);
+        }
+        EXPECT_TRUE(curve::fits(curve::discuss(e.f), Values::roots));
+    }
 }
 
 }  // namespace
