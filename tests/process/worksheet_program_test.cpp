@@ -1950,6 +1950,17 @@ TEST(WorksheetTasks, BiquadraticTasksHaveFourZerosOrSaySo) {
         "gibt es mit diesen Werten keine; gew\u00E4hlt wird unter allen (etwa mit "
         "--werte=klassenarbeit gibt es sie)\n",
         whole.err);
+    // Still a biquadratic function: x only in even powers.
+    const std::string shown = without_spans(whole.out);
+    const std::string opening = "<p class=\"funktion\">f(x) = ";
+    const std::size_t begin = shown.find(opening) + opening.size();
+    ASSERT_LT(opening.size() - 1, begin);
+    const std::string function = shown.substr(begin, shown.find("</p>", begin) - begin);
+    for (std::size_t x = function.find('x'); x != std::string::npos;
+         x = function.find('x', x + 1)) {
+        const std::string power = function.substr(x + 1, 2);
+        EXPECT_TRUE(power == "\u00B2" || function.substr(x + 1, 3) == "\u2074") << function;
+    }
 }
 
 }  // namespace
