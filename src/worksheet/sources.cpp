@@ -504,15 +504,16 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             tell("Warnung: " + source + " mit vier Nullstellen gibt es mit diesen Werten " +
                  (pool.empty() ? std::string("keine") : "zu wenige") +
                  "; gew\u00E4hlt wird unter allen (etwa mit --werte=klassenarbeit gibt es sie)");
-            for (const curve::BuiltExercise& e :
-                 built_pool(task_kind_degrees(task_kind), options.values, kind)) {
-                if (is_of_kind(task_kind, e) &&
-                    std::find_if(pool.begin(), pool.end(), [&](const curve::BuiltExercise& p) {
-                        return p.f == e.f;
-                    }) == pool.end()) {
-                    pool.push_back(e);
-                }
-            }
+            const std::vector<curve::BuiltExercise> all =
+                built_pool(task_kind_degrees(task_kind), options.values, kind);
+            const std::vector<curve::BuiltExercise> with_four = pool;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(pool),
+                         [&](const curve::BuiltExercise& e) {
+                             return is_of_kind(task_kind, e) &&
+                                    std::none_of(
+                                        with_four.begin(), with_four.end(),
+                                        [&](const curve::BuiltExercise& p) { return p.f == e.f; });
+                         });
         }
         if (pool.size() < positions.size()) {
             std::string said = source + " gibt es ";

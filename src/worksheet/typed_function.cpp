@@ -516,10 +516,10 @@ private:
         if (is_digit(c) && plain_digits_before_slash()) {
             return small_fraction(shown, plain_digit);
         }
-        for (const VulgarFraction& f : vulgar_fractions) {
-            if (c == f.sign) {
-                return vulgar_fraction(shown, f);
-            }
+        const auto vulgar = std::find_if(vulgar_fractions.begin(), vulgar_fractions.end(),
+                                         [&](const VulgarFraction& f) { return f.sign == c; });
+        if (vulgar != vulgar_fractions.end()) {
+            return vulgar_fraction(shown, *vulgar);
         }
         if (is_digit(c)) {
             const std::size_t begin = at_;
