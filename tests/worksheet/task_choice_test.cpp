@@ -18,6 +18,7 @@ TEST(TaskKinds, ThreeZerosHaveAWholeOneToGuess) {
         {"x^3 - 3x", true},                // 0 and ±√3
         {"2x^3 - 12x^2 + 18x - 4", true},  // 2 and 2 ± √3
         {"-x^3 + 6x^2 - 11x + 6", true},   // 1, 2, 3
+        {"x^3 - 10x + 3", true},           // 3, the constant itself, and (−3 ± √13)/2
         {"x^3 - 3x + 1", false},           // three irrational zeros
         {"8x^3 - 6x - 1", false},          // cos 20° and its kin: none rational
         {"8x^3 - 12x^2 - 2x + 3", false},  // ±1/2 and 3/2: rational, not whole
