@@ -1963,4 +1963,14 @@ TEST(WorksheetTasks, BiquadraticTasksHaveFourZerosOrSaySo) {
     }
 }
 
+// Whole values choose the textbook's cubic for three zeros alone; every
+// other kind keeps its functions with whole points.
+TEST(WorksheetTasks, WholeValuesKeepEachKindsOwnFunctions) {
+    const Outcome run =
+        run_worksheet({"--aufgabe=4", "--aufgabe=sattelpunkt", "--werte=ganz", "--zufall=2"});
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(2u, sheet_exercises(run.out));
+}
+
 }  // namespace
