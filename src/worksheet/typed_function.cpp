@@ -589,6 +589,11 @@ private:
         const std::size_t begin = at_;
         WholeNumber n;
         for (; digit(peek()) >= 0; ++at_) {
+            if (!n.digits.empty() && characters_[at_].after_space) {
+                // "1 2⁄4": a blank inside a number, which may be two.
+                error_ = two_numbers(begin, at_ + 1);
+                return n;
+            }
             if (n.digits.size() == largest_digits) {
                 error_ = "die Zahl an Stelle " + place_of(begin) + " hat mehr als " +
                          std::to_string(largest_digits) + " Ziffern";

@@ -195,6 +195,9 @@ TEST(FunctionText, WhatTheSheetsWriteReadsBack) {
         {"\u00B9x", "unerwartetes Zeichen \u201Ex\u201C an Stelle 2"},
         {"x\u00B9\u2044\u2082", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 3"},
         {"1,5\u20442x", "unerwartetes Zeichen \u201E\u2044\u201C (U+2044) an Stelle 4"},
+        {"1 2\u20444x", "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 3: \u201E1 2\u201C"},
+        {"\u00B9 \u00B2\u2044\u2084x",
+         "zwei Zahlen ohne Rechenzeichen dazwischen an Stelle 3: \u201E\u00B9 \u00B2\u201C"},
         {"\u00B9\u2044\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083"
          "\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087"
          "\u2088\u2089\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081"
