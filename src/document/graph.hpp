@@ -60,6 +60,10 @@ struct Graph {
     std::vector<std::vector<GraphVertex>> other_curves;
     std::vector<GraphRegion> regions;  // drawn under the curves
     std::string description;           // what a screen reader says of the picture
+    // The plot's printed size where it is drawn to a scale (a grid to
+    // sketch in, so many millimetres a unit); 0 for the standard picture.
+    double plot_width_mm = 0.0;
+    double plot_height_mm = 0.0;
 };
 
 }  // namespace document

@@ -266,12 +266,12 @@ Line sign_change(std::string_view derivative, const curve::CurvePoint& p) {
 Line domain_line() { return text(wording::domain_reason).math(math("D = \u211D")); }
 
 // The sketch is the graph beside the solution; a student earns its points
-// for what a sketch must show.
+// for what she draws into the printed grid: the points she found, twice
+// the course's share, and the course.
 void add_sketch(StepList& steps) {
     const int group = group_of(Part::sketch);
-    steps.add(text(document::phrase_words(wording::sketch_axes, {wording::sketch_reference})));
-    steps.weigh_next(group, 1);
-    steps.add(text(wording::sketch_points));
+    steps.weigh_next(group, 2);
+    steps.add(text(document::phrase_words(wording::sketch_points, {wording::sketch_reference})));
     steps.weigh_next(group, 1);
     steps.add(document::phrase(wording::sketch_course, {math("x \u2192 \u00B1\u221E")}));
 }

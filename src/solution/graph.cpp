@@ -260,4 +260,137 @@ std::optional<document::Graph> graph_of(const SheetSolution& solution, MarkedPoi
     return graph;
 }
 
+namespace {
+
+// The sketch grid's measures: a cell of 10 mm, halved by a thinner line.
+constexpr double cell_mm = 10.0;
+constexpr int fewest_columns = 12;
+constexpr int most_columns = 15;  // 164 mm with the tick labels: an A4 page's text width
+constexpr int fewest_rows = 8;
+constexpr int most_rows = 10;
+// Each axis has at least this share of the graphs' span on its either side.
+constexpr double room_beside_axis = 0.2;
+// A tick label of more signs than this would touch its neighbours at a
+// centimetre apart: only every other cell is labelled then.
+constexpr std::size_t longest_label_every_cell = 4;
+
+struct GridScale {
+    std::int64_t first = 0;  // the cells' edges first · step … last · step
+    std::int64_t last = 0;
+    std::int64_t mantissa = 1;  // step = mantissa · 10^exponent units a cell
+    int exponent = 0;
+    [[nodiscard]] double step() const {
+        return static_cast<double>(mantissa) * power_of_ten(exponent);
+    }
+};
+
+// The smallest step of 1, 2, 5, 10, … units a cell (below one only where
+// the span is under two units) that holds the interval in at most `most`
+// cells with a cell on either side of 0; then as many cells added, on the
+// side with fewer first, as make `fewest`.
+std::optional<GridScale> grid_scale(Interval need, int fewest, int most) {
+    const double span = need.high - need.low;
+    GridScale scale;
+    scale.exponent = span < 2.0 ? static_cast<int>(std::floor(std::log10(span / most))) : 0;
+    // From 10⁻³⁰⁸ to 10³⁰⁸ there are fewer than 2000 steps.
+    for (int tries = 0; tries < 2000; ++tries) {
+        const double step = scale.step();
+        const double first = std::min(std::floor(need.low / step), -1.0);
+        const double last = std::max(std::ceil(need.high / step), 1.0);
+        if (last - first <= most) {
+            scale.first = static_cast<std::int64_t>(first);
+            scale.last = static_cast<std::int64_t>(last);
+            while (scale.last - scale.first < fewest) {
+                if (-scale.first <= scale.last) {
+                    --scale.first;
+                } else {
+                    ++scale.last;
+                }
+            }
+            return scale;
+        }
+        scale.mantissa = scale.mantissa == 1 ? 2 : scale.mantissa == 2 ? 5 : 1;
+        scale.exponent += scale.mantissa == 1 ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+std::size_t signs_in(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A tick at every half cell; the whole cells labelled.
+std::vector<document::GraphTick> grid_ticks(const GridScale& scale) {
+    std::vector<std::string> labels;
+    for (std::int64_t cell = scale.first; cell <= scale.last; ++cell) {
+        labels.push_back(tick_text(cell * scale.mantissa, scale.exponent));
+    }
+    const bool every_cell = std::all_of(labels.begin(), labels.end(), [](const std::string& l) {
+        return signs_in(l) <= longest_label_every_cell;
+    });
+    std::vector<document::GraphTick> ticks;
+    const double step = scale.step();
+    for (std::int64_t cell = scale.first; cell <= scale.last; ++cell) {
+        const bool labelled = every_cell || cell % 2 == 0;
+        ticks.push_back({static_cast<double>(cell) * step,
+                         labelled ? labels[static_cast<std::size_t>(cell - scale.first)] : ""});
+        if (cell < scale.last) {
+            ticks.push_back({(static_cast<double>(cell) + 0.5) * step, ""});
+        }
+    }
+    return ticks;
+}
+
+// The interval widened to hold 0 with room on both sides of it.
+Interval with_room_beside_axis(Interval need) {
+    need = {std::min(need.low, 0.0), std::max(need.high, 0.0)};
+    const double room = room_beside_axis * (need.high - need.low);
+    return {std::min(need.low, -room), std::max(need.high, room)};
+}
+
+}  // namespace
+
+std::optional<document::Graph> sketch_grid(std::span<const SheetSolution> versions) {
+    std::optional<GraphWindow> need;
+    for (const SheetSolution& version : versions) {
+        const GraphWindow window = choose_window(version);
+        if (!drawable(window)) {
+            continue;
+        }
+        if (!need) {
+            need = window;
+        }
+        need->x = {std::min(need->x.low, window.x.low), std::max(need->x.high, window.x.high)};
+        need->y = {std::min(need->y.low, window.y.low), std::max(need->y.high, window.y.high)};
+    }
+    if (!need) {
+        return std::nullopt;
+    }
+    const std::optional<GridScale> columns =
+        grid_scale(with_room_beside_axis(need->x), fewest_columns, most_columns);
+    const std::optional<GridScale> rows =
+        grid_scale(with_room_beside_axis(need->y), fewest_rows, most_rows);
+    if (!columns || !rows) {
+        return std::nullopt;
+    }
+    document::Graph grid;
+    grid.x = {static_cast<double>(columns->first) * columns->step(),
+              static_cast<double>(columns->last) * columns->step()};
+    grid.y = {static_cast<double>(rows->first) * rows->step(),
+              static_cast<double>(rows->last) * rows->step()};
+    if (!drawable({{grid.x.low, grid.x.high}, {grid.y.low, grid.y.high}})) {
+        return std::nullopt;
+    }
+    grid.x_ticks = grid_ticks(*columns);
+    grid.y_ticks = grid_ticks(*rows);
+    grid.x_name = "x";
+    grid.y_name = "y";
+    grid.description = wording::empty_grid_description;
+    grid.plot_width_mm = static_cast<double>(columns->last - columns->first) * cell_mm;
+    grid.plot_height_mm = static_cast<double>(rows->last - rows->first) * cell_mm;
+    return grid;
+}
+
 }  // namespace solution

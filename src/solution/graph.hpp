@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "document/graph.hpp"
@@ -56,5 +57,13 @@ struct MarkedPoints {
 // or the curve leaves the range of doubles inside it.
 [[nodiscard]] std::optional<document::Graph> graph_of(const SheetSolution& solution,
                                                       MarkedPoints marked = {});
+
+// A grid to sketch the graph in, the same for every version of a task:
+// both axes, squares of 5 mm, each centimetre a unit (or 2, 5, 10, … where
+// the graphs need more room, a tenth, … where they need less), at least
+// 12 × 8 cm; it holds every version's window, and each axis has room on
+// both sides, so that the grid itself tells nothing of the curve. Nothing
+// where no version can be drawn.
+[[nodiscard]] std::optional<document::Graph> sketch_grid(std::span<const SheetSolution> versions);
 
 }  // namespace solution

@@ -580,8 +580,7 @@ inline constexpr std::string_view points_range = "{1}\u2013{2}";  // "34–40"
 // ---- The sketch -------------------------------------------------------------
 
 inline constexpr std::string_view sketch_reference = "Graph wie in der Abbildung";
-inline constexpr std::string_view sketch_axes = "{1}: Achsen mit Einteilung";
-inline constexpr std::string_view sketch_points = "die berechneten Punkte eingetragen";
+inline constexpr std::string_view sketch_points = "{1}: die berechneten Punkte eingetragen";
 inline constexpr std::string_view sketch_course = "der Verlauf zwischen ihnen und f\u00FCr {1}";
 
 }  // namespace solution::wording

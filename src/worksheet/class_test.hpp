@@ -43,7 +43,7 @@ struct ClassTest {
 // each piece and the sum 1), over an interval 9 (the sign changes too, and
 // up to four pieces), between two graphs 8 (the equation 1, the
 // intersections 2, up to three pieces);
-// the sketch 3 (axes, points, course); the function from its properties
+// the sketch 3 (the points drawn, the course); the function from its properties
 // 10 (the ansatz, each condition, the elimination twice, the function,
 // each check). `--punkte` sets any of them.
 inline constexpr std::array<int, part_count> default_points = {10, 1, 1, 1, 1, 4, 5, 4, 2, 2, 4, 5,

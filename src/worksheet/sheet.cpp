@@ -271,18 +271,18 @@ SheetSolution sheet_solution(const SheetExercise& exercise, const curve::Polynom
     return solution;
 }
 
-// For a sketch on the students' sheet: the graph's window and grid, with
-// neither the curve nor a point.
-std::optional<document::Graph> empty_grid(const SheetExercise& exercise) {
-    const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
-    std::optional<document::Graph> grid =
-        graph_of(sheet_solution(exercise, d), {false, false, false});
-    if (grid) {
-        grid->curve.clear();
-        grid->marks.clear();
-        grid->description = wording::empty_grid_description;
+// For a sketch on the students' sheet: a grid to a scale, the same for the
+// task in every group, with neither the curve nor a point.
+std::optional<document::Graph> empty_grid(const std::vector<std::vector<SheetExercise>>& groups,
+                                          std::size_t position) {
+    std::vector<SheetSolution> versions;
+    for (const std::vector<SheetExercise>& group : groups) {
+        if (position < group.size()) {
+            const SheetExercise& exercise = group[position];
+            versions.push_back(sheet_solution(exercise, curve::discuss(function_of(exercise))));
+        }
     }
-    return grid;
+    return solution::sketch_grid(versions);
 }
 
 // Every function, the generator's or a teacher's own, brief or worked, is
@@ -499,7 +499,7 @@ private:
                 total += exercise_points(content_, parts);
             }
             if (parts.has(Part::sketch)) {
-                t.graph = empty_grid(exercises[i]);
+                t.graph = empty_grid(content_.groups, i);
             }
             task(section, t);
         }

@@ -202,7 +202,7 @@ pdftotext -enc UTF-8 "$work/sketch.pdf" - >"$work/sketch.txt"
 grep -qF "b) Skizzieren Sie den Graphen von f. (3 P.)" "$work/sketch.txt" ||
     { echo "not in the PDF of the sketch: its sub-task" >&2; failures=$((failures + 1)); }
 ticks=$(grep -cE '^[−0-9,]+$' "$work/sketch.txt" || true)
-grids=$(grep -o '<svg class="graph"' "$work/sketch.html" | wc -l)
+grids=$(grep -o '<svg class="sketch"' "$work/sketch.html" | wc -l)
 curves=$(grep -cE 'class="(curve|point|label)"' "$work/sketch.html" || true)
 echo "sketch: $grids grids, $ticks tick values printed, $curves curves or points"
 ((grids == 2 && ticks >= 10 && curves == 0)) ||

@@ -32,9 +32,9 @@ def expect(format_name, what, actual, expected):
 
 # ---- the model's facts ------------------------------------------------------
 
-def model_facts(program):
+def model_facts(program, variant):
     facts = {"points": [], "tables": [], "marks": []}
-    for line in subprocess.run([program, "facts"], capture_output=True, text=True,
+    for line in subprocess.run([program, "facts"] + variant, capture_output=True, text=True,
                                check=True).stdout.splitlines():
         key, _, value = line.partition(" ")
         if key == "formulas":
@@ -67,13 +67,14 @@ def over_white(colour, opacity):
     return "#" + "".join("%02x" % round(255 - opacity * (255 - c)) for c in rgb)
 
 
-def main():
-    program = sys.argv[1]
-    model = model_facts(program)
+def check_model(program, variant):
+    """The model sheet as each format writes it; `variant` ["scaled"] draws
+    its graph to a scale, in a plot of its own size."""
+    model = model_facts(program, variant)
     horner_rows = next(t for t in model["tables"] if t.startswith("horner")).count(" /")
     model["tables"] = [t + (f" sums above row [{horner_rows - 1}]" if t.startswith("horner")
                             else "") for t in model["tables"]]
-    written = {f: subprocess.run([program, f], capture_output=True, check=True).stdout
+    written = {f: subprocess.run([program, f] + variant, capture_output=True, check=True).stdout
                for f in ("html", "latex", "docx")}
     x_low, x_high, y_low, y_high = model["window"]
     picture_w, picture_h = model["picture"]
@@ -95,6 +96,10 @@ def main():
            round(picture_w / picture_h, 6))
     expect("html", "the plot's share of the picture's width", round(width / view_w, 6),
            round(plot_w / picture_w, 6))
+    # The standard picture is sized by the page's style, one to a scale by
+    # its own printed size.
+    expect("html", "the picture's printed size", page["size"],
+           ("%.2fmm" % picture_w, "%.2fmm" % picture_h) if variant else (None, None))
     expect("html", "the axes", sorted(page["axes"]),
            sorted([[left, v(0), left + width, v(0)], [u(0), top, u(0), top + height]]))
     (x_name, x_u, x_v), (y_name, y_u, y_v) = sorted(page["names"], key=lambda n: -n[1])
@@ -157,10 +162,17 @@ def main():
     if any(c is None for row in rows for c in row):
         faults.append("docx: the picture has dots of no colour of its palette")
 
+
+
+def main():
+    for variant in ([], ["scaled"]):
+        before = len(faults)
+        check_model(sys.argv[1], variant)
+        faults[before:] = [" ".join(variant + [f]) for f in faults[before:]]
     if faults:
         print("\n".join(faults), file=sys.stderr)
         sys.exit(1)
-    print("html, latex and docx say what the model says")
+    print("html, latex and docx say what the model says, of the standard size and to a scale")
 
 
 if __name__ == "__main__":

@@ -175,6 +175,7 @@ def read_html(page):
     # The graph: its plot, axes, names and marks in the picture's units.
     svg = next(e for e in root.iter() if e.tag == "svg")
     facts["view"] = [float(n) for n in svg.attrs["viewbox"].split()]
+    facts["size"] = (svg.attrs.get("width"), svg.attrs.get("height"))
     plot = next(e for e in svg.iter() if e.tag == "rect" and e.attrs.get("class") == "plot")
     facts["plot box"] = [float(plot.attrs[k]) for k in ("x", "y", "width", "height")]
     names = [e for e in svg.iter() if e.tag == "text" and e.attrs.get("class") == "axisname"]

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "curve/analysis.hpp"
@@ -661,3 +662,87 @@ TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Units per cell of a grid's axis from its printed size: 1, 2 or 5 times a
+// power of ten.
+bool round_step(double units_per_cell) {
+    const double exponent = std::floor(std::log10(units_per_cell) + 1e-9);
+    const double mantissa = units_per_cell / std::pow(10.0, exponent);
+    const std::array<double, 3> steps = {1.0, 2.0, 5.0};
+    return std::any_of(steps.begin(), steps.end(),
+                       [&](double m) { return std::abs(mantissa - m) < 1e-9 * m; });
+}
+
+}  // namespace
+
+// The grid to sketch in: both axes with room on either side, to a round
+// scale with 1 cm a unit where that fits, 12–15 × 8–10 cells of a
+// centimetre halved by a thinner line, holding what every version needs.
+TEST(Graph, SketchGridHoldsEveryVersionToAScale) {
+    const std::vector<std::pair<std::vector<const char*>, double>> cases = {
+        {{"x^2"}, 1.0},
+        {{"x^3 - 3x"}, 1.0},
+        {{"-4x^4 + 8x^2 - 3", "-4x^4 + 32x^2 - 39"}, 0.0},
+        {{"-x^4 - 88x^2 - 43"}, 0.0},  // no zero: a grid that reaches above 0 all the same
+        {{"x^4 - 10000x^2"}, 0.0},
+        {{"1/100 x^3 - 1/100 x"}, 0.0},  // every point within a unit of the origin
+        {{"x^3 - 12x^2", "2x^3", "-x^4 + 1"}, 0.0},
+    };
+    for (const auto& [typed, x_step] : cases) {
+        std::vector<SheetSolution> versions;
+        for (const char* t : typed) {
+            versions.push_back(solution::own_sheet_solution(
+                curve::discuss(worksheet::parse_function(t).polynomial)));
+        }
+        const document::Graph grid = solution::sketch_grid(versions).value();
+        const std::string name = typed.front();
+        EXPECT_TRUE(grid.curve.empty() && grid.marks.empty()) << name;
+        const double columns = grid.plot_width_mm / 10.0;
+        const double rows = grid.plot_height_mm / 10.0;
+        EXPECT_TRUE(columns == std::round(columns) && columns >= 12 && columns <= 15) << name;
+        EXPECT_TRUE(rows == std::round(rows) && rows >= 8 && rows <= 10) << name;
+        const double x_cell = (grid.x.high - grid.x.low) / columns;
+        const double y_cell = (grid.y.high - grid.y.low) / rows;
+        EXPECT_TRUE(round_step(x_cell) && round_step(y_cell))
+            << name << ' ' << x_cell << ' ' << y_cell;
+        if (x_step > 0.0) {
+            EXPECT_DOUBLE_EQ(x_step, x_cell) << name;
+        }
+        // Every version's window inside, and room beside both axes: a cell
+        // at least and a fifth of what the versions span with the origin.
+        solution::GraphWindow need{{0.0, 0.0}, {0.0, 0.0}};
+        for (const SheetSolution& v : versions) {
+            const solution::GraphWindow w = solution::choose_window(v);
+            EXPECT_TRUE(grid.x.low <= w.x.low && w.x.high <= grid.x.high) << name;
+            EXPECT_TRUE(grid.y.low <= w.y.low && w.y.high <= grid.y.high) << name;
+            need.x = {std::min(need.x.low, w.x.low), std::max(need.x.high, w.x.high)};
+            need.y = {std::min(need.y.low, w.y.low), std::max(need.y.high, w.y.high)};
+        }
+        for (const auto& [range, span, cell] :
+             {std::tuple{grid.x, need.x.high - need.x.low, x_cell},
+              std::tuple{grid.y, need.y.high - need.y.low, y_cell}}) {
+            const double room = std::max(cell, 0.2 * span) * (1.0 - 1e-12);
+            EXPECT_TRUE(-range.low >= room && range.high >= room) << name;
+        }
+        // A tick every half cell, the whole cells labelled (every other one
+        // where the labels are long), 0 among them.
+        for (const auto& [ticks, cells, cell, low] :
+             {std::tuple{&grid.x_ticks, columns, x_cell, grid.x.low},
+              std::tuple{&grid.y_ticks, rows, y_cell, grid.y.low}}) {
+            ASSERT_EQ(static_cast<std::size_t>(2 * cells + 1), ticks->size()) << name;
+            std::size_t labelled = 0;
+            for (std::size_t i = 0; i < ticks->size(); ++i) {
+                EXPECT_NEAR(low + cell * static_cast<double>(i) / 2.0, (*ticks)[i].at, cell * 1e-9)
+                    << name;
+                EXPECT_TRUE(i % 2 == 0 || (*ticks)[i].label.empty()) << name;
+                labelled += (*ticks)[i].label.empty() ? 0 : 1;
+                if ((*ticks)[i].at == 0.0) {
+                    EXPECT_EQ("0", (*ticks)[i].label) << name;
+                }
+            }
+            EXPECT_GE(labelled, static_cast<std::size_t>(cells / 2)) << name;
+        }
+    }
+}

@@ -307,7 +307,8 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     }
     // Zeros by bisection, 6 points over their six steps: the equation, the
     // candidates tried, each bisection and the result one each; the sketch's
-    // 4 over its three, the rest to the first.
+    // 4 over the points drawn (twice the weight) and the course, the rest to
+    // the first.
     worksheet::SheetExercise numeric{};
     numeric.own = worksheet::parse_function("x^3 - 3x + 1").polynomial;
     solution::Parts with_sketch = solution::Parts::all();
@@ -321,8 +322,7 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              "<li>[1 P.] f(0) = 1 &gt; 0, f(1,25)",
              "<li>[1 P.] f(1,25) \u2248 \u22120,8 &lt; 0, f(2,5)",
              "<li>[1 P.] Nullstellen: x \u2248 \u22121,88",
-             "<li>[2 P.] Graph wie in der Abbildung: Achsen mit Einteilung",
-             "<li>[1 P.] die berechneten Punkte eingetragen",
+             "<li>[3 P.] Graph wie in der Abbildung: die berechneten Punkte eingetragen",
              "<li>[1 P.] der Verlauf zwischen ihnen",
          }) {
         EXPECT_EQ(1u, occurrences(numeric_key, line)) << line;
@@ -330,3 +330,48 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The students' grids to sketch in, in the order of the sheet.
+std::vector<std::string> sketch_grids(const std::string& html) {
+    std::vector<std::string> grids;
+    for (std::size_t at = html.find("<svg class=\"sketch\""); at != std::string::npos;
+         at = html.find("<svg class=\"sketch\"", at + 1)) {
+        std::string grid = html.substr(at, html.find("</svg>", at) - at);
+        // Each picture's clipping has a name of its own.
+        const std::size_t id = grid.find("plot-");
+        grid.erase(id, grid.find('"', id) - id);
+        grid.erase(grid.find("plot-"), grid.find(')', grid.find("plot-")) - grid.find("plot-"));
+        grids.push_back(grid);
+    }
+    return grids;
+}
+
+}  // namespace
+
+// Every group sketches a task in the same grid, with both axes: a group
+// does not see from it where its own curve lies.
+TEST(ClassTest, EveryGroupSketchesInTheSameGrid) {
+    // x⁴ − 4x³ reaches down to −27, −x⁴ + 4x³ up to 27; x² and −x² stay near the origin.
+    worksheet::SheetContent content{"Test",
+                                    {{{{0, -4, 1}}, {{1, 0, 0}}}, {{{0, 4, -1}}, {{-1, 0, 0}}}},
+                                    worksheet::SolutionStyle::worked,
+                                    solution::Parts{}};
+    content.parts.add(solution::Part::zeros);
+    content.parts.add(solution::Part::sketch);
+    content.test.on = true;
+    content.half = worksheet::SheetHalf::exercises;
+    testing_support::StringSink sink;
+    worksheet::TextOutput out(sink);
+    worksheet::write_sheet(out, content);
+    const std::vector<std::string> grids = sketch_grids(sink.text());
+    ASSERT_EQ(4u, grids.size());
+    EXPECT_EQ(grids[0], grids[2]);
+    EXPECT_EQ(grids[1], grids[3]);
+    EXPECT_NE(grids[0], grids[1]);
+    // Both axes, in every grid.
+    for (const std::string& grid : grids) {
+        EXPECT_EQ(2u, testing_support::occurrences(grid, "class=\"axis\""));
+    }
+}

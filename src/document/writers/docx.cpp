@@ -299,9 +299,11 @@ void write_blocks(std::string& out, const std::vector<Block>& blocks, int level)
     }
 }
 
-std::string picture(std::size_t number, std::string_view description) {
-    const long width = std::lround(printed_width_mm * emu_per_mm);
-    const long height = std::lround(picture_height * unit_mm * emu_per_mm);
+std::string picture(std::size_t number, const Graph& graph) {
+    const PlotMapping map = mapping_of(graph);
+    const std::string_view description = graph.description;
+    const long width = std::lround(map.picture_width() * unit_mm * emu_per_mm);
+    const long height = std::lround(map.picture_height() * unit_mm * emu_per_mm);
     const std::string n = std::to_string(number);
     const std::string size =
         "cx=\"" + std::to_string(width) + "\" cy=\"" + std::to_string(height) + "\"";
@@ -487,7 +489,7 @@ void SheetWriter::task(std::string& /*out*/, const Section& section, const Task&
         const std::size_t count = pictures_.size() + 1;
         pictures_.push_back(
             {"word/media/graph" + std::to_string(count) + ".png", graph_png(*task.graph)});
-        archive_ += paragraph_xml(picture(count, task.graph->description));
+        archive_ += paragraph_xml(picture(count, *task.graph));
     }
     if (section.kind == Section::Kind::solutions) {
         write_blocks(archive_, task.solution, 0);

@@ -483,8 +483,9 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g,
 void write_graph(std::string& out, const Graph& g) {
     const auto x_text = [&](double x) { return decimal(x, places_for(g.x)); };
     const auto y_text = [&](double y) { return decimal(y, places_for(g.y)); };
+    const PlotMapping map = mapping_of(g);
     out += "\\begin{tikzpicture}\n\\begin{axis}[scale only axis, width=" +
-           millimetres(plot_width * unit_mm) + ", height=" + millimetres(plot_height * unit_mm) +
+           millimetres(map.width * unit_mm) + ", height=" + millimetres(map.height * unit_mm) +
            ",\n  xmin=" + x_text(g.x.low) + ", xmax=" + x_text(g.x.high) +
            ", ymin=" + y_text(g.y.low) + ", ymax=" + y_text(g.y.high) + ",\n  xtick={" +
            tick_list(g.x_ticks, places_for(g.x)) + "},\n  xticklabels={" + tick_labels(g.x_ticks) +

@@ -253,21 +253,22 @@ private:
 
 }  // namespace
 
-int picture_width_pixels() { return static_cast<int>(picture_width * scale); }
-int picture_height_pixels() { return static_cast<int>(picture_height * scale); }
+int picture_width_pixels(const Graph& graph) {
+    return static_cast<int>(mapping_of(graph).picture_width() * scale);
+}
+int picture_height_pixels(const Graph& graph) {
+    return static_cast<int>(mapping_of(graph).picture_height() * scale);
+}
 
 std::string graph_png(const Graph& g) {
-    Raster r(picture_width_pixels(), picture_height_pixels());
-    const auto u = [&](double x) {
-        return (plot_left + (x - g.x.low) / (g.x.high - g.x.low) * plot_width) * scale;
-    };
-    const auto v = [&](double y) {
-        return (plot_top + (g.y.high - y) / (g.y.high - g.y.low) * plot_height) * scale;
-    };
+    const PlotMapping map = mapping_of(g);
+    Raster r(picture_width_pixels(g), picture_height_pixels(g));
+    const auto u = [&](double x) { return map.u(x) * scale; };
+    const auto v = [&](double y) { return map.v(y) * scale; };
     const double left = plot_left * scale;
-    const double right = (plot_left + plot_width) * scale;
+    const double right = map.right() * scale;
     const double top = plot_top * scale;
-    const double bottom = (plot_top + plot_height) * scale;
+    const double bottom = map.bottom() * scale;
     const int text_dots = static_cast<int>(std::lround(text_size * scale / 9.0));  // dot size
     // The shaded areas first, under the grid, the axes and the curves; each
     // cut to the plot.

@@ -13,8 +13,8 @@ namespace document {
 inline constexpr int picture_pixels_per_unit = 2;
 
 // The picture's size in pixels.
-[[nodiscard]] int picture_width_pixels();
-[[nodiscard]] int picture_height_pixels();
+[[nodiscard]] int picture_width_pixels(const Graph& graph);
+[[nodiscard]] int picture_height_pixels(const Graph& graph);
 
 [[nodiscard]] std::string graph_png(const Graph& graph);
 

@@ -158,8 +158,8 @@ constexpr double outside = 10000.0;
 double badness(const Box& box, PixelPoint own, const std::vector<PixelPoint>& marks,
                const std::vector<PixelPoint>& curve, const std::vector<Box>& names,
                const PlotMapping& map) {
-    if (box.left < plot_left + 1.0 || box.right > plot_right - 1.0 || box.top < plot_top + 1.0 ||
-        box.bottom > plot_bottom - 1.0) {
+    if (box.left < plot_left + 1.0 || box.right > map.right() - 1.0 || box.top < plot_top + 1.0 ||
+        box.bottom > map.bottom() - 1.0) {
         return outside;  // worse than anything inside: no need to look closer
     }
     double bad = 0.0;
@@ -200,7 +200,7 @@ double badness(const Box& box, PixelPoint own, const std::vector<PixelPoint>& ma
 // Where the axes' names stand: "x" above the right end of the x-axis, "y"
 // right of the top of the y-axis.
 PixelPoint x_name_at(const PlotMapping& map) {
-    return {plot_right - 3.0, map.v(0.0) - gap - text_size / 2.0};
+    return {map.right() - 3.0, map.v(0.0) - gap - text_size / 2.0};
 }
 
 PixelPoint y_name_at(const PlotMapping& map) {
@@ -239,8 +239,6 @@ std::vector<PixelPoint> mark_points(const Graph& graph, const PlotMapping& map) 
 // searched in steps of `grid_step`.
 constexpr double clean = 100.0;
 constexpr double grid_step = 6.0;
-constexpr int grid_columns = static_cast<int>(plot_width / grid_step);
-constexpr int grid_rows = static_cast<int>((plot_height - text_size / 2.0) / grid_step);
 
 // Where each label stands: its reference point, anchor and box.
 
@@ -319,6 +317,8 @@ std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map
         if (least >= clean) {
             // No place near the mark is clear: anywhere in the plot that is,
             // the nearest, tied to its mark by a line.
+            const auto grid_columns = static_cast<int>(map.width / grid_step);
+            const auto grid_rows = static_cast<int>((map.height - text_size / 2.0) / grid_step);
             for (int row_index = 0; row_index <= grid_rows; ++row_index) {
                 const double v = plot_top + text_size / 2.0 + grid_step * row_index;
                 for (int column = 0; column <= grid_columns; ++column) {
@@ -361,8 +361,17 @@ PixelPoint leader_end(const PixelPoint& mark, const Box& box) {
     return {std::clamp(mark.u, box.left, box.right), std::clamp(mark.v, box.top, box.bottom)};
 }
 
+PlotMapping mapping_of(const Graph& graph) {
+    PlotMapping map{{graph.x, graph.y}};
+    if (graph.plot_width_mm > 0.0 && graph.plot_height_mm > 0.0) {
+        map.width = graph.plot_width_mm / unit_mm;
+        map.height = graph.plot_height_mm / unit_mm;
+    }
+    return map;
+}
+
 std::vector<LabelPlace> label_places(const Graph& graph) {
-    const PlotMapping map{{graph.x, graph.y}};
+    const PlotMapping map = mapping_of(graph);
     const std::vector<PixelPoint> at = mark_points(graph, map);
     const std::vector<PlacedLabel> labels = place_labels(graph, map, curve_vertices(graph, map));
     std::vector<LabelPlace> places(labels.size());

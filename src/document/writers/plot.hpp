@@ -15,19 +15,20 @@
 namespace document {
 
 // The picture in its own units; a writer scales it to the printed width.
-// Printed 72 mm wide, a unit is 0.2 mm: text of 14.5 units is 8.2 pt.
-inline constexpr double picture_width = 360.0;
-inline constexpr double picture_height = 262.0;
+// A unit is 0.2 mm: text of 14.5 units is 8.2 pt. The standard picture is
+// printed 72 mm wide; a graph drawn to a scale has a plot of its own size
+// within the same margins.
+inline constexpr double unit_mm = 0.2;
 inline constexpr double plot_left = 60.0;
 inline constexpr double plot_top = 10.0;
-inline constexpr double plot_width = 288.0;
-inline constexpr double plot_height = 220.0;
-inline constexpr double printed_width_mm = 72.0;
+inline constexpr double plot_margin_right = 12.0;
+inline constexpr double plot_margin_bottom = 32.0;
+inline constexpr double standard_plot_width = 288.0;
+inline constexpr double standard_plot_height = 220.0;
+inline constexpr double standard_printed_width_mm =
+    (plot_left + standard_plot_width + plot_margin_right) * unit_mm;
 inline constexpr double text_size = 14.5;
-inline constexpr double unit_mm = printed_width_mm / picture_width;
 inline constexpr double gap = 5.0;  // between a mark or the frame and its text
-inline constexpr double plot_right = plot_left + plot_width;
-inline constexpr double plot_bottom = plot_top + plot_height;
 
 struct PlotWindow {
     GraphRange x;
@@ -36,13 +37,22 @@ struct PlotWindow {
 
 struct PlotMapping {
     PlotWindow window;
+    double width = standard_plot_width;  // the plot's, in the picture's units
+    double height = standard_plot_height;
     [[nodiscard]] double u(double x) const {
-        return plot_left + (x - window.x.low) / (window.x.high - window.x.low) * plot_width;
+        return plot_left + (x - window.x.low) / (window.x.high - window.x.low) * width;
     }
     [[nodiscard]] double v(double y) const {
-        return plot_top + (window.y.high - y) / (window.y.high - window.y.low) * plot_height;
+        return plot_top + (window.y.high - y) / (window.y.high - window.y.low) * height;
     }
+    [[nodiscard]] double right() const { return plot_left + width; }
+    [[nodiscard]] double bottom() const { return plot_top + height; }
+    [[nodiscard]] double picture_width() const { return right() + plot_margin_right; }
+    [[nodiscard]] double picture_height() const { return bottom() + plot_margin_bottom; }
 };
+
+// The graph's window on its plot, of the standard size or its own.
+[[nodiscard]] PlotMapping mapping_of(const Graph& graph);
 
 struct PixelPoint {
     double u = 0.0;

@@ -24,10 +24,11 @@ void append_number(std::string& out, double value) {
 // outside the picture even where f grows beyond any window.
 class CurveWriter {
 public:
-    CurveWriter(std::string& out, std::string_view css_class) : out_(out), class_(css_class) {}
+    CurveWriter(std::string& out, std::string_view css_class, double bottom)
+        : out_(out), class_(css_class), bottom_(bottom) {}
 
     void add_segment(PixelPoint from, PixelPoint to) {
-        const std::optional<SegmentPart> part = within_band(from.v, to.v, plot_top, plot_bottom);
+        const std::optional<SegmentPart> part = within_band(from.v, to.v, plot_top, bottom_);
         if (!part) {
             close_run();
             return;
@@ -77,6 +78,7 @@ private:
 
     std::string& out_;
     std::string_view class_;
+    double bottom_;
     bool run_open_ = false;
     bool first_vertex_ = true;
 };
@@ -112,7 +114,7 @@ void append_text(std::string& out, std::string_view css_class, double u, double 
 }
 
 // The plot's rectangle, with a class or without one.
-void append_plot_rectangle(std::string& out, std::string_view css_class) {
+void append_plot_rectangle(std::string& out, std::string_view css_class, const PlotMapping& map) {
     out += "<rect ";
     if (!css_class.empty()) {
         out += "class=\"";
@@ -124,41 +126,46 @@ void append_plot_rectangle(std::string& out, std::string_view css_class) {
     out += "\" y=\"";
     append_number(out, plot_top);
     out += "\" width=\"";
-    append_number(out, plot_width);
+    append_number(out, map.width);
     out += "\" height=\"";
-    append_number(out, plot_height);
+    append_number(out, map.height);
     out += "\"/>";
 }
 
 void append_grid_and_ticks(std::string& out, const Graph& graph, const PlotMapping& map) {
     for (const GraphTick& tick : graph.x_ticks) {
         const double u = map.u(tick.at);
-        append_line(out, "grid", u, plot_top, u, plot_bottom);
-        append_text(out, "xtick", u, plot_bottom + gap + text_size / 2.0, "middle", tick.label);
+        append_line(out, "grid", u, plot_top, u, map.bottom());
+        if (!tick.label.empty()) {
+            append_text(out, "xtick", u, map.bottom() + gap + text_size / 2.0, "middle",
+                        tick.label);
+        }
     }
     for (const GraphTick& tick : graph.y_ticks) {
         const double v = map.v(tick.at);
-        append_line(out, "grid", plot_left, v, plot_right, v);
-        append_text(out, "ytick", plot_left - gap, v, "end", tick.label);
+        append_line(out, "grid", plot_left, v, map.right(), v);
+        if (!tick.label.empty()) {
+            append_text(out, "ytick", plot_left - gap, v, "end", tick.label);
+        }
     }
 }
 
 void append_axes(std::string& out, const Graph& graph, const PlotMapping& map) {
     if (has_x_axis(map)) {
-        append_line(out, "axis", plot_left, map.v(0.0), plot_right, map.v(0.0));
+        append_line(out, "axis", plot_left, map.v(0.0), map.right(), map.v(0.0));
         const PixelPoint at = x_name_at(map);
         append_text(out, "axisname", at.u, at.v, "end", graph.x_name);
     }
     if (has_y_axis(map)) {
-        append_line(out, "axis", map.u(0.0), plot_top, map.u(0.0), plot_bottom);
+        append_line(out, "axis", map.u(0.0), plot_top, map.u(0.0), map.bottom());
         const PixelPoint at = y_name_at(map);
         append_text(out, "axisname", at.u, at.v, "start", graph.y_name);
     }
 }
 
-void append_curve(std::string& out, const std::vector<PixelPoint>& vertices,
+void append_curve(std::string& out, const std::vector<PixelPoint>& vertices, const PlotMapping& map,
                   std::string_view css_class = "curve") {
-    CurveWriter writer(out, css_class);
+    CurveWriter writer(out, css_class, map.bottom());
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         writer.add_segment(vertices[i - 1], vertices[i]);
     }
@@ -191,9 +198,10 @@ void append_points(std::string& out, const Graph& graph, const PlotMapping& map,
 
 std::string graph_style() {
     std::string style = "svg.graph { width: ";
-    append_number(style, printed_width_mm);
+    append_number(style, standard_printed_width_mm);
     style +=
         "mm; height: auto; flex: none; break-inside: avoid; }\n"
+        "svg.sketch { display: block; max-width: 100%; height: auto; break-inside: avoid; }\n"
         "svg .plot { fill: none; stroke: #555; stroke-width: 0.8; }\n"
         "svg .grid { stroke: #ddd; stroke-width: 0.6; }\n"
         "svg .axis { stroke: #000; stroke-width: 1.1; }\n"
@@ -215,19 +223,29 @@ std::string graph_style() {
 }
 
 void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix) {
-    const PlotMapping map{{graph.x, graph.y}};
+    const PlotMapping map = mapping_of(graph);
     const std::string clip_id = "plot-" + std::to_string(id_suffix);
-    out += "<svg class=\"graph\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-    append_number(out, picture_width);
+    // A graph drawn to a scale is printed at its own size (the page may
+    // make it narrower on a small screen); every other at the standard one.
+    const bool scaled = map.width != standard_plot_width || map.height != standard_plot_height;
+    out += scaled ? "<svg class=\"sketch\" width=\"" : "<svg class=\"graph\"";
+    if (scaled) {
+        append_number(out, map.picture_width() * unit_mm);
+        out += "mm\" height=\"";
+        append_number(out, map.picture_height() * unit_mm);
+        out += "mm\"";
+    }
+    out += " xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
+    append_number(out, map.picture_width());
     out += ' ';
-    append_number(out, picture_height);
+    append_number(out, map.picture_height());
     out += "\" role=\"img\" aria-label=\"";
     append_escaped(out, graph.description);
     out += "\">\n";
     out += "<defs><clipPath id=\"" + clip_id + "\">";
-    append_plot_rectangle(out, "");
+    append_plot_rectangle(out, "", map);
     out += "</clipPath></defs>\n";
-    append_plot_rectangle(out, "plot");
+    append_plot_rectangle(out, "plot", map);
     out += "\n";
     append_grid_and_ticks(out, graph, map);
     append_axes(out, graph, map);
@@ -244,13 +262,13 @@ void write_svg(std::string& out, const Graph& graph, std::size_t id_suffix) {
         }
         out += "\"/>\n";
     }
-    append_curve(out, curve);
+    append_curve(out, curve, map);
     for (const std::vector<GraphVertex>& other : graph.other_curves) {
         std::vector<PixelPoint> vertices(other.size());
         std::transform(other.begin(), other.end(), vertices.begin(), [&](const GraphVertex& v) {
             return PixelPoint{map.u(v.x), map.v(v.y)};
         });
-        append_curve(out, vertices, "curve other");
+        append_curve(out, vertices, map, "curve other");
     }
     for (const GraphSegment& l : graph.lines) {
         append_line(out, "line", map.u(l.from.x), map.v(l.from.y), map.u(l.to.x), map.v(l.to.y));

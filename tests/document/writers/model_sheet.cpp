@@ -306,17 +306,23 @@ void write_facts(const Model& m) {
     }
     // The printed size of a graph's picture and of its plot, the same in
     // every format.
-    std::cout << "picture " << document::printed_width_mm << ' '
-              << document::picture_height * document::unit_mm << '\n';
-    std::cout << "plot " << document::plot_width * document::unit_mm << ' '
-              << document::plot_height * document::unit_mm << '\n';
+    const document::PlotMapping map = document::mapping_of(g);
+    std::cout << "picture " << map.picture_width() * document::unit_mm << ' '
+              << map.picture_height() * document::unit_mm << '\n';
+    std::cout << "plot " << map.width * document::unit_mm << ' ' << map.height * document::unit_mm
+              << '\n';
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string format = argc > 1 ? argv[1] : "";
-    const Model m = model();
+    Model m = model();
+    // The same graph drawn to a scale, 12 × 8 cm.
+    if (argc > 2 && std::string_view(argv[2]) == "scaled") {
+        m.worked.graph->plot_width_mm = 120.0;
+        m.worked.graph->plot_height_mm = 80.0;
+    }
     if (format == "facts") {
         write_facts(m);
         return 0;
@@ -327,7 +333,7 @@ int main(int argc, char** argv) {
     } else if (const auto f = document::format_named(format)) {
         writer = document::make_writer(*f);
     } else {
-        std::cerr << "usage: model_sheet html|latex|docx|native|facts\n";
+        std::cerr << "usage: model_sheet html|latex|docx|native|facts [scaled]\n";
         return 2;
     }
     std::string out;

@@ -22,7 +22,7 @@ struct Picture {
     std::vector<std::uint8_t> pixels;
     [[nodiscard]] Rgb at(double u, double v) const {
         // From the plot's units to pixels, as the picture is scaled.
-        const double scale = static_cast<double>(width) / document::picture_width;
+        const double scale = static_cast<double>(width) / document::PlotMapping{}.picture_width();
         const auto x = static_cast<std::size_t>(u * scale);
         const auto y = static_cast<std::size_t>(v * scale);
         const std::size_t i = 3 * (y * static_cast<std::size_t>(width) + x);
