@@ -158,8 +158,14 @@ std::vector<int> share_out(int points, const std::vector<int>& weights) {
         }
         given += points - given >= size ? size : 0;
     }
-    // What is left, one by one from the first step (the equation, the
-    // condition), which no other step equals.
+    // What is left: first to the last step where it earns nothing yet (a
+    // part's result, "Nullstellen: …", is what a student is marked by),
+    // then one by one from the first step (the equation, the condition),
+    // which no other step equals.
+    if (given < points && shares.back() == 0) {
+        ++shares.back();
+        ++given;
+    }
     for (std::size_t i = 0; given < points; ++i) {
         ++shares[i];
         ++given;

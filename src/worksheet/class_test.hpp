@@ -88,8 +88,8 @@ struct SharesChoice {
 // add up to `points`: each its whole part; the rest to the steps with the
 // largest remainders, those of equal weight together (equal results earn
 // equal points) where the rest suffices for all of them; what is still
-// left one by one to the steps from the first on. Without weight, all to
-// the last.
+// left first to the last step (the result) where it has none, then one by
+// one to the steps from the first on. Without weight, all to the last.
 [[nodiscard]] std::vector<int> share_out(int points, const std::vector<int>& weights);
 
 // One row of the grade key: the grade and the points from `from` to `to`.

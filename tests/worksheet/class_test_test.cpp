@@ -163,7 +163,8 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
 
 // Shared out in proportion, whole numbers adding up: the largest remainders
 // first, steps of equal weight alike where the rest suffices for them all,
-// what is left to the earlier step.
+// what is left to the result (the last step) where it has nothing, then to
+// the earlier step.
 TEST(ClassTest, PointsAreSharedOutInProportion) {
     using worksheet::share_out;
     const struct {
@@ -176,7 +177,11 @@ TEST(ClassTest, PointsAreSharedOutInProportion) {
         {4, {1, 2, 2}, {2, 1, 1}},              // 0.8, 1.6, 1.6: the two 2s alike
         {5, {1, 1, 2, 2}, {2, 1, 1, 1}},        // 0.83, 0.83, 1.67, 1.67
         {5, {1, 1, 1, 2, 2}, {1, 1, 1, 1, 1}},  // 0.71 three times, 1.43 twice
-        {3, {1, 1, 1, 1}, {1, 1, 1, 0}},
+        {3, {1, 1, 1, 1}, {1, 1, 0, 1}},  // the result (last) before the middle steps
+        {4, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 0, 0, 1}},
+        {1, {1, 1, 1}, {0, 0, 1}},
+        {4, {1, 2, 1}, {1, 2, 1}},  // the last earns already: nothing moved
+        {2, {2, 1, 1, 1}, {1, 0, 0, 1}},
         {7, {2, 1}, {5, 2}},  // 4.67, 2.33
         {0, {1, 2}, {0, 0}},
         {6, {0, 0}, {0, 6}},  // no weight: all to the last step
