@@ -122,6 +122,111 @@ void tell_choice(const std::string& source, const Choice& choice) {
     }
 }
 
+// The hardest kind of number among results: whole, fractions, roots, or
+// found only approximately; none where there is no result.
+std::optional<curve::NumberKind> hardest_kind(const std::vector<curve::NumberKind>& kinds) {
+    if (kinds.empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(kinds.begin(), kinds.end());
+}
+
+std::string_view kind_words(std::optional<curve::NumberKind> kind) {
+    if (!kind) {
+        return "keine";
+    }
+    switch (*kind) {
+        case curve::NumberKind::whole:
+            return "ganzzahlig";
+        case curve::NumberKind::fraction:
+            return "mit Br\u00FCchen";
+        case curve::NumberKind::root:
+            return "mit Wurzeln";
+        case curve::NumberKind::decimal:
+            return "nur n\u00E4herungsweise";
+    }
+    return "";
+}
+
+// A teacher's own functions of one task are compared group by group, as the
+// program's versions are chosen: where the zeros, the extreme or the
+// inflection places are of another kind of number in one group than in
+// another, she is told which ("Nullstellen in Gruppe A ganzzahlig, in
+// Gruppe B mit Wurzeln"), for the parts asked.
+void tell_unequal_own_functions(const Groups& groups, const Options& options) {
+    if (groups.size() < 2) {
+        return;
+    }
+    for (std::size_t i = 0; i < groups.front().size(); ++i) {
+        const auto own_function = [&](const std::vector<SheetExercise>& group) {
+            return i < group.size() && group[i].own && !group[i].givens.reconstruction;
+        };
+        if (!std::all_of(groups.begin(), groups.end(), own_function)) {
+            continue;
+        }
+        const Parts parts = groups.front()[i].parts.value_or(options.parts);
+        struct Aspect {
+            std::string_view name;
+            bool asked;
+            std::vector<std::optional<curve::NumberKind>> kinds;
+        };
+        std::array<Aspect, 3> aspects = {{
+            {"Nullstellen", parts.has(Part::zeros), {}},
+            {"Extremstellen", parts.has(Part::extrema) || parts.has(Part::monotonicity), {}},
+            {"Wendestellen", parts.has(Part::inflections) || parts.has(Part::curvature), {}},
+        }};
+        for (const std::vector<SheetExercise>& group : groups) {
+            const curve::PolynomialDiscussion d = curve::discuss(*group[i].own);
+            std::array<std::vector<curve::NumberKind>, 3> kinds;
+            for (const curve::RealRoot& r : d.zeros.roots) {
+                kinds[0].push_back(curve::kind_of(r));
+            }
+            for (const curve::CurvePoint& p : d.extrema) {
+                kinds[1].push_back(curve::kind_of(p.x));
+            }
+            for (const curve::CurvePoint& p : d.inflections) {
+                kinds[2].push_back(curve::kind_of(p.x));
+            }
+            for (std::size_t a = 0; a < aspects.size(); ++a) {
+                aspects[a].kinds.push_back(hardest_kind(kinds[a]));
+            }
+        }
+        std::string differences;
+        for (const Aspect& aspect : aspects) {
+            const auto& kinds = aspect.kinds;
+            if (!aspect.asked || std::all_of(kinds.begin(), kinds.end(),
+                                             [&](const auto& k) { return k == kinds[0]; })) {
+                continue;
+            }
+            // Each kind once, with the groups that have it.
+            std::string clause = std::string(aspect.name);
+            for (std::size_t g = 0; g < kinds.size(); ++g) {
+                if (std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(g),
+                              kinds[g]) != kinds.begin() + static_cast<std::ptrdiff_t>(g)) {
+                    continue;
+                }
+                std::vector<std::string> names;
+                for (std::size_t h = g; h < kinds.size(); ++h) {
+                    if (kinds[h] == kinds[g]) {
+                        names.push_back(group_name(h));
+                    }
+                }
+                clause += g == 0 ? " in Gruppe " : ", in Gruppe ";
+                for (std::size_t n = 0; n < names.size(); ++n) {
+                    clause += (n == 0 ? "" : n + 1 == names.size() ? " und " : ", ") + names[n];
+                }
+                clause += " ";
+                clause += kind_words(kinds[g]);
+            }
+            differences += (differences.empty() ? "" : "; ") + clause;
+        }
+        if (!differences.empty()) {
+            tell("Warnung: Aufgabe " + std::to_string(i + 1) +
+                 " ist nicht in jeder Gruppe gleich schwer: " + differences);
+        }
+    }
+}
+
 // A number to two significant digits, grouped as a teacher writes it:
 // 79.000.000.000 for 7.9e10, 55 for 55.3.
 std::string two_digits_grouped(double n) {
@@ -586,6 +691,7 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             groups[v][i].parts = tasks[i].parts;
         }
     }
+    tell_unequal_own_functions(groups, options);
     return groups;
 }
 
@@ -602,6 +708,7 @@ std::optional<Groups> own_source(const Options& options) {
         }
         own[options.function_groups[i]].push_back(std::move(e));
     }
+    tell_unequal_own_functions(own, options);
     return own;
 }
 

@@ -1763,6 +1763,44 @@ TEST(WorksheetOwnGroups, EachGroupGetsItsOwnFunctionsInOrder) {
     }
 }
 
+// A teacher's own functions are compared group by group: where a group
+// meets another kind of number than another in a part asked, she is told
+// which; where the kinds agree, or the part is not asked, nothing is said.
+TEST(WorksheetOwnGroups, UnequalKindsOfNumbersAreNamed) {
+    const std::string warning =
+        "aufgabenblatt: Warnung: Aufgabe 1 ist nicht in jeder Gruppe gleich schwer: ";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string told;
+    } cases[] = {
+        // Zeros 0, ±2 and ±2√2; extreme places 0, ±√2 and 0, ±2; inflection
+        // places ±√6/3 and ±2√3/3 alike.
+        {{"--funktion=A:-x^4 + 4x^2", "--funktion=B:1/4 x^4 - 2x^2"},
+         warning + "Nullstellen in Gruppe A ganzzahlig, in Gruppe B mit Wurzeln; Extremstellen in "
+                   "Gruppe A mit Wurzeln, in Gruppe B ganzzahlig\n"},
+        {{"--funktion=A:x^3 - 3x", "--funktion=B:x^3 - 12x", "--funktion=C:x^3 - 3x + 1",
+          "--teile=nullstellen,extrempunkte"},
+         warning +
+             "Nullstellen in Gruppe A und B mit Wurzeln, in Gruppe C nur n\u00E4herungsweise\n"},
+        {{"--funktion=A:x^2 + 1", "--funktion=B:4x^2 - 1", "--funktion=C:x^2 - 4",
+          "--teile=nullstellen"},
+         warning + "Nullstellen in Gruppe A keine, in Gruppe B mit Br\u00FCchen, in Gruppe C "
+                   "ganzzahlig\n"},
+        {{"--funktion=A:-x^4 + 4x^2", "--funktion=B:1/4 x^4 - 2x^2", "--teile=symmetrie,graph"},
+         ""},
+        {{"--funktion=A:x^3 - 3x", "--funktion=B:x^3 - 12x", "--funktion=A:x^4 - 2x^2",
+          "--funktion=B:x^4 - 8x^2"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.emplace_back("--nur=aufgaben");
+        const Outcome run = run_worksheet(arguments);
+        EXPECT_EQ(0, run.status) << c.arguments.front();
+        EXPECT_EQ(c.told, run.err) << c.arguments.front();
+    }
+}
+
 }  // namespace
 
 namespace {
