@@ -28,7 +28,9 @@ struct GraphVertex {
 struct GraphMark {
     double x = 0.0;
     double y = 0.0;
-    std::string label;  // letters, digits and signs only: "N, W(0|0)"
+    // Letters, digits and signs only: "N, W(0|0)"; a letter after "_" is an
+    // index: "S_y(0|−4)".
+    std::string label;
 };
 
 // A straight line across the window (a tangent, a normal), cut at its

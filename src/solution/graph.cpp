@@ -213,6 +213,14 @@ std::optional<document::Graph> graph_of(const SheetSolution& solution, MarkedPoi
     for_each_point(solution, [&](const SheetPoint& p) { xs.push_back(p.x); });
     std::transform(solution.inside.begin(), solution.inside.end(), std::back_inserter(xs),
                    [](const SheetPoint& p) { return p.x; });
+    // S_y is marked where the window holds it (below), on the curve.
+    const SheetPoint& y_intercept = solution.y_intercept;
+    const bool y_intercept_shown = marked.y_intercept && window.x.low < 0.0 &&
+                                   0.0 < window.x.high && window.y.low < y_intercept.y &&
+                                   y_intercept.y < window.y.high;
+    if (y_intercept_shown) {
+        xs.push_back(0.0);
+    }
     std::sort(xs.begin(), xs.end());
     graph.curve.resize(xs.size());
     std::transform(xs.begin(), xs.end(), graph.curve.begin(), [&](double x) {
@@ -244,6 +252,20 @@ std::optional<document::Graph> graph_of(const SheetSolution& solution, MarkedPoi
             same_place->letters += letter_of(p.kind);
         }
     });
+    // S_y where the window holds it: beside a point at the same place, as
+    // its letters are.
+    if (y_intercept_shown) {
+        const std::string letters = std::string(wording::y_intercept_letter) + "_" +
+                                    std::string(wording::y_intercept_index);
+        const auto same_place = std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) {
+            return mark.x == 0.0 && mark.y == y_intercept.y;
+        });
+        if (same_place == marks.end()) {
+            marks.push_back({0.0, y_intercept.y, letters, &y_intercept});
+        } else {
+            same_place->letters += std::string(wording::letters_between) + letters;
+        }
+    }
     for (const Mark& mark : marks) {
         graph.marks.push_back({mark.x, mark.y,
                                mark.letters + "(" + label_text(mark.x, mark.point->x_label) + "|" +

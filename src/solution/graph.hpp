@@ -46,6 +46,7 @@ struct MarkedPoints {
     bool zeros = true;
     bool extrema = true;
     bool inflections = true;
+    bool y_intercept = false;  // where it lies in the window
 };
 
 // Whether a window can be drawn: finite, and wide enough against its

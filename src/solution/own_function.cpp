@@ -223,6 +223,8 @@ SheetSolution own_sheet_solution(const curve::PolynomialDiscussion& d) {
                 decimal_text(p.x.decimals, p.x.places), hundredths_text(p.y_hundredths)};
         }
     }
+    s.y_intercept = {0.0, curve::to_double(d.f.terms[0]), PointKind::zero, "0",
+                     hundredths_text(curve::hundredths_of(curve::surd_of(d.f.terms[0])))};
     return s;
 }
 

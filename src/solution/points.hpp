@@ -57,6 +57,9 @@ struct SheetSolution {
     // Further points the window holds, which the caller marks: a tangent's
     // point P, a point Q off the graph.
     PointList<8> inside;
+    // Where the graph meets the y-axis, marked where it is asked (its kind
+    // unused).
+    SheetPoint y_intercept;
 };
 
 // f at x: g at x − shift.

@@ -256,7 +256,8 @@ MarkedPoints marked_points(Parts parts) {
     return {found || parts.has(Part::zeros) || parts.has(Part::x_axis_angle),
             found || parts.has(Part::extrema) || parts.has(Part::monotonicity),
             found || parts.has(Part::inflections) || parts.has(Part::curvature) ||
-                parts.has(Part::inflection_tangent)};
+                parts.has(Part::inflection_tangent),
+            parts.has(Part::y_intercept)};
 }
 
 // What the graph is drawn from.

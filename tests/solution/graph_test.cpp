@@ -659,6 +659,46 @@ TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
     EXPECT_EQ("", letters(solution::graph_of(solution, {false, false, false}).value()));
     EXPECT_EQ(all.x.low, zeros.x.low);
     EXPECT_EQ(all.y.high, zeros.y.high);
+    // S_y where it is asked: with the points at its place, or alone, and
+    // not where the window leaves out the y-axis.
+    const solution::MarkedPoints with_y_intercept{true, true, true, true};
+    const auto labels_of = [&](const char* typed) {
+        const document::Graph g =
+            solution::graph_of(solution::own_sheet_solution(
+                                   curve::discuss(worksheet::parse_function(typed).polynomial)),
+                               with_y_intercept)
+                .value();
+        std::vector<std::string> labels;
+        for (const document::GraphMark& m : g.marks) {
+            labels.push_back(m.label);
+        }
+        return labels;
+    };
+    EXPECT_EQ((std::vector<std::string>{"N(\u22121,73|0)", "N, W, S_y(0|0)", "N(1,73|0)",
+                                        "H(\u22121|2)", "T(1|\u22122)"}),
+              labels_of("x^3 - 3x"));
+    EXPECT_EQ((std::vector<std::string>{"T(\u22121|3)", "S_y(0|4)"}), labels_of("x^2 + 2x + 4"));
+    EXPECT_EQ(std::vector<std::string>{"N, T(10|0)"}, labels_of("x^2 - 20x + 100"));
+    EXPECT_EQ(std::vector<std::string>{"N, T(0|0)"}, [&] {
+        std::vector<std::string> labels;
+        for (const document::GraphMark& m :
+             solution::graph_of(worksheet::graph_solution({{1, 0, 0}}), {true, true, true, false})
+                 .value()
+                 .marks) {
+            labels.push_back(m.label);
+        }
+        return labels;
+    }());
+    // Set lower in the picture's text, in the same size.
+    std::string svg;
+    document::write_svg(
+        svg,
+        solution::graph_of(solution::own_sheet_solution(curve::discuss(
+                               worksheet::parse_function("x^2 + 2x + 4").polynomial)),
+                           with_y_intercept)
+            .value(),
+        1);
+    EXPECT_NE(std::string::npos, svg.find(">S<tspan baseline-shift=\"sub\">y</tspan>(0|4)</text>"));
 }
 
 }  // namespace

@@ -844,7 +844,7 @@ TEST(Sheet, BriefSolutionGivesDecimalsBesideRoots) {
 // no step of a solution.
 // The graph of x³ − 3x² = x²(x − 3) for each part alone marks what that
 // part finds or needs: the monotonicity its bounds, the extreme points, the
-// curvature the inflection point.
+// curvature the inflection point, the y-intercept its point S_y.
 TEST(Sheet, GraphMarksThePointsOfEachPartAlone) {
     const std::vector<std::pair<solution::Part, std::string>> cases = {
         {solution::Part::zeros, "N(0|0) N(3|0) "},
@@ -853,7 +853,7 @@ TEST(Sheet, GraphMarksThePointsOfEachPartAlone) {
         {solution::Part::inflections, "W(1|\u22122) "},
         {solution::Part::curvature, "W(1|\u22122) "},
         {solution::Part::symmetry, ""},
-        {solution::Part::y_intercept, ""},
+        {solution::Part::y_intercept, "S_y(0|0) "},
     };
     for (const auto& [part, marks] : cases) {
         solution::Parts parts;

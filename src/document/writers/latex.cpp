@@ -480,6 +480,16 @@ std::vector<std::vector<GraphVertex>> curve_runs(const Graph& g,
     return runs;
 }
 
+// A mark's label, its index set as one.
+std::string label_text(std::string_view label) {
+    std::string out;
+    for (const LabelPiece& piece : label_pieces(label)) {
+        const std::string piece_text = line_text(text(std::string(piece.text)));
+        out += piece.index ? "\\textsubscript{" + piece_text + "}" : piece_text;
+    }
+    return out;
+}
+
 void write_graph(std::string& out, const Graph& g) {
     const auto x_text = [&](double x) { return decimal(x, places_for(g.x)); };
     const auto y_text = [&](double y) { return decimal(y, places_for(g.y)); };
@@ -547,7 +557,7 @@ void write_graph(std::string& out, const Graph& g) {
         out += "\\node[anchor=" + std::string(anchor) +
                ", inner sep=0pt, red!70!black, font=\\footnotesize] at ([xshift=" +
                millimetres(place.right_mm) + ", yshift=" + millimetres(-place.down_mm) + "] " + at +
-               ") {" + line_text(text(mark.label)) + "};\n";
+               ") {" + label_text(mark.label) + "};\n";
     }
     out += "\\end{axis}\n\\end{tikzpicture}\n";
 }

@@ -180,7 +180,9 @@ public:
         const std::vector<char32_t> signs = signs_of(utf8);
         const int advance = 6 * size;
         const int width = std::accumulate(signs.begin(), signs.end(), 0, [&](int sum, char32_t s) {
-            return sum + (is_superscript(s) || is_subscript(s) ? advance * 2 / 3 : advance);
+            return sum + (s == U'_'                              ? 0
+                          : is_superscript(s) || is_subscript(s) ? advance * 2 / 3
+                                                                 : advance);
         });
         double left = x;
         if (anchor == LabelPlace::Anchor::middle) {
@@ -190,8 +192,15 @@ public:
         }
         const int top = static_cast<int>(std::lround(y - 3.5 * size));
         auto at = static_cast<int>(std::lround(left));
+        bool index = false;  // the letter after "_", lowered in the same size
         for (const char32_t s : signs) {
-            if (is_superscript(s)) {
+            if (s == U'_') {
+                index = true;
+            } else if (index) {
+                glyph(at, top + 2 * size, s, size, c);
+                at += advance;
+                index = false;
+            } else if (is_superscript(s)) {
                 // A raised digit of two thirds the size.
                 glyph(at, top - size, digit_of(s), size * 2 / 3, c);
                 at += advance * 2 / 3;

@@ -63,6 +63,8 @@ double text_width(std::string_view text) {
             width += 0.337;
         } else if (c == ',' || c == ' ' || c == '.') {
             width += 0.318;
+        } else if (c == '_') {
+            // Before an index, which is set lower, not narrower.
         } else {
             width += c == 'W' ? 0.989 : 0.76;  // a capital letter
         }
@@ -359,6 +361,23 @@ bool needs_leader(const PixelPoint& mark, const Box& box) {
 
 PixelPoint leader_end(const PixelPoint& mark, const Box& box) {
     return {std::clamp(mark.u, box.left, box.right), std::clamp(mark.v, box.top, box.bottom)};
+}
+
+std::vector<LabelPiece> label_pieces(std::string_view label) {
+    std::vector<LabelPiece> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = label.find('_'); at != std::string_view::npos && at + 1 < label.size();
+         at = label.find('_', from)) {
+        if (at > from) {
+            pieces.push_back({label.substr(from, at - from), false});
+        }
+        pieces.push_back({label.substr(at + 1, 1), true});
+        from = at + 2;
+    }
+    if (from < label.size()) {
+        pieces.push_back({label.substr(from), false});
+    }
+    return pieces;
 }
 
 PlotMapping mapping_of(const Graph& graph) {

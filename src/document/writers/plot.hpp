@@ -87,6 +87,14 @@ struct PlacedLabel {
 [[nodiscard]] std::vector<PlacedLabel> place_labels(const Graph& graph, const PlotMapping& map,
                                                     const std::vector<PixelPoint>& curve);
 
+// A label's text in pieces, each plain or an index (the letter after "_"),
+// which a writer sets lower.
+struct LabelPiece {
+    std::string_view text;
+    bool index = false;
+};
+[[nodiscard]] std::vector<LabelPiece> label_pieces(std::string_view label);
+
 // A label away from its mark is tied to it by a thin line.
 [[nodiscard]] bool needs_leader(const PixelPoint& mark, const Box& box);
 // Where its leader meets the box: the box's point nearest the mark.

@@ -109,7 +109,13 @@ void append_text(std::string& out, std::string_view css_class, double u, double 
     out += "\" text-anchor=\"";
     out += anchor;
     out += "\">";
-    out += text;  // numbers and letters only: nothing to escape
+    // Numbers and letters only: nothing to escape. An index is set lower,
+    // in the same size, which prints no smaller than the rest.
+    for (const LabelPiece& piece : label_pieces(text)) {
+        out += piece.index ? "<tspan baseline-shift=\"sub\">" : "";
+        out += piece.text;
+        out += piece.index ? "</tspan>" : "";
+    }
     out += "</text>\n";
 }
 

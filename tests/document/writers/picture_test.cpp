@@ -85,5 +85,9 @@ TEST(Picture, EachLabelAndAxisNameIsDrawnAsItsOwnSigns) {
     EXPECT_NE(picture, changed([](document::Graph& o) { o.marks[0].label = "H(1|3)"; }));
     EXPECT_NE(picture, changed([](document::Graph& o) { o.x_name = "y"; }));
     EXPECT_NE(picture, changed([](document::Graph& o) { o.y_name = "x"; }));
+    // An index is drawn lower than the letter before it, not as a sign.
+    const std::string indexed = changed([](document::Graph& o) { o.marks[0].label = "S_y(0|2)"; });
+    EXPECT_NE(indexed, changed([](document::Graph& o) { o.marks[0].label = "Sy(0|2)"; }));
+    EXPECT_NE(indexed, changed([](document::Graph& o) { o.marks[0].label = "S_(0|2)"; }));
     EXPECT_EQ(picture, changed([](document::Graph& o) { o.marks[0].label = "H(1|2)"; }));
 }
