@@ -88,6 +88,9 @@ struct Step {
     };
     std::vector<Weight> weights;
     Line points;  // its share of the points, "2 P.", where it has one
+    // What a marker accepts besides at this step (another route, a rounding,
+    // a follow-on error): an answer key puts it into the step's content.
+    Line accepted;
 };
 
 struct Block {

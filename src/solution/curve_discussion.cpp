@@ -221,7 +221,12 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
     } else {
         Line l = text(wording::zeros_result);
         l += roots_summary(d.zeros, wording::zero_word);
-        steps.add(std::move(l));
+        document::Step& result = steps.add(std::move(l));
+        if (std::any_of(d.zeros.roots.begin(), d.zeros.roots.end(), [](const curve::RealRoot& r) {
+                return !r.exact || !r.value.is_rational();
+            })) {
+            result.accepted = text(wording::accepted_rounding);
+        }
     }
 }
 
@@ -293,6 +298,7 @@ void add_sufficient(StepList& steps, StepList&& candidates) {
     if (!candidates.empty()) {
         document::Step& step = steps.add(text(wording::sufficient_condition));
         document::append(step, std::move(candidates).block());
+        step.accepted = text(wording::follow_on_candidates);
     }
 }
 
@@ -334,7 +340,10 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
         }
         l += document::phrase(wording::found_point,
                               {name, height_formula(p), point_formula(extremum_letter(p.type), p)});
-        candidates.add(std::move(l));
+        document::Step& step = candidates.add(std::move(l));
+        if (p.decision == curve::Decision::next_derivative) {
+            step.accepted = text(wording::accepted_sign_change_first);
+        }
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
@@ -383,7 +392,10 @@ void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
         } else {
             l.text(wording::no_inflection);
         }
-        candidates.add(std::move(l));
+        document::Step& step = candidates.add(std::move(l));
+        if (p.decision == curve::Decision::next_derivative) {
+            step.accepted = text(wording::accepted_sign_change_second);
+        }
     }
     add_sufficient(steps, std::move(candidates));
     if (found == 0) {
@@ -448,7 +460,8 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
                   document::phrase(wording::for_every_x_colon, {no_intervals_text(part)}));
         return;
     }
-    steps.add(interval_borders_of(d, rising));
+    steps.add(interval_borders_of(d, rising)).accepted =
+        text(rising ? wording::follow_on_extreme_places : wording::follow_on_inflection_places);
     const IntervalBorders borders = interval_borders_list(d, rising);
     for (const curve::SignInterval& in : list) {
         steps.weigh_next(group_of(part), 1);

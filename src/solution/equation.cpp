@@ -79,8 +79,10 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
         return;
     }
     if (s == 0) {
-        steps.add(math(line + math("\u21D2") + document::name(unknown) + document::relation("=") +
-                       number_formula(half)));
+        steps
+            .add(math(line + math("\u21D2") + document::name(unknown) + document::relation("=") +
+                      number_formula(half)))
+            .accepted = text(wording::accepted_other_than_pq);
         return;
     }
     const auto plus_minus = [&](const Formula& root) {
@@ -95,7 +97,8 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
     if (simpler_root(radicand, root)) {
         line += document::relation("=") + plus_minus(surd_formula(root));
     }
-    steps.add(math(line + listed_roots(unknown, roots)));
+    steps.add(math(line + listed_roots(unknown, roots))).accepted =
+        text(wording::accepted_other_than_pq);
 }
 
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
@@ -140,8 +143,10 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
         return;
     }
     if (s == 0) {
-        steps.add(math(line + solved + quotient(-q.b, q.a * curve::rational(2)) +
-                       surd_formula(roots[0])));
+        steps
+            .add(math(line + solved + quotient(-q.b, q.a * curve::rational(2)) +
+                      surd_formula(roots[0])))
+            .accepted = text(wording::accepted_other_than_abc);
         return;
     }
     // Divided by 2a, unless that is 1: "(−b ± √D) / (2a)".
@@ -164,7 +169,8 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
             document::relation("=") +
             over_two_a(number_formula(-q.b) + document::operation("\u00B1") + surd_formula(root));
     }
-    steps.add(math(line + listed_roots(unknown, roots)));
+    steps.add(math(line + listed_roots(unknown, roots))).accepted =
+        text(wording::accepted_other_than_abc);
 }
 
 document::Block horner(const curve::HornerStep& step) {
@@ -318,6 +324,7 @@ void add_guesses(StepList& steps, const Solving& s, std::string_view name,
         const Formula divisor = linear_divisor(step.root);
         document::Step& division = steps.add(document::phrase(wording::horner_division, {divisor}));
         document::append(division, horner(step));
+        division.accepted = text(wording::accepted_division);
         document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
                                         math("\u00B7") +
                                         document::bracketed(own_function_formula(step.quotient))));

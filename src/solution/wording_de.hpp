@@ -577,6 +577,29 @@ inline constexpr std::string_view points_reached =
 inline constexpr std::string_view grade_key_caption = "Notenschl\u00FCssel";
 inline constexpr std::string_view points_range = "{1}\u2013{2}";  // "34–40"
 
+// ---- What an answer key accepts besides, at its step ------------------------
+
+inline constexpr std::string_view accepted_sign_change_first =
+    "Auch richtig: Vorzeichenwechsel von f\u2032";
+inline constexpr std::string_view accepted_sign_change_second =
+    "Auch richtig: Vorzeichenwechsel von f\u2033";
+inline constexpr std::string_view accepted_division = "Auch richtig: Polynomdivision";
+inline constexpr std::string_view accepted_other_than_abc =
+    "Auch richtig: p-q-Formel oder quadratische Erg\u00E4nzung";
+inline constexpr std::string_view accepted_other_than_pq =
+    "Auch richtig: a-b-c-Formel oder quadratische Erg\u00E4nzung";
+inline constexpr std::string_view accepted_rounding =
+    "Auch richtig: exakt oder auf zwei Nachkommastellen gerundet (\u00B10,01)";
+inline constexpr std::string_view accepted_rounded =
+    "Auch richtig: auf zwei Nachkommastellen gerundet (\u00B10,01)";
+inline constexpr std::string_view follow_on_candidates =
+    "Folgefehler: mit den eigenen Stellen der notwendigen Bedingung folgerichtig "
+    "gepr\u00FCft, volle Punkte";
+inline constexpr std::string_view follow_on_extreme_places =
+    "Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt, volle Punkte";
+inline constexpr std::string_view follow_on_inflection_places =
+    "Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt, volle Punkte";
+
 // ---- The sketch -------------------------------------------------------------
 
 inline constexpr std::string_view sketch_reference = "Graph wie in der Abbildung";

@@ -213,6 +213,16 @@ void add_points(std::vector<document::Block>& solution, const SheetContent& c, P
         }
         ++step;
     });
+    // What a marker accepts besides, a line of its own under the step (of
+    // no points: counted after them).
+    document::for_each_step(solution, [](document::Step& s) {
+        if (!s.accepted.empty()) {
+            document::StepList note;
+            note.add(std::move(s.accepted));
+            s.content.push_back(std::move(note).block());
+            s.accepted = {};
+        }
+    });
 }
 
 }  // namespace

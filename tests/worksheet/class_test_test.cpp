@@ -177,7 +177,7 @@ TEST(ClassTest, PointsAreSharedOutInProportion) {
         {4, {1, 2, 2}, {2, 1, 1}},              // 0.8, 1.6, 1.6: the two 2s alike
         {5, {1, 1, 2, 2}, {2, 1, 1, 1}},        // 0.83, 0.83, 1.67, 1.67
         {5, {1, 1, 1, 2, 2}, {1, 1, 1, 1, 1}},  // 0.71 three times, 1.43 twice
-        {3, {1, 1, 1, 1}, {1, 1, 0, 1}},  // the result (last) before the middle steps
+        {3, {1, 1, 1, 1}, {1, 1, 0, 1}},        // the result (last) before the middle steps
         {4, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 0, 0, 1}},
         {1, {1, 1, 1}, {0, 0, 1}},
         {4, {1, 2, 1}, {1, 2, 1}},  // the last earns already: nothing moved
@@ -253,9 +253,39 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              "<li>[1 P.] Notwendige Bedingung: f\u2032(x) = 0",
              "<li>[1 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
              "<li>[2 P.] f\u2034(2) = 24 \u2260 0 \u21D2 Wendepunkt",
-             "<li>[1 P.] Intervallgrenzen (Wendepunkte): x = 0 und x = 2</li>",
+             "<li>[1 P.] Intervallgrenzen (Wendepunkte): x = 0 und x = 2<ul>\n"
+             "<li>Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt, volle "
+             "Punkte</li>",
          }) {
         EXPECT_EQ(1u, occurrences(by_default, line)) << line;
+    }
+    // What a marker accepts besides, of no points, under its step: the
+    // other test where the second or third derivative decided (T, and both
+    // W; at the saddle x = 0 of f′ the sign change is the only one), the follow-on
+    // errors where the candidates and the intervals' borders are taken from
+    // before.
+    for (const auto& [line, times] : {
+             std::pair{"<li>Auch richtig: Vorzeichenwechsel von f\u2032</li>", 1U},
+             std::pair{"<li>Auch richtig: Vorzeichenwechsel von f\u2033</li>", 2U},
+             std::pair{"<li>Folgefehler: mit den eigenen Stellen der notwendigen Bedingung "
+                       "folgerichtig gepr\u00FCft, volle Punkte</li>",
+                       2U},
+             std::pair{"<li>Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt, "
+                       "volle Punkte</li>",
+                       1U},
+             std::pair{"<li>Auch richtig: exakt oder auf zwei Nachkommastellen", 0U},
+         }) {
+        EXPECT_EQ(times, occurrences(by_default, line)) << line;
+    }
+    // A sheet for practice is no marking guide: it says none of them.
+    {
+        worksheet::SheetContent practice{
+            "Test", {{family}}, worksheet::SolutionStyle::worked, solution::Parts::all()};
+        testing_support::StringSink sink;
+        worksheet::TextOutput out(sink);
+        worksheet::write_sheet(out, practice);
+        EXPECT_EQ(0u, occurrences(sink.text(), "Auch richtig"));
+        EXPECT_EQ(0u, occurrences(sink.text(), "Folgefehler"));
     }
     // The teacher's 10 points over 1 + 1 + 1 + 2 + 2: 1.43 three times and
     // 2.86 twice; the two points alike, what is left to the condition.
@@ -306,7 +336,9 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              "<li>[2 P.] Notwendige Bedingung: f\u2032(x) = 0",
              "<li>[1 P.] f\u2033(\u22121) = \u22126 &lt; 0 \u21D2 Hochpunkt",
              "<li>[1 P.] f\u2033(1) = 6 &gt; 0 \u21D2 Tiefpunkt",
-             "<li>[1 P.] Intervallgrenzen (Hoch- und Tiefpunkte): x = \u22121 und x = 1</li>",
+             "<li>[1 P.] Intervallgrenzen (Hoch- und Tiefpunkte): x = \u22121 und x = 1<ul>",
+             // ±√3: exact or rounded.
+             "<li>Auch richtig: exakt oder auf zwei Nachkommastellen gerundet (\u00B10,01)</li>",
          }) {
         EXPECT_EQ(1u, occurrences(own_key, line)) << line;
     }
