@@ -664,20 +664,19 @@ static_assert(part_steps.size() == textbook_order.size() && parts_in_their_order
 
 }  // namespace
 
+std::vector<Line> derivative_lines(const curve::PolynomialDiscussion& d) {
+    return {math(math("f\u2032(x) =") + own_function_formula(d.f1)),
+            math(math("f\u2033(x) =") + own_function_formula(d.f2)),
+            math(math("f\u2034(x) =") + own_function_formula(d.f3))};
+}
+
 std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
                                              bool brief, const curve::FactoredForm& factored,
                                              QuadraticFormula formula, const Givens& givens) {
     std::vector<document::Block> out;
-    if (!brief && (parts.has(Part::extrema) || parts.has(Part::inflections) ||
-                   parts.has(Part::monotonicity) || parts.has(Part::curvature) ||
-                   std::any_of(textbook_order.begin(), textbook_order.end(), [&](Part part) {
-                       return is_tangent_part(part) && parts.has(part);
-                   }))) {
+    if (!brief && parts.needs_derivatives()) {
         out.push_back(document::heading(3, text(wording::derivatives_heading)));
-        out.push_back(document::paragraph({math(math("f\u2032(x) =") + own_function_formula(d.f1)),
-                                           math(math("f\u2033(x) =") + own_function_formula(d.f2)),
-                                           math(math("f\u2034(x) =") + own_function_formula(d.f3))},
-                                          document::Role::derivatives));
+        out.push_back(document::paragraph(derivative_lines(d), document::Role::derivatives));
     }
     for (const Part part : textbook_order) {
         if (!parts.has(part)) {

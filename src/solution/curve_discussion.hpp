@@ -19,6 +19,9 @@
 
 namespace solution {
 
+// f′(x) = …, f″(x) = …, f‴(x) = …: a line each.
+[[nodiscard]] std::vector<document::Line> derivative_lines(const curve::PolynomialDiscussion& d);
+
 // The solution of the chosen parts as a document, in the textbook's order:
 // the whole way, or (brief) the results alone. Where the function was
 // written as a product, its zeros are read from the factors (Satz vom

@@ -69,6 +69,11 @@ bool Parts::any_with_givens() const {
                        [&](Part part) { return !is_discussion_part(part) && has(part); });
 }
 
+bool Parts::needs_derivatives() const {
+    return std::any_of(textbook_order.begin(), textbook_order.end(),
+                       [&](Part part) { return needs_derivatives_part(part) && has(part); });
+}
+
 std::string_view part_name(Part part) { return part_names[static_cast<std::size_t>(part)]; }
 
 std::string_view part_heading(Part part) { return text_of(part).heading; }

@@ -70,6 +70,12 @@ inline constexpr std::array<Part, 23> textbook_order = {
     return (part >= Part::domain && part <= Part::curvature) || part == Part::sketch;
 }
 
+// Whether the parts asked need f′, f″ and f‴: those of extreme and
+// inflection points and of tangents. The worked solution gives them first.
+[[nodiscard]] constexpr bool needs_derivatives_part(Part part) {
+    return (part >= Part::extrema && part <= Part::curvature) || is_tangent_part(part);
+}
+
 // Whether the textbook's order is that of the parts' values, so that a table
 // of the parts in that order is indexed by a part: checked where one is.
 [[nodiscard]] constexpr bool parts_in_their_order() {
@@ -103,6 +109,7 @@ public:
     void add(Parts other) { mask_ |= other.mask_; }
     [[nodiscard]] bool empty() const { return mask_ == 0; }
     [[nodiscard]] bool any_with_givens() const;
+    [[nodiscard]] bool needs_derivatives() const;
     bool operator==(const Parts&) const = default;
 
 private:
@@ -114,6 +121,10 @@ private:
 // discriminant, or (pq) divided by a to x² + px + q = 0 and by the p-q
 // formula, as taught in many Länder.
 enum class QuadraticFormula : unsigned char { abc, pq };
+
+// In a class test's answer key the derivatives earn points of their own
+// under a heading of this group, which is no part's.
+inline constexpr int derivatives_group = static_cast<int>(textbook_order.size());
 
 // A part's name on the command line: "nullstellen".
 [[nodiscard]] std::string_view part_name(Part part);

@@ -117,6 +117,8 @@ inline constexpr std::string_view saddle_not_extremum = "kein Extrempunkt, sonde
 inline constexpr std::string_view inflection = "Wendepunkt";
 inline constexpr std::string_view no_inflection = "kein Wendepunkt";
 inline constexpr std::string_view derivatives_heading = "Ableitungen";
+inline constexpr std::string_view derivatives_subtask =
+    "Bilden Sie die ersten drei Ableitungen von f.";
 // {1} f′(x) = 0 or f″(x) = 0.
 inline constexpr std::string_view necessary_condition = "Notwendige Bedingung: {1}";
 inline constexpr std::string_view sufficient_condition = "Hinreichende Bedingung:";

@@ -41,6 +41,13 @@ int part_points(const ClassTest& test, Part part) {
     return test.points[index].value_or(default_points[index]);
 }
 
+int derivative_points(const ClassTest& test, Parts parts) {
+    if (!parts.needs_derivatives() || parts.has(Part::reconstruction)) {
+        return 0;
+    }
+    return test.derivative_points.value_or(default_derivative_points);
+}
+
 std::string points_short(const ClassTest& test, int points) {
     return document::phrase_words(test.units ? wording::units_short : wording::points_short,
                                   {std::to_string(points)});
@@ -67,7 +74,13 @@ PointsChoice parse_points(std::string_view typed) {
         const std::size_t colon = item.find(':');
         const std::string_view name =
             colon == std::string_view::npos ? item : item.substr(0, colon);
-        const PartsChoice part = parse_parts(name);
+        const bool derivatives = name == derivatives_name;
+        PartsChoice part;
+        if (derivatives) {
+            part.parts = Parts{};
+        } else {
+            part = parse_parts(name);
+        }
         const std::optional<int> value = colon == std::string_view::npos
                                              ? std::nullopt
                                              : small_number(item.substr(colon + 1), 100);
@@ -90,6 +103,16 @@ PointsChoice parse_points(std::string_view typed) {
             if (name != "alle") {
                 choice.named.add(p);
             }
+        }
+        if (derivatives || name == "alle") {
+            if (choice.derivatives && *choice.derivatives != *value) {
+                choice.error = "in --punkte steht " + std::string(wording::derivatives_heading) +
+                               " zweimal mit verschiedenen Punkten (" +
+                               std::to_string(*choice.derivatives) + " und " +
+                               std::to_string(*value) + ")";
+                return choice;
+            }
+            choice.derivatives = *value;
         }
         at = comma + 1;
     }

@@ -22,6 +22,7 @@ struct ClassTest {
     // Points per part (index: the Part) given for every exercise; a part
     // without gets them from the default scheme, which follows the steps.
     std::array<std::optional<int>, part_count> points{};
+    std::optional<int> derivative_points;  // the derivatives', where given
     // The lowest share in percent for the grades 1 to 5.
     std::array<int, 5> shares = {85, 70, 55, 40, 20};
     bool upper_school = false;  // 15 to 0 Notenpunkte instead of grades 1 to 6
@@ -46,9 +47,17 @@ struct ClassTest {
 // the sketch 3 (the points drawn, the course); the function from its properties
 // 10 (the ansatz, each condition, the elimination twice, the function,
 // each check). `--punkte` sets any of them.
+inline constexpr int default_derivative_points = 1;
+inline constexpr std::string_view derivatives_name = "ableitungen";  // in --punkte
 inline constexpr std::array<int, part_count> default_points = {10, 1, 1, 1, 1, 4, 5, 4, 2, 2, 4, 5,
                                                                5,  4, 5, 6, 3, 2, 3, 6, 9, 8, 3};
 [[nodiscard]] int part_points(const ClassTest& test, Part part);
+
+// The derivatives of a function whose parts need them earn points of their
+// own, 1 unless `--punkte` says otherwise: their own sub-task, before all
+// others. None after a function found from its properties, whose
+// derivatives are part of finding it.
+[[nodiscard]] int derivative_points(const ClassTest& test, Parts parts);
 
 // Points as the test counts them: "4 P." or "4 BE"; long, "4 Punkte" or
 // "4 BE"; and the word alone, "Punkte" or "BE".
@@ -71,8 +80,9 @@ inline constexpr int minutes_per_two_points = 3;
 // asked for their points, a part named by itself must be asked.
 struct PointsChoice {
     std::array<std::optional<int>, part_count> points{};
-    Parts named;        // the parts named by themselves, not through "alle"
-    std::string error;  // empty when the text is right
+    std::optional<int> derivatives;  // "ableitungen", or through "alle"
+    Parts named;                     // the parts named by themselves, not through "alle"
+    std::string error;               // empty when the text is right
 };
 [[nodiscard]] PointsChoice parse_points(std::string_view typed);
 

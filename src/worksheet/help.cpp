@@ -7,6 +7,7 @@
 
 #include "document/writers/writers.hpp"
 #include "solution/parts.hpp"
+#include "solution/wording_de.hpp"
 #include "text/utf8.hpp"
 #include "worksheet/class_test.hpp"
 #include "worksheet/options.hpp"
@@ -302,7 +303,10 @@ std::string shares_text() {
 }  // namespace
 
 std::string default_points_text() {
-    std::vector<std::string> groups;
+    // The derivatives first, a sub-task before the others where parts need
+    // them.
+    std::vector<std::string> groups = {std::string(solution::wording::derivatives_heading) + " " +
+                                       std::to_string(default_derivative_points)};
     for (std::size_t i = 0; i < textbook_order.size();) {
         std::vector<std::string> names;
         std::size_t j = i;

@@ -750,6 +750,7 @@ private:
             line_.error = points.error;
         } else if (given_once(found, value, in_quotes(value, shown_value_length))) {
             o.class_test.points = points.points;
+            o.class_test.derivative_points = points.derivatives;
             points_named_ = points.named;
             o.class_test_details = true;
         }

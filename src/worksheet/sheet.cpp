@@ -105,8 +105,8 @@ solution::Givens givens_of(const SheetExercise& e, const curve::PolynomialDiscus
 // The same for every exercise that asks these parts: the points never
 // depend on the function.
 int exercise_points(const SheetContent& c, Parts parts) {
-    return std::accumulate(textbook_order.begin(), textbook_order.end(), 0,
-                           [&](int sum, Part part) {
+    return std::accumulate(textbook_order.begin(), textbook_order.end(),
+                           derivative_points(c.test, parts), [&](int sum, Part part) {
                                return sum + (parts.has(part) ? part_points(c.test, part) : 0);
                            });
 }
@@ -118,6 +118,13 @@ std::vector<Line> subtask_lines(const SheetContent& c, const SheetExercise& e, P
     std::optional<curve::PolynomialDiscussion> d;
     if (parts.any_with_givens()) {
         d = curve::discuss(function_of(e));
+    }
+    if (c.test.on && derivative_points(c.test, parts) > 0) {
+        Line l = text(subtask_letter(lines.size()) + " ");
+        l.text(wording::derivatives_subtask);
+        l += document::phrase(wording::in_brackets,
+                              {points_short(c.test, derivative_points(c.test, parts))});
+        lines.push_back(std::move(l));
     }
     for (const Part part : textbook_order) {
         if (parts.has(part)) {
@@ -177,30 +184,40 @@ void letter_parts(std::vector<document::Block>& solution) {
 // The answer key: the points beside each part's heading of the solution,
 // and beside each step its share of the part's points.
 void add_points(std::vector<document::Block>& solution, const SheetContent& c, Parts parts) {
+    // The points of a heading's group: a part's, or the derivatives'.
+    const auto group_points = [&](int group) {
+        return group == solution::derivatives_group ? derivative_points(c.test, parts)
+                                                    : part_points(c.test, static_cast<Part>(group));
+    };
     for (document::Block& b : solution) {
         if (b.kind == document::Block::Kind::heading && b.group >= 0) {
-            b.points = document::phrase(
-                wording::points_in_brackets,
-                {points_short(c.test, part_points(c.test, static_cast<Part>(b.group)))});
+            b.points = document::phrase(wording::points_in_brackets,
+                                        {points_short(c.test, group_points(b.group))});
         }
     }
     StepWeights weights;
     note_weights(solution, &weights);
     std::vector<int> step_points;
+    std::vector<int> groups = {solution::derivatives_group};
     for (const Part part : textbook_order) {
-        if (!parts.has(part)) {
-            continue;
+        if (parts.has(part)) {
+            groups.push_back(static_cast<int>(part));
         }
-        std::vector<int> part_weights;
+    }
+    for (const int group : groups) {
+        const auto in_group = [&](const StepWeight& step) {
+            return static_cast<int>(step.part) == group;
+        };
+        std::vector<int> group_weights;
         for (const StepWeight& step : weights) {
-            if (step.part == part) {
-                part_weights.push_back(step.weight);
+            if (in_group(step)) {
+                group_weights.push_back(step.weight);
             }
         }
-        const std::vector<int> shares = share_out(part_points(c.test, part), part_weights);
+        const std::vector<int> shares = share_out(group_points(group), group_weights);
         std::size_t i = 0;
         for (const StepWeight& step : weights) {
-            if (step.part == part) {
+            if (in_group(step)) {
                 step_points.resize(std::max(step_points.size(), step.line + 1), 0);
                 step_points[step.line] += shares[i++];
             }
@@ -296,6 +313,32 @@ std::optional<document::Graph> empty_grid(const std::vector<std::vector<SheetExe
     return solution::sketch_grid(versions);
 }
 
+// In a class test the derivatives are a sub-task of their own, the first:
+// under their heading, one step that earns their points, in the brief key
+// too.
+void derivatives_as_subtask(std::vector<document::Block>& blocks,
+                            const curve::PolynomialDiscussion& d) {
+    const auto heading = std::find_if(blocks.begin(), blocks.end(), [](const document::Block& b) {
+        return b.kind == document::Block::Kind::paragraph && b.role == document::Role::derivatives;
+    });
+    if (heading != blocks.end()) {
+        blocks.erase(heading - 1, heading + 1);  // their heading and the derivatives
+    }
+    Line all;
+    for (const Line& l : solution::derivative_lines(d)) {
+        if (!all.empty()) {
+            all.text(wording::list_between);
+        }
+        all += l;
+    }
+    document::StepList steps;
+    steps.weigh_next(solution::derivatives_group, 1);
+    steps.add(std::move(all));
+    blocks.insert(blocks.begin(), {document::heading(3, text(wording::derivatives_heading),
+                                                     solution::derivatives_group),
+                                   std::move(steps).block()});
+}
+
 // Every function, the generator's or a teacher's own, brief or worked, is
 // solved by the same exact discussion and written by the same steps, so
 // that a short sheet never leaves open what the full one decides.
@@ -306,6 +349,9 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
     std::vector<document::Block> blocks =
         worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
                         exercise.own_factored, c.formula, givens_of(exercise, d));
+    if (c.test.on && derivative_points(c.test, parts_of(c, exercise)) > 0) {
+        derivatives_as_subtask(blocks, d);
+    }
     if (exercise.own_decimals) {
         solution::fractions_as_decimals(blocks);
     }

@@ -126,7 +126,7 @@ const sets = [
     '--hilfsmittel=Taschenrechner & Formelsammlung', '--punkte=nullstellen:4,extrempunkte:6', '--notenpunkte'],
   address: true, wrongPoints: true,
   shows: ['Bearbeitungszeit: 45 Minuten · Hilfsmittel: Taschenrechner &amp; Formelsammlung',
-    'b) Bestimmen Sie die Extrempunkte des Graphen von f. (6 P.)', 'Notenpunkte: ______'] },
+    'a) Bilden Sie die ersten drei Ableitungen von f. (1 P.)', 'c) Bestimmen Sie die Extrempunkte des Graphen von f. (6 P.)', 'Notenpunkte: ______'] },
   { name: 'own functions in a class test with its grade key, by the p-q formula', fields: {
     funktionen: 'x^3 - 3x\n2x^2 - 8x + 6', klassenarbeit: 'ja', notenschluessel: '87,73,59,45,18',
     formel: 'pq' },

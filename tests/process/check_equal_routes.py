@@ -164,9 +164,10 @@ def step_token(line):
     return (words, kinds, zero_kinds)
 
 
-# The documented points of each part, the same for every function.
+# The documented points of each part, the same for every function; the
+# derivatives, a sub-task of their own where parts need them, 1.
 DOCUMENTED_POINTS = {
-    "Definitionsbereich": 1, "Symmetrie": 1, "Verhalten für x → ±∞": 1,
+    "Ableitungen": 1, "Definitionsbereich": 1, "Symmetrie": 1, "Verhalten für x → ±∞": 1,
     "Schnittpunkt mit der y-Achse": 1, "Nullstellen": 4, "Extrempunkte": 5, "Wendepunkte": 4,
     "Monotonie": 2, "Krümmung": 2, "Graph": 3,
     "Tangente": 4, "Normale": 5, "Wendetangente": 5, "Stellen mit vorgegebener Steigung": 4,

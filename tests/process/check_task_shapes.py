@@ -73,8 +73,10 @@ KINDS = [
 DEGREES = {"3": {3}, "4": {4}, "drei-nullstellen": {3}, "w-form": {4}, "sattelpunkt": {4},
            "biquadratisch": {4}}
 PARTS = {
-    "": ["Berechnen Sie die Nullstellen", "Bestimmen Sie die Extrempunkte",
-         "Bestimmen Sie die Wendepunkte"],
+    # In a class test the derivatives the extreme and inflection points
+    # need are a sub-task of their own, the first.
+    "": ["Bilden Sie die ersten drei Ableitungen", "Berechnen Sie die Nullstellen",
+         "Bestimmen Sie die Extrempunkte", "Bestimmen Sie die Wendepunkte"],
     ":y-achse,graph": ["Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse",
                        "Skizzieren Sie den Graphen"],
 }

@@ -1581,12 +1581,14 @@ TEST_F(WorksheetProgram, BuiltExercisesMakeAVariedClassTest) {
 }
 
 TEST_F(WorksheetProgram, ClassTestWithHeaderPointsAndGradeKey) {
-    const Outcome run =
-        run_worksheet({"--grad=3,4", "-n", "3", "--gruppen=2", "--zufall=9", "--klassenarbeit",
-                       "--zeit=45", "--hilfsmittel=keine",
-                       "--punkte=nullstellen:2,extrempunkte:4,wendepunkte:4", "--notenpunkte"});
+    const Outcome run = run_worksheet(
+        {"--grad=3,4", "-n", "3", "--gruppen=2", "--zufall=9", "--klassenarbeit", "--zeit=45",
+         "--hilfsmittel=keine", "--punkte=nullstellen:2,extrempunkte:4,wendepunkte:4,ableitungen:0",
+         "--notenpunkte"});
     ASSERT_EQ(0, run.status) << run.err;
     // 3 exercises of 10 points in each group: 30; Notenpunkte 15 from 28.5.
+    // The derivatives of no points are no sub-task.
+    EXPECT_EQ(0u, occurrences(run.out, "Ableitungen von f"));
     EXPECT_EQ(6u, occurrences(run.out, "zusammen 10 Punkte"));
     EXPECT_EQ(2u, occurrences(run.out, "Erreichte Punkte: ______ von 30 \u00B7 Notenpunkte"));
     EXPECT_EQ(2u, occurrences(run.out, "<tr><th scope=\"row\">Punkte</th><td>29\u201330</td>"));
@@ -1636,9 +1638,10 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
         const char* minutes;
         bool told;
     } cases[] = {
-        {"--teile=alle", "3", "--zeit=45", true},  // 3 · 19 = 57 points, 30 fit
-        {"--teile=nullstellen,extrempunkte,wendepunkte", "3", "--zeit=45", true},   // 39
-        {"--teile=nullstellen,extrempunkte,wendepunkte", "2", "--zeit=40", false},  // 26, 26
+        // With the derivatives' point: 3 · 20 = 60 points, 30 fit.
+        {"--teile=alle", "3", "--zeit=45", true},
+        {"--teile=nullstellen,extrempunkte,wendepunkte", "3", "--zeit=45", true},   // 42
+        {"--teile=nullstellen,extrempunkte,wendepunkte", "2", "--zeit=45", false},  // 28, 30
         {"--teile=nullstellen", "3", "--zeit=20", false},  // 12 points, 13 fit
     };
     for (const auto& c : cases) {
@@ -1655,7 +1658,7 @@ TEST(WorksheetTime, TheTeacherIsToldWhenATestIsTooLong) {
                        "--klassenarbeit", "--be", "--zufall=1"});
     ASSERT_EQ(0, units.status) << units.err;
     EXPECT_EQ(
-        "aufgabenblatt: Warnung: die Klassenarbeit hat 33 BE; in 30 Minuten sind bei etwa 3 "
+        "aufgabenblatt: Warnung: die Klassenarbeit hat 35 BE; in 30 Minuten sind bei etwa 3 "
         "Minuten f\u00FCr 2 BE nur etwa 20 BE zu schaffen\n",
         units.err);
 }
@@ -1821,15 +1824,17 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
     EXPECT_EQ("f(x) = x\u00B3 \u2212 3x", sections[0].functions[1]);
     EXPECT_EQ("f(x) = x\u00B3 \u2212 12x", sections[1].functions[1]);
     const std::string shown = testing_support::without_spans(testing_support::shown_only(run.out));
-    // In each group: a cubic with the sheet's three parts (13 points), the
-    // group's own function with two (7), a quartic with one (1).
+    // In each group: a cubic with the sheet's three parts and the
+    // derivatives (14 points), the group's own function with two (7), a
+    // quartic with one (1).
     for (const char* group : {"Gruppe A", "Gruppe B"}) {
         std::size_t at = shown.find(group);
         ASSERT_NE(std::string::npos, at) << group;
         const std::vector<std::string> in_order = {
             "Aufgabe 1",
-            "c) Bestimmen Sie die Wendepunkte des Graphen von f. (4 P.)",
-            "zusammen 13 Punkte",
+            "a) Bilden Sie die ersten drei Ableitungen von f. (1 P.)",
+            "d) Bestimmen Sie die Wendepunkte des Graphen von f. (4 P.)",
+            "zusammen 14 Punkte",
             "Aufgabe 2",
             std::string(group) == "Gruppe A" ? "x\u00B3 \u2212 3x" : "x\u00B3 \u2212 12x",
             "a) Berechnen Sie die Nullstellen von f. (4 P.)",
@@ -1839,7 +1844,7 @@ TEST(WorksheetTasks, OwnFunctionsTakeTheirPlaceWithTheirParts) {
             "x\u2074",
             "a) Berechnen Sie den Schnittpunkt des Graphen von f mit der y-Achse. (1 P.)",
             "zusammen 1 Punkt",
-            "von 21",
+            "von 22",
         };
         for (const std::string& text : in_order) {
             at = shown.find(text, at);

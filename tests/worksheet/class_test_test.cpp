@@ -68,6 +68,38 @@ TEST(ClassTest, PointsAreFixedByThePart) {
     EXPECT_EQ(7, worksheet::part_points(fixed, solution::Part::zeros));
     EXPECT_EQ(3, worksheet::part_points(fixed, solution::Part::curvature));
     EXPECT_EQ(5, worksheet::part_points(fixed, solution::Part::extrema));
+    // The derivatives: 1 where a part needs them (the extreme and
+    // inflection points, the intervals, the tangents), none where none does
+    // or the function is found from its properties; "ableitungen" and
+    // "alle" set them.
+    const auto parts_of = [](std::initializer_list<solution::Part> list) {
+        solution::Parts parts;
+        for (const solution::Part p : list) {
+            parts.add(p);
+        }
+        return parts;
+    };
+    using solution::Part;
+    EXPECT_EQ(1, worksheet::derivative_points(test, parts_of({Part::zeros, Part::extrema})));
+    EXPECT_EQ(1, worksheet::derivative_points(test, parts_of({Part::curvature})));
+    EXPECT_EQ(1, worksheet::derivative_points(test, parts_of({Part::tangent})));
+    EXPECT_EQ(0, worksheet::derivative_points(test, parts_of({Part::zeros, Part::sketch})));
+    EXPECT_EQ(0, worksheet::derivative_points(test, parts_of({Part::integral, Part::area})));
+    EXPECT_EQ(0,
+              worksheet::derivative_points(test, parts_of({Part::reconstruction, Part::extrema})));
+    for (const auto& [typed, points] :
+         {std::pair{"ableitungen:3", 3}, std::pair{"alle:2", 2}, std::pair{"ableitungen:0", 0},
+          std::pair{"ableitungen:2,alle:2", 2}}) {
+        const worksheet::PointsChoice choice = worksheet::parse_points(typed);
+        ASSERT_EQ("", choice.error) << typed;
+        ClassTest with;
+        with.derivative_points = choice.derivatives;
+        EXPECT_EQ(points, worksheet::derivative_points(with, parts_of({Part::extrema}))) << typed;
+    }
+    EXPECT_EQ(std::nullopt, given.derivatives);
+    EXPECT_EQ("in --punkte steht Ableitungen zweimal mit verschiedenen Punkten (1 und 2)",
+              worksheet::parse_points("ableitungen:1,alle:2").error);
+    EXPECT_NE("", worksheet::parse_points("ableitungen").error);
     // Half an hour holds 20 points, 45 minutes 30.
     EXPECT_EQ(20, worksheet::points_in_time(30));
     EXPECT_EQ(30, worksheet::points_in_time(45));
@@ -125,39 +157,40 @@ TEST(ClassTest, PointsOnTheSheetAddUpAndMatchAcrossVersions) {
                               "Formelsammlung"));
     // x⁴ − 4x³ (two zeros, S, T, two W) and x⁴ (one zero, one extreme
     // point, no inflection point) earn the same: nothing on the sheet tells
-    // them apart. Each part is a sub-task with its operator and points;
-    // 1 + 1 + 1 + 1 + 4 + 5 + 4 + 2 + 2 = 21.
+    // them apart. Each part is a sub-task with its operator and points,
+    // the derivatives first: 1 + 1 + 1 + 1 + 1 + 4 + 5 + 4 + 2 + 2 = 22.
     for (const char* subtask : {
-             "<p class=\"teilaufgabe\">a) Geben Sie den Definitionsbereich von f an. (1 P.)</p>",
-             "<p class=\"teilaufgabe\">e) Berechnen Sie die Nullstellen von f. (4 P.)</p>",
-             "<p class=\"teilaufgabe\">f) Bestimmen Sie die Extrempunkte des Graphen von f. "
+             "<p class=\"teilaufgabe\">a) Bilden Sie die ersten drei Ableitungen von f. (1 P.)</p>",
+             "<p class=\"teilaufgabe\">b) Geben Sie den Definitionsbereich von f an. (1 P.)</p>",
+             "<p class=\"teilaufgabe\">f) Berechnen Sie die Nullstellen von f. (4 P.)</p>",
+             "<p class=\"teilaufgabe\">g) Bestimmen Sie die Extrempunkte des Graphen von f. "
              "(5 P.)</p>",
-             "<p class=\"teilaufgabe\">i) Untersuchen Sie das Kr\u00FCmmungsverhalten des "
+             "<p class=\"teilaufgabe\">j) Untersuchen Sie das Kr\u00FCmmungsverhalten des "
              "Graphen von f. (2 P.)</p>",
-             "<p class=\"punkte\">zusammen 21 Punkte</p>",
+             "<p class=\"punkte\">zusammen 22 Punkte</p>",
          }) {
         EXPECT_EQ(4u, occurrences(html, subtask)) << subtask << html.substr(0, 5000);
     }
     EXPECT_EQ(
         4u,
         occurrences(
-            html, "c) Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E. (1 P.)"));
-    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 42"));
-    // 42: 35.7, 29.4, 23.1, 16.8, 8.4.
+            html, "d) Beschreiben Sie das Verhalten von f f\u00FCr x \u2192 \u00B1\u221E. (1 P.)"));
+    EXPECT_EQ(2u, occurrences(html, "Erreichte Punkte: ______ von 44"));
+    // 44: 37.4, 30.8, 24.2, 17.6, 8.8.
     EXPECT_EQ(2u, occurrences(html,
-                              "<td>36\u201342</td><td>30\u201335</td><td>24\u201329</td>"
-                              "<td>17\u201323</td><td>9\u201316</td><td>0\u20138</td>"));
+                              "<td>38\u201344</td><td>31\u201337</td><td>25\u201330</td>"
+                              "<td>18\u201324</td><td>9\u201317</td><td>0\u20138</td>"));
     // The answer key.
     EXPECT_EQ(4u,
-              occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(21 Punkte)</span></h2>") +
-                  occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(21 Punkte)</span></h2>"));
+              occurrences(raw, "<h2>Aufgabe 1 <span class=\"punkte\">(22 Punkte)</span></h2>") +
+                  occurrences(raw, "<h2>Aufgabe 2 <span class=\"punkte\">(22 Punkte)</span></h2>"));
     // Each part's heading lettered as its sub-task.
     EXPECT_EQ(4u,
-              occurrences(raw, "<h3>f) Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
+              occurrences(raw, "<h3>g) Extrempunkte <span class=\"punkte\">(5 P.)</span></h3>"));
     EXPECT_EQ(2u, occurrences(html, "Folgefehler: Wer mit einem falschen Zwischenergebnis"));
-    EXPECT_EQ(4u, occurrences(raw, "<h3>i) Kr\u00FCmmung <span class=\"punkte\">"));
+    EXPECT_EQ(4u, occurrences(raw, "<h3>j) Kr\u00FCmmung <span class=\"punkte\">"));
     EXPECT_EQ(4u, occurrences(raw,
-                              "<h3>c) Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
+                              "<h3>d) Verhalten f\u00FCr <span class=\"formel\">x \u2192 "
                               "\u00B1\u221E</span> <span class=\"punkte\">(1 P.)</span></h3>"));
 }
 
@@ -240,7 +273,8 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     // condition and height, each interval.
     const worksheet::SheetExercise family{curve::Coefficients{0, -4, 1}};
     const std::string by_default = answer_key(family, "symmetrie:1");
-    const std::string fixed_sums = "1=1 1=1 1=1 1=1 4=4 5=5 4=4 2=2 2=2 ";
+    // The derivatives first, a sub-task of their own.
+    const std::string fixed_sums = "1=1 1=1 1=1 1=1 1=1 4=4 5=5 4=4 2=2 2=2 ";
     EXPECT_EQ(fixed_sums, sums(by_default));
     using testing_support::occurrences;
     for (const char* line : {
@@ -290,7 +324,7 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
     // The teacher's 10 points over 1 + 1 + 1 + 2 + 2: 1.43 three times and
     // 2.86 twice; the two points alike, what is left to the condition.
     const std::string ten = answer_key(family, "extrempunkte:10");
-    EXPECT_EQ("1=1 1=1 1=1 1=1 4=4 10=10 4=4 2=2 2=2 ", sums(ten));
+    EXPECT_EQ("1=1 1=1 1=1 1=1 1=1 4=4 10=10 4=4 2=2 2=2 ", sums(ten));
     for (const char* line : {"<li>[2 P.] Notwendige Bedingung: f\u2032(x) = 0",
                              "<li>[3 P.] f\u2033(0) = 0, also Vorzeichenwechsel",
                              "<li>[3 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt"}) {

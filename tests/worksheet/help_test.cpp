@@ -58,7 +58,8 @@ TEST(Help, NamesWhatTheTablesHold) {
     }
     EXPECT_NE(std::string::npos, help.find(worksheet::default_points_text()));
     EXPECT_EQ(
-        "Steckbrief 10, Definitionsbereich, Symmetrie, Verhalten f\u00FCr x \u2192 \u00B1\u221E "
+        "Ableitungen 1, Steckbrief 10, Definitionsbereich, Symmetrie, Verhalten f\u00FCr x \u2192 "
+        "\u00B1\u221E "
         "und "
         "y-Achse 1, "
         "Nullstellen 4, Extrempunkte 5, Wendepunkte 4, Monotonie und Kr\u00FCmmung 2, Tangente 4, "

@@ -896,7 +896,8 @@ TEST(Sheet, AnswerKeySharesOutEachPartsPointsOverItsSteps) {
                 promised_and_given.back().second += points_in("[");
             }
         }
-        EXPECT_EQ(9u, promised_and_given.size());
+        // The nine parts, and the derivatives before them.
+        EXPECT_EQ(10u, promised_and_given.size());
         for (const auto& [promised, given] : promised_and_given) {
             EXPECT_EQ(promised, given) << k.a << " " << k.b << " " << k.c;
         }
@@ -960,7 +961,8 @@ TEST(Sheet, TangentPartsShareOutTheirPoints) {
         const std::string dump = native_sheet_of(own_tangent_task(brief, true));
         ASSERT_NE(std::string::npos, dump.find("section solutions"));
         const std::vector<std::pair<int, int>> promised_and_given = promised_and_given_points(dump);
-        EXPECT_EQ(7u, promised_and_given.size());
+        // The seven tangent parts and the derivatives they need.
+        EXPECT_EQ(8u, promised_and_given.size());
         for (const auto& [promised, given] : promised_and_given) {
             EXPECT_EQ(promised, given) << dump;
         }
