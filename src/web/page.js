@@ -527,6 +527,12 @@
     if (test && $('noten').value === 'notenpunkte') {
       applies('notenschluessel', 'Die Notenpunkte haben ihren eigenen Schlüssel.');
     }
+    // With tasks one by one, the count and the kind stand in each row: the
+    // fields say so instead of being left out in silence.
+    for (const id of ['anzahl', 'nullstellen', 'extrempunkte', 'wendepunkte']) {
+      applies(id, own ? forOwn
+        : tasks ? (id === 'anzahl' ? 'Eine Zeile je Aufgabe.' : `Je Aufgabe unter „Teile“, etwa ${id}=2.`) : '');
+    }
     applies('verschieben', own ? forOwn
       : built ? 'Die Funktionen 3. und 4. Grades sind schon vollständig.' : '');
     if (!tasks) applies('quelle', '');

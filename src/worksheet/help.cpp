@@ -256,7 +256,10 @@ std::string kinds_line() {
                             listed(names, " oder ") +
                             "; nach dem Doppelpunkt die Teile wie bei --teile, etwa "
                             "--aufgabe=biquadratisch:nullstellen,graph oder "
-                            "--aufgabe=3:nullstellen,extrempunkte,wendetangente. Eine eigene "
+                            "--aufgabe=3:nullstellen,extrempunkte,wendetangente; eine Anzahl "
+                            "nach \u201E=\u201C w\u00E4hlt die Funktion danach aus, vor "
+                            "--nullstellen, --extrempunkte und --wendepunkte: "
+                            "--aufgabe=biquadratisch:nullstellen=2,extrempunkte. Eine eigene "
                             "Funktion nennt die Vorgaben ihrer Teile nach \u201E=\u201C (Zahlen "
                             "mit Dezimalpunkt), sonst w\u00E4hlt das Programm sie: tangente=2 "
                             "und normale=2 (die Stelle x\u2080), steigung=-1/2, "

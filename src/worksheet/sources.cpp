@@ -572,13 +572,25 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
         if (done[first] || task_kind == TaskKind::own) {
             continue;
         }
+        // The tasks of one kind, degree and counts draw together, so that
+        // none repeats another; a task's counts come before the sheet's.
+        const auto same_draw = [&](const TaskChoice& t) {
+            return t.kind == task_kind && t.degree == tasks[first].degree &&
+                   t.zeros == tasks[first].zeros && t.extrema == tasks[first].extrema &&
+                   t.inflections == tasks[first].inflections;
+        };
         std::vector<std::size_t> positions;
         for (std::size_t i = first; i < tasks.size(); ++i) {
-            if (tasks[i].kind == task_kind && tasks[i].degree == tasks[first].degree) {
+            if (same_draw(tasks[i])) {
                 positions.push_back(i);
                 done[i] = true;
             }
         }
+        KindRule counted = kind;
+        counted.zeros = tasks[first].zeros ? tasks[first].zeros : kind.zeros;
+        counted.extrema = tasks[first].extrema ? tasks[first].extrema : kind.extrema;
+        counted.inflections =
+            tasks[first].inflections ? tasks[first].inflections : kind.inflections;
         // Area tasks have functions of their own, built from whole zeros;
         // so have reconstructions, each degree its own.
         // Three whole zeros cannot have whole extreme points within the
@@ -591,18 +603,29 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             : task_kind == TaskKind::three_zeros && options.values == curve::Values::whole
                 ? curve::whole_zero_cubics()
                 : built_pool(task_kind_degrees(task_kind), options.values,
-                             rule_of_kind(task_kind, kind));
+                             rule_of_kind(task_kind, counted));
         // The first ones of the kind, in the pool's order from plain to rich:
         // where telling the kind is costly, enough of them for any sheet.
         std::vector<curve::BuiltExercise> pool;
         const std::size_t most = task_kind_pool_limit(task_kind);
+        // (Every pool holds the counts asked, those not built by the rule
+        // too; none a function an earlier draw of the kind with other
+        // counts has taken.)
+        const auto taken = [&](const curve::BuiltExercise& e) {
+            return std::any_of(groups.begin(), groups.end(), [&](const auto& version) {
+                return std::any_of(version.begin(), version.end(),
+                                   [&](const SheetExercise& x) { return x.own && *x.own == e.f; });
+            });
+        };
         for (auto e = built.begin(); e != built.end() && pool.size() < most; ++e) {
-            if (is_of_kind(task_kind, *e)) {
+            if (is_of_kind(task_kind, *e) && matches(rule_of_kind(task_kind, counted), e->shape) &&
+                !taken(*e)) {
                 pool.push_back(*e);
             }
         }
         const std::string source = task_kind_source(task_kind);
-        if (pool.size() < positions.size() && !kind.zeros && rule_of_kind(task_kind, kind).zeros) {
+        if (pool.size() < positions.size() && !counted.zeros &&
+            rule_of_kind(task_kind, counted).zeros) {
             // Whole extreme and inflection points leave a biquadratic
             // function no four zeros: then those with fewer, said so. (Only
             // tangent tasks have a limit, and no rule of zeros.)
@@ -610,7 +633,7 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
                  (pool.empty() ? std::string("keine") : "zu wenige") +
                  "; gew\u00E4hlt wird unter allen (etwa mit --werte=klassenarbeit gibt es sie)");
             const std::vector<curve::BuiltExercise> all =
-                built_pool(task_kind_degrees(task_kind), options.values, kind);
+                built_pool(task_kind_degrees(task_kind), options.values, counted);
             const std::vector<curve::BuiltExercise> with_four = pool;
             std::copy_if(all.begin(), all.end(), std::back_inserter(pool),
                          [&](const curve::BuiltExercise& e) {
@@ -625,7 +648,7 @@ std::optional<Groups> tasks_source(const Options& options, const SelectionRule& 
             said += pool.empty() ? std::string("keine Aufgabe")
                                  : "nur " + std::to_string(pool.size()) +
                                        (pool.size() == 1 ? " Aufgabe" : " Aufgaben");
-            said += kind.any() ? " der gew\u00E4hlten Art" : "";
+            said += counted.any() ? " der gew\u00E4hlten Art" : "";
             if (positions.size() > 1) {
                 said += ", gebraucht f\u00FCr " + std::to_string(positions.size()) +
                         " Aufgaben (--aufgabe=";

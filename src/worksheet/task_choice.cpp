@@ -1,6 +1,8 @@
 #include "worksheet/task_choice.hpp"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -77,6 +79,63 @@ bool has_nice_tangents(const curve::RationalPolynomial& f) {
     return solution::all_nice(solution::completed(curve::discuss(f), solution::Givens{}), tangents);
 }
 
+namespace {
+
+// "nullstellen=4" among a task's parts: the part, and how many it finds.
+struct CountedPart {
+    std::string_view name;
+    std::optional<int> TaskChoice::*count;
+};
+constexpr std::array<CountedPart, 3> counted_parts = {{
+    {"nullstellen", &TaskChoice::zeros},
+    {"extrempunkte", &TaskChoice::extrema},
+    {"wendepunkte", &TaskChoice::inflections},
+}};
+constexpr int largest_task_count = 1000;
+
+// Takes the counts out of the list, leaving their parts; an error where a
+// count is no number or the kind has no built functions to count.
+std::string take_counts(std::string& list, TaskChoice& choice, std::string_view kind_name) {
+    std::string parts;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        std::string_view item = std::string_view(list).substr(at, comma - at);
+        const std::size_t equals = item.find('=');
+        const auto counted =
+            std::find_if(counted_parts.begin(), counted_parts.end(), [&](const CountedPart& c) {
+                return equals != std::string_view::npos && item.substr(0, equals) == c.name;
+            });
+        if (counted != counted_parts.end()) {
+            const std::string_view digits = item.substr(equals + 1);
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
+                value < 0 || value > largest_task_count) {
+                return "ung\u00FCltige Anzahl " + in_quotes(item, shown_value_length) +
+                       ": erwartet wird etwa nullstellen=4 (eine ganze Zahl von 0 bis " +
+                       std::to_string(largest_task_count) + ")";
+            }
+            if (choice.kind == TaskKind::own || choice.kind == TaskKind::reconstruction ||
+                choice.kind == TaskKind::area) {
+                return "Anzahlen wie " + in_quotes(item, shown_value_length) +
+                       " gibt es nur f\u00FCr Funktionen, die das Programm ausw\u00E4hlt, nicht "
+                       "bei " +
+                       in_quotes(kind_name, shown_value_length);
+            }
+            choice.*(counted->count) = value;
+            item = counted->name;
+        }
+        parts += parts.empty() && at == 0 ? "" : ",";
+        parts += item;
+        at = comma + 1;
+    }
+    list = parts;
+    return {};
+}
+
+}  // namespace
+
 TaskChoiceParse parse_task_choice(std::string_view typed) {
     std::size_t colon = typed.find(':');
     const std::string_view name = typed.substr(0, colon);
@@ -116,7 +175,12 @@ TaskChoiceParse parse_task_choice(std::string_view typed) {
         }
     }
     if (colon != std::string_view::npos) {
-        const PartsChoice parts = parse_parts(list, "--aufgabe");
+        std::string without_counts(list);
+        const std::string wrong_count = take_counts(without_counts, choice, name);
+        if (!wrong_count.empty()) {
+            return {std::nullopt, wrong_count};
+        }
+        const PartsChoice parts = parse_parts(without_counts, "--aufgabe");
         if (!parts.parts) {
             return {std::nullopt, parts.error};
         }

@@ -33,6 +33,12 @@ struct TaskChoice {
     std::optional<Parts> parts;  // none: the sheet's (--teile)
     solution::Givens givens;     // an own function's, as typed
     int degree = 0;              // a reconstruction's: 2 to 4
+    // How many distinct zeros, Hoch- and Tiefpunkte and Wendepunkte a
+    // built function of this task has, where given ("nullstellen=4"):
+    // before those of the whole sheet (--nullstellen).
+    std::optional<int> zeros;
+    std::optional<int> extrema;
+    std::optional<int> inflections;
 };
 
 struct TaskChoiceParse {
@@ -48,7 +54,9 @@ inline constexpr std::array<TaskKind, 10> task_kinds = {
 
 // "KIND" or "KIND:PARTS": KIND one of 3, 4, drei-nullstellen, w-form,
 // sattelpunkt, biquadratisch, tangente, flaeche, steckbrief, eigene; PARTS
-// as for --teile, with givens for an own function only. A tangent task
+// as for --teile, with givens for an own function only; a built function's
+// counts among them, "nullstellen=4", "extrempunkte=1", "wendepunkte=0",
+// each asking its part too. A tangent task
 // without parts asks the tangent and the normal, an area task the
 // antiderivative, an integral and the area with the x-axis. A steckbrief
 // asks for the function first, of the degree that may begin its list

@@ -140,9 +140,9 @@ const sets = [
   { name: 'tasks one by one in rows, an own function in each group\'s column, in BE', fields: {
     gruppen: '2', klassenarbeit: 'ja', einheit: 'be', startwert: '9' },
   rows: [['drei-nullstellen'], ['eigene', 'nullstellen,graph', 'x^3 - 3x', '0,5x^3 - 6x'],
-    ['biquadratisch', 'y-achse, nullstellen']],
+    ['biquadratisch', 'y-achse, nullstellen=2']],
   args: () => ['--aufgabe=drei-nullstellen', '--aufgabe=eigene:nullstellen,graph',
-    '--aufgabe=biquadratisch:y-achse,nullstellen', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
+    '--aufgabe=biquadratisch:y-achse,nullstellen=2', '--funktion=A:x^3 - 3x', '--funktion=B:0,5x^3 - 6x',
     '--zufall=9', '--titel=Kurvendiskussion', '--gruppen=2', '--klassenarbeit', '--be'],
   address: true, otherFormats: true, wrongTask: true,
   shows: ['f(x) = x³ − 3x', 'f(x) = 0,5x³ − 6x', 'b) Skizzieren Sie den Graphen von f. (3 BE)'] },
@@ -198,6 +198,16 @@ for (const set of sets) {
   if (set.rows) {
     await fill(page, set.fields);
     await addRows(page, set.rows);
+    // The count and the kinds beside the rows no longer apply, and say so.
+    for (const [id, reason] of [['anzahl', 'Eine Zeile je Aufgabe.'],
+                                ['nullstellen', 'Je Aufgabe unter „Teile“, etwa nullstellen=2.']]) {
+      const state = await page.$eval(`#${id}`, (field) => {
+        const note = document.getElementById(`${field.id}-grund`);
+        return { disabled: field.disabled, reason: note && !note.hidden ? note.textContent : '' };
+      });
+      check(state.disabled && state.reason === reason,
+        `${set.name}: ${id} does not say why it is off: ${JSON.stringify(state)}`);
+    }
   }
   const { status } = await makeSheet(page, set.rows ? {} : set.fields);
   check(status === 0, `${set.name}: status ${status}`);

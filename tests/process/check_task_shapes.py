@@ -146,6 +146,29 @@ def main():
                 if s["degree"] != 3 or s["whole zeros"] != 3:
                     failures.append(f"--werte=ganz, start {seed}, group {g}, Aufgabe "
                                     f"{position + 1}: {text} {s}")
+    # A task's own counts, before the sheet's: each such task has them, the
+    # others the sheet's, and no function comes twice.
+    counted = [("3:nullstellen=1,extrempunkte=0", lambda s: s["zeros"] == 1 and
+                s["maxima"] + s["minima"] == 0),
+               ("3", lambda s: s["zeros"] == 2),
+               ("biquadratisch:nullstellen=2", lambda s: s["zeros"] == 2 and not s["odd"]),
+               ("4:extrempunkte=1", lambda s: s["maxima"] + s["minima"] == 1),
+               ("3:nullstellen=1,extrempunkte=0", lambda s: s["zeros"] == 1 and
+                s["maxima"] + s["minima"] == 0)]
+    for seed in range(1, 6):
+        run = subprocess.run([sheet, *[f"--aufgabe={c}" for c, _ in counted], "--nullstellen=2",
+                              "--gruppen=2", f"--zufall={seed}", "--nur=aufgaben"],
+                             capture_output=True, text=True, check=True)
+        seen = set()
+        for g, exercises in enumerate(tasks_of(run.stdout)):
+            for position, ((text, subtasks, _), (choice, holds)) in enumerate(
+                    zip(exercises, counted)):
+                checked += 1
+                s = shape(function_of(text))
+                if not holds(s) or text in seen:
+                    failures.append(f"counts, start {seed}, group {g}, Aufgabe "
+                                    f"{position + 1} ({choice}): {text} {s}")
+                seen.add(text)
     for kind, seen in degrees.items():
         if seen != DEGREES[kind]:
             failures.append(f"{kind}: of degrees {sorted(seen)}, not {sorted(DEGREES[kind])}")

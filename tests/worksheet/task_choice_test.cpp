@@ -32,3 +32,36 @@ TEST(TaskKinds, ThreeZerosHaveAWholeOneToGuess) {
 }
 
 }  // namespace
+
+namespace {
+
+// A task's counts stand among its parts and ask the part too; they are for
+// the functions the program chooses, whole numbers from 0 on.
+TEST(TaskChoices, CountsStandAmongTheParts) {
+    using solution::Part;
+    const auto choice = [](const char* typed) {
+        const worksheet::TaskChoiceParse parsed = worksheet::parse_task_choice(typed);
+        EXPECT_EQ("", parsed.error) << typed;
+        return parsed.choice.value_or(worksheet::TaskChoice{});
+    };
+    const worksheet::TaskChoice biquadratic = choice("biquadratisch:nullstellen=2,extrempunkte");
+    EXPECT_EQ(2, biquadratic.zeros);
+    EXPECT_EQ(std::nullopt, biquadratic.extrema);
+    EXPECT_TRUE(biquadratic.parts->has(Part::zeros) && biquadratic.parts->has(Part::extrema));
+    const worksheet::TaskChoice cubic = choice("3:graph,wendepunkte=0,extrempunkte=2");
+    EXPECT_EQ(std::nullopt, cubic.zeros);
+    EXPECT_EQ(2, cubic.extrema);
+    EXPECT_EQ(0, cubic.inflections);
+    EXPECT_TRUE(cubic.parts->has(Part::sketch) && cubic.parts->has(Part::inflections) &&
+                cubic.parts->has(Part::extrema) && !cubic.parts->has(Part::zeros));
+    EXPECT_EQ(3, choice("tangente:tangente,nullstellen=3").zeros);
+    for (const char* wrong : {"eigene:nullstellen=2", "steckbrief:3,nullstellen=1",
+                              "flaeche:nullstellen=1", "3:nullstellen=", "3:nullstellen=-1",
+                              "3:nullstellen=1001", "3:nullstellen=1x", "3:nullstellen=2=2"}) {
+        const worksheet::TaskChoiceParse parsed = worksheet::parse_task_choice(wrong);
+        EXPECT_FALSE(parsed.choice) << wrong;
+        EXPECT_NE("", parsed.error) << wrong;
+    }
+}
+
+}  // namespace

@@ -192,14 +192,14 @@ public:
         }
         const int top = static_cast<int>(std::lround(y - 3.5 * size));
         auto at = static_cast<int>(std::lround(left));
-        bool index = false;  // the letter after "_", lowered in the same size
+        bool lowered = false;  // the letter after "_", an index in the same size
         for (const char32_t s : signs) {
             if (s == U'_') {
-                index = true;
-            } else if (index) {
+                lowered = true;
+            } else if (lowered) {
                 glyph(at, top + 2 * size, s, size, c);
                 at += advance;
-                index = false;
+                lowered = false;
             } else if (is_superscript(s)) {
                 // A raised digit of two thirds the size.
                 glyph(at, top - size, digit_of(s), size * 2 / 3, c);
