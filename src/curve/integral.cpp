@@ -172,9 +172,9 @@ int value_kind(const IntegralValue& v) {
 
 void add_solving(std::vector<int>& route, const Solving& s) {
     const SolvingRoute r = route_of(s);
-    route.insert(route.end(),
-                 {r.every_x ? 1 : 0, r.degree, r.x_power, r.guesses, r.candidates_tried ? 1 : 0,
-                  static_cast<int>(r.method), r.direct ? 1 : 0, r.discriminant_sign});
+    route.insert(route.end(), {r.every_x ? 1 : 0, r.degree, r.x_power, r.guesses,
+                               r.candidates_tried ? 1 : 0, r.fractional_candidates ? 1 : 0,
+                               static_cast<int>(r.method), r.direct ? 1 : 0, r.discriminant_sign});
     route.push_back(static_cast<int>(r.roots.size()));
     for (const auto& [kind, multiplicity] : r.roots) {
         route.push_back(static_cast<int>(kind));
@@ -558,10 +558,14 @@ std::vector<int> integral_route(const PolynomialDiscussion& d, const IntegralGiv
         // And F at each bound, as the bracket is evaluated.
         const Antiderivative F = antiderivative(d.f);
         const std::array<Rational, 2> bounds = {givens.bounds->first, givens.bounds->second};
-        std::transform(
-            bounds.begin(), bounds.end(), std::back_inserter(route), [&](const Rational& bound) {
-                return value_kind(definite_integral(F, bound_at(Rational{}), bound_at(bound)));
-            });
+        // Its kind, and whether it is negative: F(b) − F(a) with a negative
+        // F(a) is written with brackets.
+        for (const Rational& bound : bounds) {
+            const IntegralValue at = definite_integral(F, bound_at(Rational{}), bound_at(bound));
+            route.push_back(value_kind(at));
+            route.push_back(
+                at.exact && at.value.is_rational() && sign(at.value.rational_part) < 0 ? 1 : 0);
+        }
         route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->first))));
         route.push_back(static_cast<int>(kind_of(bound_at(givens.bounds->second))));
     }

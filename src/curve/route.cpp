@@ -151,6 +151,11 @@ SolvingRoute route_of(const Solving& s) {
     r.x_power = s.x_power;
     r.guesses = static_cast<int>(s.guesses.size());
     r.candidates_tried = !s.tried.empty();
+    r.fractional_candidates =
+        std::any_of(s.guesses.begin(), s.guesses.end(),
+                    [](const HornerStep& g) { return abs(g.leading_term) != 1; }) ||
+        std::any_of(s.tried.begin(), s.tried.end(),
+                    [](const Rational& c) { return !c.is_whole(); });
     r.too_many_candidates = s.too_many_candidates;
     r.method = s.method;
     if (s.method == Method::linear || s.method == Method::quadratic ||

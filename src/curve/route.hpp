@@ -34,6 +34,9 @@ struct SolvingRoute {
     int guesses = 0;                // roots guessed and divided off by Horner
     bool candidates_tried = false;  // the rational-root test failed
     bool too_many_candidates = false;
+    // The candidates to guess include fractions: the leading term is not ±1
+    // ("Teiler von 66, auch geteilt durch die Teiler von −3").
+    bool fractional_candidates = false;
     Method method = Method::none;
     bool direct = false;  // a·x² + c = 0 or b·x + c = 0: no formula
     // a = 1: the p-q formula needs no division by a first (and a student

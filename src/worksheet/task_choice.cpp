@@ -126,7 +126,7 @@ std::string take_counts(std::string& list, TaskChoice& choice, std::string_view 
             choice.*(counted->count) = value;
             item = counted->name;
         }
-        parts += parts.empty() && at == 0 ? "" : ",";
+        parts += at == 0 ? "" : ",";
         parts += item;
         at = comma + 1;
     }

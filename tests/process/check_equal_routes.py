@@ -30,6 +30,7 @@ KEYWORDS = [
     ("D =", "formula"),
     ("(p/2)", "formula"),
     ("(geteilt durch", "divided"),
+    ("auch geteilt durch die Teiler", "fractional-candidates"),
     ("keine Lösung", "no-solution"),
     ("Bisektionsverfahren", "bisection"),
     ("Vorzeichenwechsel", "sign-change"),

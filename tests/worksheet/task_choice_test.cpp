@@ -55,9 +55,10 @@ TEST(TaskChoices, CountsStandAmongTheParts) {
     EXPECT_TRUE(cubic.parts->has(Part::sketch) && cubic.parts->has(Part::inflections) &&
                 cubic.parts->has(Part::extrema) && !cubic.parts->has(Part::zeros));
     EXPECT_EQ(3, choice("tangente:tangente,nullstellen=3").zeros);
-    for (const char* wrong : {"eigene:nullstellen=2", "steckbrief:3,nullstellen=1",
-                              "flaeche:nullstellen=1", "3:nullstellen=", "3:nullstellen=-1",
-                              "3:nullstellen=1001", "3:nullstellen=1x", "3:nullstellen=2=2"}) {
+    for (const char* wrong :
+         {"eigene:nullstellen=2", "steckbrief:3,nullstellen=1", "flaeche:nullstellen=1",
+          "3:nullstellen=", "3:nullstellen=-1", "3:nullstellen=1001", "3:nullstellen=1x",
+          "3:nullstellen=2=2", "3:,nullstellen=1", "3:nullstellen=1,,graph"}) {
         const worksheet::TaskChoiceParse parsed = worksheet::parse_task_choice(wrong);
         EXPECT_FALSE(parsed.choice) << wrong;
         EXPECT_NE("", parsed.error) << wrong;

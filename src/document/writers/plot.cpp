@@ -368,9 +368,7 @@ std::vector<LabelPiece> label_pieces(std::string_view label) {
     std::size_t from = 0;
     for (std::size_t at = label.find('_'); at != std::string_view::npos && at + 1 < label.size();
          at = label.find('_', from)) {
-        if (at > from) {
-            pieces.push_back({label.substr(from, at - from), false});
-        }
+        pieces.push_back({label.substr(from, at - from), false});  // empty where none is
         pieces.push_back({label.substr(at + 1, 1), true});
         from = at + 2;
     }
