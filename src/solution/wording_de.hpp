@@ -596,11 +596,11 @@ inline constexpr std::string_view accepted_rounded =
     "Auch richtig: auf zwei Nachkommastellen gerundet (\u00B10,01)";
 inline constexpr std::string_view follow_on_candidates =
     "Folgefehler: mit den eigenen Stellen der notwendigen Bedingung folgerichtig "
-    "gepr\u00FCft, volle Punkte";
+    "gepr\u00FCft: voll anerkannt";
 inline constexpr std::string_view follow_on_extreme_places =
-    "Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt, volle Punkte";
+    "Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt: voll anerkannt";
 inline constexpr std::string_view follow_on_inflection_places =
-    "Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt, volle Punkte";
+    "Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt: voll anerkannt";
 
 // ---- The sketch -------------------------------------------------------------
 

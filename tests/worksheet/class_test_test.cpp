@@ -288,8 +288,8 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              "<li>[1 P.] f\u2033(3) = 36 &gt; 0 \u21D2 Tiefpunkt",
              "<li>[2 P.] f\u2034(2) = 24 \u2260 0 \u21D2 Wendepunkt",
              "<li>[1 P.] Intervallgrenzen (Wendepunkte): x = 0 und x = 2<ul>\n"
-             "<li>Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt, volle "
-             "Punkte</li>",
+             "<li>Folgefehler: mit den eigenen Wendestellen folgerichtig bestimmt: voll "
+             "anerkannt</li>",
          }) {
         EXPECT_EQ(1u, occurrences(by_default, line)) << line;
     }
@@ -302,10 +302,10 @@ TEST(ClassTest, AnswerKeyHasThePointsOfEachStep) {
              std::pair{"<li>Auch richtig: Vorzeichenwechsel von f\u2032</li>", 1U},
              std::pair{"<li>Auch richtig: Vorzeichenwechsel von f\u2033</li>", 2U},
              std::pair{"<li>Folgefehler: mit den eigenen Stellen der notwendigen Bedingung "
-                       "folgerichtig gepr\u00FCft, volle Punkte</li>",
+                       "folgerichtig gepr\u00FCft: voll anerkannt</li>",
                        2U},
-             std::pair{"<li>Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt, "
-                       "volle Punkte</li>",
+             std::pair{"<li>Folgefehler: mit den eigenen Extremstellen folgerichtig bestimmt: "
+                       "voll anerkannt</li>",
                        1U},
              std::pair{"<li>Auch richtig: exakt oder auf zwei Nachkommastellen", 0U},
          }) {
