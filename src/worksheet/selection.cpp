@@ -113,6 +113,34 @@ bool ruled_by_route(std::uint64_t count, int versions) {
     return versions > 1 && count <= most_ruled_exercises / static_cast<std::uint64_t>(versions);
 }
 
+bool alike_in_size(const VersionTraits& a, const VersionTraits& b) {
+    return std::abs(a.size - b.size) <= 1;
+}
+
+namespace {
+
+// About log₂ of the span of the points' heights (the y-intercept among
+// them), from doubles: a size class, not an exact value.
+int size_of(const curve::PolynomialDiscussion& d) {
+    double low = curve::to_double(d.f.terms[0]);
+    double high = low;
+    const auto hold = [&](double y) {
+        low = std::min(low, y);
+        high = std::max(high, y);
+    };
+    hold(0.0);  // the zeros
+    for (const curve::CurvePoint& p : d.extrema) {
+        hold(p.approximate_y);
+    }
+    for (const curve::CurvePoint& p : d.inflections) {
+        hold(p.approximate_y);
+    }
+    const double span = high - low;
+    return std::isfinite(span) && span > 1.0 ? std::ilogb(span) : 0;
+}
+
+}  // namespace
+
 VersionTraits traits_of(const curve::RationalPolynomial& f, solution::Parts parts) {
     const curve::PolynomialDiscussion d = curve::discuss(f);
     bool discussed = false;
@@ -122,6 +150,7 @@ VersionTraits traits_of(const curve::RationalPolynomial& f, solution::Parts part
     VersionTraits traits{
         discussed || !parts.any_with_givens() ? curve::route_of(d) : curve::Route{},
         curve::x_values_of(d)};
+    traits.size = size_of(d);
     const solution::Givens givens = solution::completed(d, solution::Givens{});
     traits.route.with_givens = solution::route_with_givens(parts, d, givens);
     // A function found from properties is copied where another's properties
@@ -304,12 +333,15 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
         std::vector<curve::Coefficients> exercises;
         for (std::size_t i = 0; i < first.size(); ++i) {
             const std::size_t p = profile_at[i];
-            // The first kept of A's route that copies no other version,
-            // else the first that copies none.
+            // The first kept of A's route and about its size that copies no
+            // other version, else the first of its route, else the first
+            // that copies none.
             std::optional<curve::Coefficients> chosen;
             std::optional<curve::Coefficients> other;
+            std::optional<curve::Coefficients> other_size;
             std::optional<VersionTraits> chosen_traits;
             std::optional<VersionTraits> other_traits;
+            std::optional<VersionTraits> other_size_traits;
             for (std::size_t k = 0; !chosen && k < unused[p].left(); ++k) {
                 const curve::Coefficients& candidate = kept_[p].exercises[unused[p].nth(k)];
                 if (!ruled) {
@@ -322,13 +354,22 @@ std::vector<std::vector<curve::Coefficients>> ProfileStore::versions(
                     })) {
                     continue;
                 }
-                if (traits.route == taken[i][0].route) {
+                if (traits.route == taken[i][0].route && alike_in_size(traits, taken[i][0])) {
                     chosen = candidate;
                     chosen_traits = std::move(traits);
+                } else if (traits.route == taken[i][0].route) {
+                    if (!other_size) {
+                        other_size = candidate;
+                        other_size_traits = std::move(traits);
+                    }
                 } else if (!other) {
                     other = candidate;
                     other_traits = std::move(traits);
                 }
+            }
+            if (!chosen && other_size) {
+                chosen = other_size;
+                chosen_traits = std::move(other_size_traits);
             }
             if (!chosen && other) {
                 chosen = other;
@@ -397,6 +438,11 @@ public:
     KnownRoutes(const VersionRule* rule, std::size_t size) : rule_(rule), traits_(size) {}
 
     const curve::Route& of(std::size_t place) { return traits(place).route; }
+
+    // Whether two exercises of a route are of about one size as well.
+    bool alike(std::size_t x, std::size_t y) {
+        return of(x) == of(y) && alike_in_size(traits(x), traits(y));
+    }
 
     // Whether one exercise copies the other's x-values.
     bool copies(std::size_t x, std::size_t y) {
@@ -470,6 +516,12 @@ void add_versions(Choice& choice, std::vector<ProfileGroup>& groups,
                                             return routes.copies(earlier[i], candidate);
                                         });
                 };
+                // Of A's route and about its size first, then of its route.
+                if (const std::optional<std::size_t> same = group.draw_if(
+                        random, [&](std::size_t c) { return routes.alike(c, a) && apart(c); })) {
+                    places.push_back(*same);
+                    continue;
+                }
                 if (const std::optional<std::size_t> same = group.draw_if(
                         random,
                         [&](std::size_t c) { return routes.of(c) == routes.of(a) && apart(c); })) {
@@ -492,14 +544,13 @@ void add_versions(Choice& choice, std::vector<ProfileGroup>& groups,
     }
 }
 
-// Every version's exercise of one position at once, all of one route and
-// none copying another's x-values: version A drawn, then the others of its
-// route; where they are too few, A and its partners go back and another A
-// is tried (`tried`, by place in the pool). Nothing drawn where no A has
-// enough partners.
+// Every version's exercise of one position at once, all of one route (and,
+// `by_size`, about one size) and none copying another's x-values: version A drawn, then the others
+// of its route; where they are too few, A and its partners go back and another A is tried (`tried`,
+// by place in the pool). Nothing drawn where no A has enough partners.
 std::optional<std::vector<std::size_t>> draw_column(ProfileGroup& group, RandomSequence& random,
                                                     int versions, KnownRoutes& routes,
-                                                    std::vector<bool>& tried) {
+                                                    std::vector<bool>& tried, bool by_size) {
     for (;;) {
         const std::optional<std::size_t> a =
             group.draw_if(&random, [&](std::size_t c) { return !tried[c]; });
@@ -508,10 +559,12 @@ std::optional<std::vector<std::size_t>> draw_column(ProfileGroup& group, RandomS
         }
         std::vector<std::size_t> column = {*a};
         while (column.size() < static_cast<std::size_t>(versions)) {
-            const std::optional<std::size_t> partner = group.draw_if(&random, [&](std::size_t c) {
-                return routes.of(c) == routes.of(*a) &&
-                       std::none_of(column.begin(), column.end(),
+            const auto apart = [&](std::size_t c) {
+                return std::none_of(column.begin(), column.end(),
                                     [&](std::size_t taken) { return routes.copies(taken, c); });
+            };
+            const std::optional<std::size_t> partner = group.draw_if(&random, [&](std::size_t c) {
+                return (by_size ? routes.alike(c, *a) : routes.of(c) == routes.of(*a)) && apart(c);
             });
             if (!partner) {
                 break;
@@ -607,8 +660,16 @@ Choice choose_varied(const std::vector<Profile>& pool, std::uint64_t count, int 
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (std::size_t i = 0; i < positions[g]; ++i) {
             if (rule != nullptr && versions > 1) {
-                std::vector<bool> tried(pool.size(), false);
-                if (const auto column = draw_column(groups[g], random, versions, routes, tried)) {
+                // Versions of A's route and about its size, where the pool
+                // has them; else of its route.
+                std::optional<std::vector<std::size_t>> column;
+                for (const bool by_size : {true, false}) {
+                    std::vector<bool> tried(pool.size(), false);
+                    column = column
+                                 ? column
+                                 : draw_column(groups[g], random, versions, routes, tried, by_size);
+                }
+                if (column) {
                     first.push_back((*column)[0]);
                     columns.push_back(*column);
                     at.push_back(g);

@@ -126,7 +126,14 @@ struct Choice {
 struct VersionTraits {
     curve::Route route;
     curve::XValues x_values;
+    // The size of the graph's points: the heights of the zeros, extreme
+    // and inflection points and the y-intercept span about 2^size. Versions
+    // of about one size share a sketch's grid at a scale that suits both.
+    int size = 0;
 };
+// Whether two versions are of about one size: their points' heights span
+// within a factor of four of each other.
+[[nodiscard]] bool alike_in_size(const VersionTraits& a, const VersionTraits& b);
 // For the parts asked: the discussion's route where a part of it is asked,
 // the further kinds' where one of their parts is.
 [[nodiscard]] VersionTraits traits_of(const curve::RationalPolynomial& f,

@@ -55,6 +55,15 @@ def shape(f):
             "minima": minima, "saddles": saddles, "odd": odd}
 
 
+def height_span(f):
+    """How far the heights of f's zeros, extreme and inflection points and
+    its y-intercept lie apart."""
+    d1 = f.diff(x)
+    places = set(sympy.real_roots(d1)) | set(sympy.real_roots(d1.diff(x)))
+    heights = [0, f.eval(0)] + [f.eval(c) for c in places]
+    return float(max(heights) - min(heights))
+
+
 # Each choice, what its shape must be, and the sub-tasks' operators. Three
 # zeros: one whole to guess, the rest by the formula; a biquadratic function
 # has the four zeros z = x² is there to find.
@@ -169,6 +178,25 @@ def main():
                     failures.append(f"counts, start {seed}, group {g}, Aufgabe "
                                     f"{position + 1} ({choice}): {text} {s}")
                 seen.add(text)
+    # Versions of one position are of about one size, so that one grid to
+    # sketch in suits both: their points' heights (the y-intercept among
+    # them) span within a factor of four of each other in at least three of
+    # four pairs where the pool has such partners (about 80 % over these
+    # choices; 54 % before the versions were drawn by size).
+    alike = pairs = 0
+    for seed in range(1, 21):
+        run = subprocess.run([sheet, "--aufgabe=drei-nullstellen", "--aufgabe=biquadratisch",
+                              "--aufgabe=sattelpunkt", "--aufgabe=3", "--aufgabe=4",
+                              "--gruppen=2", f"--zufall={seed}", "--klassenarbeit",
+                              "--nur=aufgaben"], capture_output=True, text=True, check=True)
+        a_group, b_group = tasks_of(run.stdout)
+        for (a, _, _), (b, _, _) in zip(a_group, b_group):
+            spans = sorted(height_span(function_of(t)) for t in (a, b))
+            pairs += 1
+            alike += 1 if spans[1] <= 4 * spans[0] else 0
+    print(f"versions of about one size: {alike} of {pairs} pairs")
+    if alike * 4 < pairs * 3:
+        failures.append(f"versions of about one size in only {alike} of {pairs} pairs")
     for kind, seen in degrees.items():
         if seen != DEGREES[kind]:
             failures.append(f"{kind}: of degrees {sorted(seen)}, not {sorted(DEGREES[kind])}")
