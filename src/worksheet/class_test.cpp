@@ -113,6 +113,7 @@ PointsChoice parse_points(std::string_view typed) {
                 return choice;
             }
             choice.derivatives = *value;
+            choice.derivatives_named = choice.derivatives_named || derivatives;
         }
         at = comma + 1;
     }

@@ -81,6 +81,7 @@ inline constexpr int minutes_per_two_points = 3;
 struct PointsChoice {
     std::array<std::optional<int>, part_count> points{};
     std::optional<int> derivatives;  // "ableitungen", or through "alle"
+    bool derivatives_named = false;  // "ableitungen" by itself
     Parts named;                     // the parts named by themselves, not through "alle"
     std::string error;               // empty when the text is right
 };

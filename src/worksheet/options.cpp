@@ -358,8 +358,12 @@ std::string own_functions_conflict(const Options& o) {
 }
 
 // --punkte for a part the sheet does not ask, or a test of 0 points.
-std::string points_conflict(const Options& o, Parts named) {
+std::string points_conflict(const Options& o, Parts named, bool derivatives_named) {
     const Parts asked = asked_parts(o);
+    if (derivatives_named && !asked.needs_derivatives()) {
+        return "--punkte nennt die Ableitungen, die das Blatt nicht braucht: sie geh\u00F6ren zu "
+               "Extrem- und Wendepunkten, Monotonie, Kr\u00FCmmung und Tangenten (--teile)";
+    }
     const auto unasked = std::find_if(textbook_order.begin(), textbook_order.end(), [&](Part part) {
         return named.has(part) && !asked.has(part);
     });
@@ -405,7 +409,7 @@ public:
                 "gelten nur mit --klassenarbeit";
         }
         if (line_.error.empty()) {
-            line_.error = points_conflict(o, points_named_);
+            line_.error = points_conflict(o, points_named_, derivatives_named_);
         }
         if (line_.error.empty() && o.class_test.upper_school && shares_given_) {
             line_.error = "--notenschluessel und --notenpunkte schlie\u00DFen einander aus";
@@ -752,6 +756,7 @@ private:
             o.class_test.points = points.points;
             o.class_test.derivative_points = points.derivatives;
             points_named_ = points.named;
+            derivatives_named_ = points.derivatives_named;
             o.class_test_details = true;
         }
     }
@@ -855,6 +860,7 @@ private:
     CommandLine line_;
     bool shares_given_ = false;
     Parts points_named_;  // the parts --punkte names by themselves
+    bool derivatives_named_ = false;
     std::array<std::optional<Given>, id(Id::count_of_ids)> given_{};
 };
 

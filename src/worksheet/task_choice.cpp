@@ -123,7 +123,12 @@ std::string take_counts(std::string& list, TaskChoice& choice, std::string_view 
                        "bei " +
                        in_quotes(kind_name, shown_value_length);
             }
-            choice.*(counted->count) = value;
+            std::optional<int>& count = choice.*(counted->count);
+            if (count && *count != value) {
+                return std::string(counted->name) + " steht zweimal mit verschiedenen Anzahlen (" +
+                       std::to_string(*count) + " und " + std::to_string(value) + ")";
+            }
+            count = value;
             item = counted->name;
         }
         parts += at == 0 ? "" : ",";
