@@ -197,7 +197,7 @@ void add_limits(StepList& steps, const curve::PolynomialDiscussion& d) {
 }
 
 void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
-               const curve::FactoredForm& factored, QuadraticFormula formula) {
+               const curve::FactoredForm& factored, SolvingMethods formula) {
     if (d.zeros.every_x) {
         steps.add(math(math("f(x) = 0")) +=
                   document::phrase(wording::for_every_x_colon, {wording::every_x_zero}));
@@ -232,7 +232,7 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d,
 
 // The necessary condition, its equation solved in steps below it.
 void add_necessary(StepList& steps, std::string_view derivative, const Solving& s,
-                   QuadraticFormula formula, Part part) {
+                   SolvingMethods formula, Part part) {
     document::Step& step = steps.add(
         document::phrase(wording::necessary_condition, {math(derivative) + math("(x) = 0")}));
     StepList solving;
@@ -308,7 +308,7 @@ std::string_view extremum_letter(PointType t) {
                                      : wording::saddle_letter;
 }
 
-void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticFormula formula) {
+void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, SolvingMethods formula) {
     const int degree = d.f.degree();
     if (degree < 2) {
         steps.add(Line{}
@@ -354,7 +354,7 @@ void add_extrema(StepList& steps, const curve::PolynomialDiscussion& d, Quadrati
 }
 
 void add_inflections(StepList& steps, const curve::PolynomialDiscussion& d,
-                     QuadraticFormula formula) {
+                     SolvingMethods formula) {
     if (d.f.degree() < 3) {
         steps.add(Line{}
                       .math(math("f\u2033(x) =") + own_function_formula(d.f2))
@@ -476,7 +476,7 @@ void add_intervals(StepList& steps, const curve::PolynomialDiscussion& d, Part p
 struct PartInput {
     const curve::PolynomialDiscussion& d;
     const curve::FactoredForm& factored;
-    QuadraticFormula formula;
+    SolvingMethods formula;
     Part part;
     const Givens& givens;
 };
@@ -672,7 +672,7 @@ std::vector<Line> derivative_lines(const curve::PolynomialDiscussion& d) {
 
 std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d, Parts parts,
                                              bool brief, const curve::FactoredForm& factored,
-                                             QuadraticFormula formula, const Givens& givens) {
+                                             SolvingMethods formula, const Givens& givens) {
     std::vector<document::Block> out;
     if (!brief && parts.needs_derivatives()) {
         out.push_back(document::heading(3, text(wording::derivatives_heading)));

@@ -28,10 +28,11 @@ namespace solution {
 // Nullprodukt). Each step that earns points in a class test carries its
 // weight, counted for its part. Quadratic equations are solved by `formula`;
 // the parts of further kinds ask what `givens` (completed) give.
-[[nodiscard]] std::vector<document::Block> worked_solution(
-    const curve::PolynomialDiscussion& d, Parts parts, bool brief,
-    const curve::FactoredForm& factored = {}, QuadraticFormula formula = QuadraticFormula::abc,
-    const Givens& givens = {});
+[[nodiscard]] std::vector<document::Block> worked_solution(const curve::PolynomialDiscussion& d,
+                                                           Parts parts, bool brief,
+                                                           const curve::FactoredForm& factored = {},
+                                                           SolvingMethods formula = {},
+                                                           const Givens& givens = {});
 
 // The weights of the steps, as a class test's answer key shares its points.
 void note_weights(const std::vector<document::Block>& blocks, StepWeights* weights);

@@ -103,7 +103,7 @@ void add_pq_formula(StepList& steps, const curve::Quadratic& q, std::string_view
 
 // The formula for a·x² + b·x + c = 0 (or b·x + c = 0), named by its unknown.
 void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view unknown,
-                 const std::vector<Surd>& roots, QuadraticFormula formula) {
+                 const std::vector<Surd>& roots, SolvingMethods formula) {
     RationalPolynomial shown;
     shown.terms[2] = q.a;
     shown.terms[1] = q.b;
@@ -128,7 +128,7 @@ void add_formula(StepList& steps, const curve::Quadratic& q, std::string_view un
         steps.add(std::move(direct));
         return;
     }
-    if (formula == QuadraticFormula::pq) {
+    if (formula.quadratic == QuadraticFormula::pq) {
         add_pq_formula(steps, q, unknown, roots);
         return;
     }
@@ -187,6 +187,32 @@ document::Block horner(const curve::HornerStep& step) {
         sums.push_back(math(number_formula(carried)));
     }
     return document::table({top, middle, sums}, document::Role::horner);
+}
+
+// The polynomial division written out, a line each: the division and its
+// quotient, then for each term of the quotient the product subtracted and
+// what is left ("−(x³ − x²)", "−2x² − 24x + 26"), down to the remainder 0.
+document::Block long_division(const curve::HornerStep& step, const Formula& divisor) {
+    std::vector<std::vector<Line>> rows;
+    rows.push_back(
+        {math(document::bracketed(own_function_formula(step.dividend)) + document::operation(":") +
+              divisor + document::relation("=") + own_function_formula(step.quotient))});
+    RationalPolynomial left = step.dividend;
+    for (int k = step.quotient.degree(); k >= 0; --k) {
+        const auto power = static_cast<std::size_t>(k);
+        const Rational q = step.quotient.terms[power];
+        // q·x^k · (x − r): what is subtracted.
+        RationalPolynomial product;
+        product.terms[power + 1] = q;
+        product.terms[power] = -q * step.root;
+        rows.push_back({math(document::sign(minus_sign) +
+                             document::bracketed(own_function_formula(product)))});
+        for (std::size_t i = 0; i < left.terms.size(); ++i) {
+            left.terms[i] = left.terms[i] - product.terms[i];
+        }
+        rows.push_back({math(own_function_formula(left))});
+    }
+    return document::table(std::move(rows));
 }
 
 Formula candidate_list(const std::vector<Rational>& candidates) {
@@ -300,7 +326,7 @@ void add_numeric(StepList& steps, const Solving& s, std::string_view name, int g
 // Each root guessed among the divisors and divided off by the Horner
 // scheme: the guess 1, the division 1.
 void add_guesses(StepList& steps, const Solving& s, std::string_view name,
-                 std::string_view found_word, int group, bool named) {
+                 std::string_view found_word, int group, bool named, Division way) {
     for (const curve::HornerStep& step : s.guesses) {
         Line guess =
             document::phrase(wording::guess_root, {whole_number_formula(step.constant_term)});
@@ -322,9 +348,12 @@ void add_guesses(StepList& steps, const Solving& s, std::string_view name,
         steps.add(std::move(guess));
         steps.weigh_next(group, 1);
         const Formula divisor = linear_divisor(step.root);
-        document::Step& division = steps.add(document::phrase(wording::horner_division, {divisor}));
-        document::append(division, horner(step));
-        division.accepted = text(wording::accepted_division);
+        const bool horner_scheme = way == Division::horner;
+        document::Step& division = steps.add(document::phrase(
+            horner_scheme ? wording::horner_division : wording::long_division, {divisor}));
+        document::append(division, horner_scheme ? horner(step) : long_division(step, divisor));
+        division.accepted =
+            text(horner_scheme ? wording::accepted_division : wording::accepted_horner);
         document::append(division, math(own_function_formula(step.dividend) + math("=") + divisor +
                                         math("\u00B7") +
                                         document::bracketed(own_function_formula(step.quotient))));
@@ -357,7 +386,7 @@ std::optional<Formula> denested_root(const Surd& z) {
 }
 
 // What is left after the guesses, solved by its method.
-void add_method(StepList& steps, const Solving& s, std::string_view name, QuadraticFormula formula,
+void add_method(StepList& steps, const Solving& s, std::string_view name, SolvingMethods formula,
                 int group) {
     switch (s.method) {
         case curve::Method::none:
@@ -374,7 +403,7 @@ void add_method(StepList& steps, const Solving& s, std::string_view name, Quadra
             Formula substituted = math("z = x\u00B2");
             // The p-q formula of a monic equation starts from p and q: the
             // equation in z is written here, where nothing else shows it.
-            if (formula == QuadraticFormula::pq && s.formula.a == curve::rational(1)) {
+            if (formula.quadratic == QuadraticFormula::pq && s.formula.a == curve::rational(1)) {
                 RationalPolynomial in_z;
                 in_z.terms[2] = s.formula.a;
                 in_z.terms[1] = s.formula.b;
@@ -475,7 +504,7 @@ Formula judged_value(const Rational& v) {
 // out, each guessed root and its division, the substitution, the formula,
 // each root bracketed.
 void add_solving(StepList& steps, const Solving& s, std::string_view name,
-                 std::string_view root_word, QuadraticFormula formula, int group, bool named) {
+                 std::string_view root_word, SolvingMethods formula, int group, bool named) {
     const int degree = s.p.degree();
     const Formula function = math(name) + math("(x)");
     // A root of f is a zero of f; one of f′ a solution of f′(x) = 0.
@@ -515,12 +544,12 @@ void add_solving(StepList& steps, const Solving& s, std::string_view name,
             .text(wording::null_product);
         steps.add(std::move(l));
     }
-    add_guesses(steps, s, name, found_word, group, named);
+    add_guesses(steps, s, name, found_word, group, named, formula.division);
     add_method(steps, s, name, formula, group);
 }
 
 // The zeros of a product, factor by factor.
-void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, QuadraticFormula formula,
+void add_factored_zeros(StepList& steps, const curve::FactoredForm& form, SolvingMethods formula,
                         int group) {
     Formula product = leading_factor(form.constant);
     Line each;

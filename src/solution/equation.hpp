@@ -28,13 +28,12 @@ namespace solution {
 // as a whole.
 inline constexpr int no_points = -1;
 void add_solving(document::StepList& steps, const curve::Solving& s, std::string_view name,
-                 std::string_view root_word, QuadraticFormula formula, int group,
-                 bool named = true);
+                 std::string_view root_word, SolvingMethods formula, int group, bool named = true);
 
 // The zeros of f written as a product, factor by factor (Satz vom
 // Nullprodukt).
 void add_factored_zeros(document::StepList& steps, const curve::FactoredForm& form,
-                        QuadraticFormula formula, int group);
+                        SolvingMethods formula, int group);
 
 // The roots listed: "x = −1 (doppelte Nullstelle), x = 2 (einfache
 // Nullstelle)"; without a kind, without the brackets.

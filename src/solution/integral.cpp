@@ -216,7 +216,7 @@ void worked_integral(StepList& steps, const curve::PolynomialDiscussion& d,
 // The zeros of f, solved as in the discussion, and listed. The way to them
 // weighs 2 as a whole, on the list, whatever the method: the pieces and
 // their sum always earn their share.
-void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticFormula formula,
+void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, SolvingMethods formula,
                int group) {
     add_solving(steps, d.zeros, "f", wording::zeros_word, formula, no_points);
     if (!d.zeros.roots.empty()) {
@@ -226,7 +226,7 @@ void add_zeros(StepList& steps, const curve::PolynomialDiscussion& d, QuadraticF
 }
 
 void worked_area(StepList& steps, const curve::PolynomialDiscussion& d, bool brief,
-                 QuadraticFormula formula, int group) {
+                 SolvingMethods formula, int group) {
     if (d.zeros.every_x) {
         steps.weigh_next(group, 1);
         steps.add(text(wording::graph_is_axis_no_area));
@@ -247,7 +247,7 @@ void worked_area(StepList& steps, const curve::PolynomialDiscussion& d, bool bri
 
 void worked_interval_area(StepList& steps, const curve::PolynomialDiscussion& d,
                           const std::pair<Rational, Rational>& interval, bool brief,
-                          QuadraticFormula formula, int group) {
+                          SolvingMethods formula, int group) {
     if (d.zeros.every_x) {
         steps.weigh_next(group, 1);
         steps.add(text(wording::graph_is_axis_no_area));
@@ -313,7 +313,7 @@ Formula intersection_point(const curve::PolynomialDiscussion& d, const RealRoot&
 }
 
 void worked_area_between(StepList& steps, const curve::PolynomialDiscussion& d,
-                         const curve::RationalPolynomial& g, bool brief, QuadraticFormula formula,
+                         const curve::RationalPolynomial& g, bool brief, SolvingMethods formula,
                          int group) {
     const curve::RationalPolynomial h = curve::difference(d.f, g);
     if (h.degree() < 0) {
@@ -378,7 +378,7 @@ document::Line integral_subtask_line(Part part, const curve::PolynomialDiscussio
 }
 
 void add_integral_steps(StepList& steps, Part part, const curve::PolynomialDiscussion& d,
-                        const curve::IntegralGivens& g, bool brief, QuadraticFormula formula,
+                        const curve::IntegralGivens& g, bool brief, SolvingMethods formula,
                         int group) {
     const std::pair<Rational, Rational> none{curve::rational(0), curve::rational(1)};
     switch (part) {

@@ -24,7 +24,7 @@ namespace solution {
 // step that earns points weighs for `group`. The givens are complete
 // (curve::nice_integral_givens).
 void add_integral_steps(document::StepList& steps, Part part, const curve::PolynomialDiscussion& d,
-                        const curve::IntegralGivens& givens, bool brief, QuadraticFormula formula,
+                        const curve::IntegralGivens& givens, bool brief, SolvingMethods formula,
                         int group);
 
 // What the graph of the parts asked adds to the curve: g's curve, each

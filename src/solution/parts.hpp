@@ -122,6 +122,16 @@ private:
 // formula, as taught in many Länder.
 enum class QuadraticFormula : unsigned char { abc, pq };
 
+// How a linear factor x − r is divided off a polynomial whose root r was
+// guessed: by the Horner scheme, or by polynomial division written out.
+enum class Division : unsigned char { horner, long_division };
+
+// How the teacher has her students solve equations.
+struct SolvingMethods {
+    QuadraticFormula quadratic = QuadraticFormula::abc;
+    Division division = Division::horner;
+};
+
 // In a class test's answer key the derivatives earn points of their own
 // under a heading of this group, which is no part's.
 inline constexpr int derivatives_group = static_cast<int>(textbook_order.size());

@@ -202,7 +202,7 @@ Formula inflection_point(const curve::CurvePoint& p) {
 }
 
 void inflection_tangents(StepList& steps, const curve::PolynomialDiscussion& d, bool brief,
-                         QuadraticFormula formula, int group) {
+                         SolvingMethods formula, int group) {
     if (!brief) {
         add_solving(steps, d.flex, "f\u2033", wording::places_word, formula, group);
     }
@@ -273,7 +273,7 @@ Formula graph_point(const Formula& name, const curve::PolynomialDiscussion& d, c
 }
 
 void slope_places(StepList& steps, const curve::PolynomialDiscussion& d, const Rational& m,
-                  bool brief, QuadraticFormula formula, int group) {
+                  bool brief, SolvingMethods formula, int group) {
     const curve::Solving s = curve::slope_places(d.f, m);
     if (!brief) {
         steps.weigh_next(group, 1);
@@ -303,7 +303,7 @@ void slope_places(StepList& steps, const curve::PolynomialDiscussion& d, const R
 }
 
 void touching_line(StepList& steps, const curve::PolynomialDiscussion& d,
-                   const curve::TangentGivens& g, bool brief, QuadraticFormula formula, int group) {
+                   const curve::TangentGivens& g, bool brief, SolvingMethods formula, int group) {
     const Rational m = g.line_slope.value_or(curve::rational(0));
     const Rational n = g.line_intercept.value_or(curve::rational(0));
     const curve::Touching t = curve::touching(d.f, m, n);
@@ -373,7 +373,7 @@ Formula through_formula(const PlanePoint& q) {
 }
 
 void tangents_from(StepList& steps, const curve::PolynomialDiscussion& d, const PlanePoint& q,
-                   bool brief, QuadraticFormula formula, int group) {
+                   bool brief, SolvingMethods formula, int group) {
     const Formula q_point =
         point_at(wording::outside_letter, number_formula(q.x), number_formula(q.y));
     const curve::RationalPolynomial h = curve::through_point_condition(d.f, q);
@@ -506,7 +506,7 @@ document::Line tangent_subtask_line(Part part, const curve::PolynomialDiscussion
 }
 
 void add_tangent_steps(StepList& steps, Part part, const curve::PolynomialDiscussion& d,
-                       const curve::TangentGivens& g, bool brief, QuadraticFormula formula,
+                       const curve::TangentGivens& g, bool brief, SolvingMethods formula,
                        int group) {
     const Surd at = surd_of(g.at.value_or(curve::rational(1)));
     switch (part) {

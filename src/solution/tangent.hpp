@@ -27,7 +27,7 @@ namespace solution {
 // step that earns points weighs for `group`. The givens are complete
 // (curve::nice_givens).
 void add_tangent_steps(document::StepList& steps, Part part, const curve::PolynomialDiscussion& d,
-                       const curve::TangentGivens& givens, bool brief, QuadraticFormula formula,
+                       const curve::TangentGivens& givens, bool brief, SolvingMethods formula,
                        int group);
 
 // What the graph of the parts asked adds to the curve: each line found

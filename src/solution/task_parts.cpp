@@ -47,7 +47,7 @@ document::Line subtask_with_givens(Part part, const curve::PolynomialDiscussion&
 
 void add_steps_with_givens(document::StepList& steps, Part part,
                            const curve::PolynomialDiscussion& d, const Givens& completed,
-                           bool brief, QuadraticFormula formula, int group) {
+                           bool brief, SolvingMethods formula, int group) {
     if (part == Part::reconstruction) {
         if (completed.reconstruction) {
             add_reconstruction_steps(steps, *completed.reconstruction, brief, group);

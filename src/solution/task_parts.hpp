@@ -50,7 +50,7 @@ struct Givens {
 // Its steps, worked or brief, each weighing for `group`.
 void add_steps_with_givens(document::StepList& steps, Part part,
                            const curve::PolynomialDiscussion& d, const Givens& completed,
-                           bool brief, QuadraticFormula formula, int group);
+                           bool brief, SolvingMethods formula, int group);
 
 // A piece of an area the key's graph shades, from one border to the next:
 // between f's graph and the x-axis, or the graph of a further curve.

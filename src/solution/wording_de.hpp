@@ -68,6 +68,7 @@ inline constexpr std::string_view put_in = "{1} in {2} eingesetzt ergibt {3}";
 // {1} x = r, {2} "Nullstelle" or "Lösung".
 inline constexpr std::string_view is_root = "{1} ist {2}";
 // {1} the divisor (x − r).
+inline constexpr std::string_view long_division = "Polynomdivision durch {1}:";
 inline constexpr std::string_view horner_division =
     "Polynomdivision durch {1} mit dem Horner-Schema:";
 inline constexpr std::string_view substitution = "nur gerade Potenzen: Substitution {1}";
@@ -586,6 +587,7 @@ inline constexpr std::string_view accepted_sign_change_first =
 inline constexpr std::string_view accepted_sign_change_second =
     "Auch richtig: Vorzeichenwechsel von f\u2033";
 inline constexpr std::string_view accepted_division = "Auch richtig: Polynomdivision";
+inline constexpr std::string_view accepted_horner = "Auch richtig: Horner-Schema";
 inline constexpr std::string_view accepted_other_than_abc =
     "Auch richtig: p-q-Formel oder quadratische Erg\u00E4nzung";
 inline constexpr std::string_view accepted_other_than_pq =

@@ -227,7 +227,7 @@
       const test = readClassTest(fail);
       if (!ok) return null;
       return { aufgaben: tasksValue(), werte: $('werte').value, umfang: $('umfang').value, weg: $('weg').value,
-               formel: quadraticFormula(), gruppen: $('gruppen').value, ...test, titel: title,
+               formel: quadraticFormula(), division: division(), gruppen: $('gruppen').value, ...test, titel: title,
                startwert: String(start) };
     }
     if (own.length > 0) {
@@ -244,7 +244,7 @@
       const test = readClassTest(fail);
       if (!ok) return null;
       return { funktionen: own.join('\n'), umfang: $('umfang').value, weg: $('weg').value,
-               formel: quadraticFormula(), ...test, titel: title };
+               formel: quadraticFormula(), division: division(), ...test, titel: title };
     }
     const built = $('quelle').value !== 'familie';
     const bound = (id) => {
@@ -283,12 +283,13 @@
       ...source, anzahl: String(count),
       nullstellen: $('nullstellen').value, extrempunkte: $('extrempunkte').value,
       wendepunkte: $('wendepunkte').value, umfang: $('umfang').value, weg: $('weg').value,
-      formel: quadraticFormula(), gruppen: $('gruppen').value, ...test, titel: title, startwert: String(start),
+      formel: quadraticFormula(), division: division(), gruppen: $('gruppen').value, ...test, titel: title, startwert: String(start),
     };
   }
 
   // The formula shows only in the whole way to the solution.
   const quadraticFormula = () => ($('weg').value === 'kurz' ? 'abc' : $('formel').value);
+  const division = () => ($('weg').value === 'kurz' ? 'horner' : $('division').value);
 
   // The class test's fields, checked; its details only for a class test.
   // The points and the grade key are checked by the program, which names
@@ -345,6 +346,7 @@
       if (o.umfang === 'alle') list.push('--teile=alle');
       if (o.weg === 'kurz') list.push('--kurz');
       if (o.formel === 'pq') list.push('--formel=pq');
+      if (o.division === 'polynomdivision') list.push('--division=polynomdivision');
       if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
       return [...list, ...classTestArguments(o)];
     }
@@ -353,6 +355,7 @@
       if (o.umfang === 'alle') own.push('--teile=alle');
       if (o.weg === 'kurz') own.push('--kurz');
       if (o.formel === 'pq') own.push('--formel=pq');
+      if (o.division === 'polynomdivision') own.push('--division=polynomdivision');
       return [...own, ...classTestArguments(o)];
     }
     const source = o.quelle === 'familie' ? [`--grenzen=${o.untere},${o.obere}`]
@@ -365,6 +368,7 @@
     if (o.umfang === 'alle') list.push('--teile=alle');
     if (o.weg === 'kurz') list.push('--kurz');
     if (o.formel === 'pq') list.push('--formel=pq');
+    if (o.division === 'polynomdivision') list.push('--division=polynomdivision');
     if (o.gruppen !== '1') list.push(`--gruppen=${o.gruppen}`);
     list.push(...classTestArguments(o));
     if (o.verschieben !== undefined && o.verschieben !== '0') list.push(`--verschieben=${o.verschieben}`);
@@ -372,7 +376,7 @@
   }
 
   const fieldIds = ['aufgaben', 'funktionen', 'quelle', 'werte', 'untere', 'obere', 'anzahl', 'nullstellen', 'extrempunkte',
-                    'wendepunkte', 'umfang', 'weg', 'formel', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
+                    'wendepunkte', 'umfang', 'weg', 'formel', 'division', 'gruppen', 'klassenarbeit', 'zeit', 'hilfsmittel',
                     'punkte', 'einheit', 'noten', 'notenschluessel', 'verschieben', 'titel', 'startwert'];
 
   // ---- Tasks one by one ----------------------------------------------------
@@ -538,6 +542,7 @@
     if (!tasks) applies('quelle', '');
     applies('startwert', own ? forOwn : '');
     applies('formel', $('weg').value === 'kurz' ? 'Nur im ausführlichen Lösungsweg.' : '');
+    applies('division', $('weg').value === 'kurz' ? 'Nur im ausführlichen Lösungsweg.' : '');
   }
   $('funktionen').addEventListener('input', showSource);
   $('quelle').addEventListener('change', showSource);

@@ -54,12 +54,13 @@ enum class Id : std::size_t {
     task,
     bounds,
     conditions,
+    division,
     count_of_ids,  // the number of options: it sizes the tables below
 };
 
 constexpr std::size_t id(Id i) { return static_cast<std::size_t>(i); }
 
-constexpr std::array<OptionSyntax, 31> option_syntax = {{
+constexpr std::array<OptionSyntax, 32> option_syntax = {{
     {id(Id::count), "anzahl", 'n', OptionValue::required},
     {id(Id::all), "alle", '\0', OptionValue::none},
     {id(Id::random), "zufall", '\0', OptionValue::optional},
@@ -91,6 +92,7 @@ constexpr std::array<OptionSyntax, 31> option_syntax = {{
     {id(Id::formula), "formel", '\0', OptionValue::required},
     {id(Id::task), "aufgabe", '\0', OptionValue::required},
     {id(Id::conditions), "steckbrief", '\0', OptionValue::required},
+    {id(Id::division), "division", '\0', OptionValue::required},
 }};
 
 std::string_view name_of(document::Format format) { return document::entry_of(format).name; }
@@ -695,6 +697,20 @@ private:
         }
     }
 
+    void on_division(const OptionFound& found, const std::string& value) {
+        Options& o = line_.options;
+        const std::optional<Division> division = value == "horner" ? std::optional(Division::horner)
+                                                 : value == "polynomdivision"
+                                                     ? std::optional(Division::long_division)
+                                                     : std::nullopt;
+        if (!division) {
+            line_.error = "ung\u00FCltige Division " + in_quotes(value, shown_value_length) +
+                          ": erwartet wird horner oder polynomdivision";
+        } else if (given_once(found, value)) {
+            o.division = *division;
+        }
+    }
+
     void on_half(const OptionFound& found, const std::string& value) {
         Options& o = line_.options;
         const std::optional<SheetHalf> half =
@@ -873,7 +889,7 @@ const std::array<Parser::Handler, id(Id::count_of_ids)> Parser::handlers = {
     &Parser::on_values, &Parser::on_half,       &Parser::on_class_test,  &Parser::on_minutes,
     &Parser::on_aids,   &Parser::on_points,     &Parser::on_shares,      &Parser::on_upper_school,
     &Parser::on_units,  &Parser::on_format,     &Parser::on_formula,     &Parser::on_task,
-    &Parser::on_bounds, &Parser::on_conditions,
+    &Parser::on_bounds, &Parser::on_conditions, &Parser::on_division,
 };
 
 }  // namespace

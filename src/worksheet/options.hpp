@@ -43,6 +43,7 @@ struct Options {
     Parts parts = Parts::standard();
     bool parts_given = false;
     QuadraticFormula formula = QuadraticFormula::abc;  // --formel
+    Division division = Division::horner;              // --division
     int groups = 1;                                    // versions of the sheet, 1 to 6
     // Exercises straight from the family between these bounds, instead of
     // reading a bank.

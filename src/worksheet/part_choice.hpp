@@ -12,6 +12,7 @@
 
 namespace worksheet {
 
+using solution::Division;
 using solution::Part;
 using solution::Parts;
 using solution::QuadraticFormula;

@@ -211,6 +211,7 @@ int write_output(const Options& options, console::ReplacingOutput* file,
         content.remake_note = solution::wording::remake_from_standard_input;
     }
     content.formula = options.formula;
+    content.division = options.division;
     const document::Format format = options.format.value_or(document::default_format);
     if (!size_is_comfortable(content, format)) {
         return EXIT_FAILED;

@@ -346,9 +346,9 @@ std::vector<document::Block> solution_blocks(const SheetExercise& exercise, cons
                                              SheetSolution& solution) {
     const curve::PolynomialDiscussion d = curve::discuss(function_of(exercise));
     solution = sheet_solution(exercise, d);
-    std::vector<document::Block> blocks =
-        worked_solution(d, parts_of(c, exercise), c.style == SolutionStyle::brief,
-                        exercise.own_factored, c.formula, givens_of(exercise, d));
+    std::vector<document::Block> blocks = worked_solution(
+        d, parts_of(c, exercise), c.style == SolutionStyle::brief, exercise.own_factored,
+        solution::SolvingMethods{c.formula, c.division}, givens_of(exercise, d));
     if (c.test.on && derivative_points(c.test, parts_of(c, exercise)) > 0) {
         derivatives_as_subtask(blocks, d);
     }
@@ -678,6 +678,7 @@ std::uint64_t estimated_sheet_bytes(const SheetContent& content, document::Forma
                                     std::size_t sampled) {
     SheetContent frame{content.title, {}, content.style, content.parts, content.half, content.test};
     frame.formula = content.formula;
+    frame.division = content.division;
     SheetContent sample = frame;
     std::uint64_t exercises = 0;
     std::uint64_t sampled_exercises = 0;

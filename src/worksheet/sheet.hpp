@@ -69,6 +69,7 @@ struct SheetContent {
     // exercises came from standard input.
     std::string_view remake_note = {};
     QuadraticFormula formula = QuadraticFormula::abc;  // for quadratic equations
+    Division division = Division::horner;              // for a guessed root's factor
 };
 
 // The exercise pages of every version, each on new pages, then the

@@ -148,12 +148,12 @@ const sets = [
   shows: ['f(x) = x³ − 3x', 'f(x) = 0,5x³ − 6x', 'b) Skizzieren Sie den Graphen von f. (3 BE)'] },
   // The formula and the values chosen beside the rows reach the program:
   // the p-q formula's own line and roots, whatever the program's code.
-  { name: 'tasks in rows by the p-q formula, with roots', fields: {
-    werte: 'wurzeln', formel: 'pq', startwert: '1' },
+  { name: 'tasks in rows by the p-q formula and polynomial division, with roots', fields: {
+    werte: 'wurzeln', formel: 'pq', division: 'polynomdivision', startwert: '1' },
   rows: [['3', 'nullstellen,extrempunkte']],
   args: () => ['--aufgabe=3:nullstellen,extrempunkte', '--zufall=1', '--titel=Kurvendiskussion',
-    '--werte=wurzeln', '--formel=pq'],
-  shows: ['(p/2)\u00B2 \u2212 q', '\u221A57'] },
+    '--werte=wurzeln', '--formel=pq', '--division=polynomdivision'],
+  shows: ['(p/2)\u00B2 \u2212 q', '\u221A57', 'Polynomdivision durch '] },
   { name: 'tangent tasks in rows, beside a discussion, with an own function\'s givens', fields: {
     gruppen: '2', klassenarbeit: 'ja', startwert: '7' },
   rows: [['tangente', 'tangente,normale,von-aussen'], ['3', 'nullstellen,wendetangente'],

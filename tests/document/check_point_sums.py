@@ -25,6 +25,8 @@ DISCUSSION = "--aufgabe=3:alle,graph --aufgabe=4:nullstellen,extrempunkte,monoto
 TESTS = [
     f"{DISCUSSION} --gruppen=2 --zufall=3",
     f"{DISCUSSION} --gruppen=2 --zufall=3 --punkte=alle:2",
+    # The division written out in every format, with the same points.
+    f"{DISCUSSION} --gruppen=2 --zufall=8 --division=polynomdivision --punkte=ableitungen:2",
     f"{DISCUSSION} --zufall=5 --punkte=nullstellen:7,extrempunkte:1,graph:5,symmetrie:0 --be",
     f"{DISCUSSION} --zufall=6 --kurz --punkte=wendepunkte:9",
     "--funktion=x^3-3x+1 --funktion=(x-2)^4 --teile=alle --punkte=nullstellen:3",

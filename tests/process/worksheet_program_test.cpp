@@ -536,6 +536,8 @@ TEST_F(WorksheetProgram, WrongCommandLinesAreNamedAsTyped) {
          "--punkte nennt Monotonie, danach fragt das Blatt nicht (--teile)"},
         {{"--klassenarbeit", "--punkte=alle:0"},
          "mit --punkte h\u00E4tte die Klassenarbeit 0 Punkte"},
+        {{"--division=lang"},
+         "ung\u00FCltige Division \u201Elang\u201C: erwartet wird horner oder polynomdivision"},
         {{"--aufgabe=3:nullstellen,graph", "--klassenarbeit", "--punkte=ableitungen:2"},
          "--punkte nennt die Ableitungen, die das Blatt nicht braucht: sie geh\u00F6ren zu "
          "Extrem- und Wendepunkten, Monotonie, Kr\u00FCmmung und Tangenten (--teile)"},

@@ -19,9 +19,8 @@ namespace {
 using testing_support::without_spans;
 
 // The worked solution of a typed function, whole or brief.
-std::string marked_solution_of(
-    const std::string& typed, bool brief = false,
-    solution::QuadraticFormula formula = solution::QuadraticFormula::abc) {
+std::string marked_solution_of(const std::string& typed, bool brief = false,
+                               solution::SolvingMethods formula = {}) {
     const worksheet::FunctionText parsed = worksheet::parse_function(typed);
     EXPECT_EQ("", parsed.error) << typed;
     std::string out;
@@ -34,8 +33,7 @@ std::string marked_solution_of(
 }
 
 // The same without the marks that steer where a line may wrap.
-std::string solution_of(const std::string& typed,
-                        solution::QuadraticFormula formula = solution::QuadraticFormula::abc) {
+std::string solution_of(const std::string& typed, solution::SolvingMethods formula = {}) {
     return without_spans(marked_solution_of(typed, false, formula));
 }
 
@@ -377,7 +375,7 @@ TEST(OwnFunction, ThePqFormulaWhereChosen) {
          "1, z<sub>2</sub> = 4</li>"},
     };
     for (const auto& [f, line] : cases) {
-        const std::string text = solution_of(f, solution::QuadraticFormula::pq);
+        const std::string text = solution_of(f, {solution::QuadraticFormula::pq});
         EXPECT_NE(std::string::npos, text.find(line)) << f << "\n" << text;
         // No discriminant D; the domain D = ℝ is another D.
         std::string without_domain = text;
@@ -386,6 +384,39 @@ TEST(OwnFunction, ThePqFormulaWhereChosen) {
         }
         EXPECT_EQ(std::string::npos, without_domain.find("D =")) << f;
     }
+}
+
+// The division by a guessed root's factor written out, as taught without
+// the Horner scheme: each product subtracted and what is left, by hand:
+// (x³ − 3x² − 24x + 26) : (x − 1) = x² − 2x − 26.
+TEST(OwnFunction, PolynomialDivisionIsWrittenOut) {
+    const std::string by_horner = solution_of("x^3 - 3x^2 - 24x + 26");
+    const std::string divided =
+        solution_of("x^3 - 3x^2 - 24x + 26",
+                    {solution::QuadraticFormula::abc, solution::Division::long_division});
+    EXPECT_NE(std::string::npos, by_horner.find("mit dem Horner-Schema"));
+    EXPECT_EQ(std::string::npos, divided.find("Horner"));
+    EXPECT_EQ(std::string::npos, divided.find("class=\"horner\""));
+    std::size_t at = divided.find("Polynomdivision durch (x \u2212 1):");
+    ASSERT_NE(std::string::npos, at) << divided;
+    for (const char* row : {
+             "<td>(x\u00B3 \u2212 3x\u00B2 \u2212 24x + 26) : (x \u2212 1) = x\u00B2 \u2212 2x "
+             "\u2212 26</td>",
+             "<td>\u2212(x\u00B3 \u2212 x\u00B2)</td>",
+             "<td>\u22122x\u00B2 \u2212 24x + 26</td>",
+             "<td>\u2212(\u22122x\u00B2 + 2x)</td>",
+             "<td>\u221226x + 26</td>",
+             "<td>\u2212(\u221226x + 26)</td>",
+             "<td>0</td>",
+             // The factored form and the rest of the way as with Horner.
+             "x\u00B3 \u2212 3x\u00B2 \u2212 24x + 26 = (x \u2212 1) \u00B7 (x\u00B2 \u2212 2x "
+             "\u2212 26)",
+         }) {
+        at = divided.find(row, at);
+        ASSERT_NE(std::string::npos, at) << row << "\n" << divided;
+    }
+    EXPECT_EQ(by_horner.substr(by_horner.find("x\u00B2 \u2212 2x \u2212 26 = 0")),
+              divided.substr(divided.find("x\u00B2 \u2212 2x \u2212 26 = 0")));
 }
 
 }  // namespace
