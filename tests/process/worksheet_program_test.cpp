@@ -1796,6 +1796,9 @@ TEST(WorksheetOwnGroups, UnequalKindsOfNumbersAreNamed) {
                    "ganzzahlig\n"},
         {{"--funktion=A:-x^4 + 4x^2", "--funktion=B:1/4 x^4 - 2x^2", "--teile=symmetrie,graph"},
          ""},
+        // Inflection places 0 and 1/3 (zeros and extreme places not asked).
+        {{"--funktion=A:x^3", "--funktion=B:x^3 - x^2", "--teile=wendepunkte"},
+         warning + "Wendestellen in Gruppe A ganzzahlig, in Gruppe B mit Br\u00FCchen\n"},
         {{"--funktion=A:x^3 - 3x", "--funktion=B:x^3 - 12x", "--funktion=A:x^4 - 2x^2",
           "--funktion=B:x^4 - 8x^2"},
          ""},
