@@ -679,16 +679,12 @@ TEST(Graph, MarksOnlyThePointsOfThePartsAsked) {
               labels_of("x^3 - 3x"));
     EXPECT_EQ((std::vector<std::string>{"T(\u22121|3)", "S_y(0|4)"}), labels_of("x^2 + 2x + 4"));
     EXPECT_EQ(std::vector<std::string>{"N, T(10|0)"}, labels_of("x^2 - 20x + 100"));
-    EXPECT_EQ(std::vector<std::string>{"N, T(0|0)"}, [&] {
-        std::vector<std::string> labels;
-        for (const document::GraphMark& m :
-             solution::graph_of(worksheet::graph_solution({{1, 0, 0}}), {true, true, true, false})
-                 .value()
-                 .marks) {
-            labels.push_back(m.label);
-        }
-        return labels;
-    }());
+    // Not asked, S_y is not marked where it is a point already (x² at 0).
+    const document::Graph without =
+        solution::graph_of(worksheet::graph_solution({{1, 0, 0}}), {true, true, true, false})
+            .value();
+    ASSERT_EQ(1u, without.marks.size());
+    EXPECT_EQ("N, T(0|0)", without.marks[0].label);
     // Set lower in the picture's text, in the same size.
     std::string svg;
     document::write_svg(
